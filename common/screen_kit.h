@@ -1,0 +1,82 @@
+// The pieces every screen shares: starting graphics, the mouse pointer with
+// its show/hide nesting and click debounce, the filled box, the command button
+// bar, waiting for a key or a click, text entry and the gated beep.
+#pragma once
+#include <string>
+
+namespace casino {
+
+// Starts graphics with the current program's differences (palette changes,
+// error report). Ends the program when graphics cannot start.
+void StartGraphics();
+
+struct PointerState {
+  int x = 0, y = 0;
+  int buttons = 0;
+  bool visible = false;
+  int showCount = 0;
+  bool pressedLastPoll = false;
+};
+extern PointerState pointer;
+
+void ResetPointer();
+void ShowPointer();
+void HidePointer();
+void PollPointer();
+bool LeftClicked();
+bool RightClicked();
+
+// Outline in outlineColour (current line style and thickness), filled solid
+// with fillColour.
+void DrawBox(int x1, int y1, int x2, int y2, int outlineColour, int fillColour);
+// A one-colour box that leaves the current drawing colour as it was.
+void DrawPlainBox(int x1, int y1, int x2, int y2, int colour);
+
+using CaptionFn = void (*)(int button, std::string& line1, std::string& line2);
+
+struct ButtonBar {
+  int count = 1;
+  int left = 285, pitch = 310, width = 70, top = 313;
+  int state[7] = {};           // 1..6: 0 absent, 1 enabled, 2 disabled, 3 second meaning
+  std::string keys = " ";      // keys[i-1]: key of button i in state 1
+  std::string alternateKeys = " ";
+  CaptionFn captions = nullptr;
+  // Cardshoe changes these per mode; the others keep them.
+  int outlineColour = 12, captionColour = 12, enabledFace = 15;
+  int line1Dy = 5, line2Dy = 15;
+  int disabledFace = 0;        // set from the program by BeginProgram
+  int height = 27;
+  int Left(int i) const { return left + (i - 1) * pitch; }
+};
+extern ButtonBar buttonBar;
+
+// Sets the bar's geometry, keys and captions (states all 0).
+void SetupButtonBar(int count, int left, int pitch, int width, int top, const std::string& keys,
+                    const std::string& alternateKeys, CaptionFn captions);
+void SetButtonStates(int s1, int s2, int s3, int s4, int s5, int s6);
+void DrawButton(int i, int state);
+void DrawButtonBar();
+void UpdateButtonStates(int s1, int s2, int s3, int s4, int s5, int s6);
+// The button whose rectangle holds (x, y), or 0.
+int ButtonAt(int x, int y);
+
+// Result of the last wait: one upper-case character, or " " for a click that
+// hit no enabled button.
+extern std::string InputKey;
+extern bool Clicked;
+
+// Waits until a left or right click (debounced) or a key. The plain form:
+// a click on an enabled button gives its key (state 1) or alternate key
+// (state 3); a key is read and upper-cased. Sleeps in the platform's idle
+// wait while nothing happens.
+void WaitForInput();
+// The wait loop alone: returns true when a click came, false when a key is
+// waiting. For programs whose wait forms differ.
+bool WaitForClickOrKey();
+
+std::string EnterText(int x, int y, int colour, int maxLength);
+
+// Silent and instant when the roster's SoundOn is 0.
+void Beep(int frequency, int durationMs, int keepSounding);
+
+}  // namespace casino

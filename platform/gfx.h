@@ -1,0 +1,127 @@
+// The emulated 640x350 16-colour screen. Everything here is backend-free: it
+// writes palette indices into plain byte pages. A backend only turns the
+// visual page and the palette into pixels on a window.
+//
+// Coordinates are relative to the current viewport and clipped to it when the
+// viewport clips. Colours are palette indices 0..15.
+#pragma once
+#include <cstdint>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace gfx {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 350;
+constexpr int kMaxX = kWidth - 1;
+constexpr int kMaxY = kHeight - 1;
+
+// Error numbers returned by InitGraph (0 = success).
+enum GraphError : int { grOk = 0, grNotDetected = -2, grFileNotFound = -3, grNoInitGraph = -1 };
+
+enum LineStyle : int { SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 4 };
+enum Thickness : int { NormWidth = 1, ThickWidth = 3 };
+enum FillPattern : int { EmptyFill = 0, SolidFill = 1, LineFill, LtSlashFill, SlashFill, BkSlashFill,
+                         LtBkSlashFill, HatchFill, XHatchFill, InterleaveFill, WideDotFill,
+                         CloseDotFill, UserFill };
+enum Font : int { DefaultFont = 0, TriplexFont = 1, SmallFont = 2 };
+enum Direction : int { HorizDir = 0, VertDir = 1 };
+enum HJustify : int { LeftText = 0, CenterText = 1, RightText = 2 };
+enum VJustify : int { BottomText = 0, VCenterText = 1, TopText = 2 };
+enum PutMode : int { CopyPut = 0, XorPut = 1, OrPut = 2, AndPut = 3, NotPut = 4 };
+constexpr int UserCharSize = 0;  // text size 0: use SetUserCharSize's factors
+
+struct Point { int x, y; };
+
+// The 64 colours of the hardware: index = 2-bit-per-gun value rgbRGB.
+// Default palette maps entry i to the usual 16 colours.
+extern const uint8_t kDefaultPalette[16];
+// 24-bit RGB of hardware colour h (0..63), as 0xRRGGBB.
+uint32_t HardwareRgb(int h);
+
+struct Screen {
+  uint8_t page[2][kHeight][kWidth];  // palette indices
+  uint8_t palette[16];               // hardware colour (0..63) of each entry
+  int activePage = 0, visualPage = 0;
+  int bkColor = 0;
+  bool dirty = true;                 // set by every change a viewer could see
+};
+Screen& screen();  // the one screen of the program
+
+// Mode control. InitGraph resets every setting (palette, styles, viewport,
+// pages cleared, aspect 7750/10000) and returns grOk, or the error the backend
+// reported when it could not open a display.
+int InitGraph();
+void CloseGraph();
+int GraphResult();  // last error, then reset to grOk
+
+// Settings.
+void SetColor(int c);
+int GetColor();
+void SetBkColor(int c);   // palette entry 0 shows the hardware colour entry c has
+int GetBkColor();
+void SetPalette(int entry, int hardwareColour);
+void SetFillStyle(int pattern, int color);
+void SetFillPattern(const uint8_t pattern[8], int color);
+void SetLineStyle(int style, unsigned pattern, int thickness);
+void SetWriteMode(int mode);  // CopyPut or XorPut, for lines
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
+void SetAspectRatio(int xasp, int yasp);
+void GetAspectRatio(int* xasp, int* yasp);
+void SetActivePage(int p);
+void SetVisualPage(int p);
+
+// Clearing.
+void ClearDevice();     // active page to colour 0, viewport reset to full screen, CP to (0,0)
+void ClearViewPort();   // the viewport to colour 0, CP to (0,0)
+
+// Pixels and lines (current colour, line style and thickness).
+void PutPixel(int x, int y, int c);
+int GetPixel(int x, int y);
+void MoveTo(int x, int y);
+void MoveRel(int dx, int dy);
+int GetX();
+int GetY();
+void Line(int x1, int y1, int x2, int y2);
+void LineTo(int x, int y);
+void LineRel(int dx, int dy);
+void Rectangle(int x1, int y1, int x2, int y2);
+void DrawPoly(int n, const Point* pts);
+
+// Filled shapes (fill style; outlines in the current colour and line style).
+void Bar(int x1, int y1, int x2, int y2);        // fill only, no outline
+void FillPoly(int n, const Point* pts);          // fill, then outline
+void FloodFill(int x, int y, int border);        // fill style, stops at border colour
+
+// Curves. Angles in degrees, counter-clockwise from 3 o'clock. Circle, Arc and
+// PieSlice use the aspect ratio for the vertical radius; Ellipse, FillEllipse
+// and Sector take both radii as given.
+void Circle(int x, int y, int r);
+void Arc(int x, int y, int startAngle, int endAngle, int r);
+void Ellipse(int x, int y, int startAngle, int endAngle, int xr, int yr);
+void FillEllipse(int x, int y, int xr, int yr);
+void PieSlice(int x, int y, int startAngle, int endAngle, int r);
+void Sector(int x, int y, int startAngle, int endAngle, int xr, int yr);
+
+// Text. Font files of the stroked fonts are read from the current directory
+// the first time a stroked font is selected.
+void SetTextStyle(int font, int direction, int size);
+void SetUserCharSize(int multX, int divX, int multY, int divY);
+void SetTextJustify(int horiz, int vert);
+void OutTextXY(int x, int y, std::string_view s);
+void OutText(std::string_view s);  // at CP; advances CP when left-justified horizontally
+int TextWidth(std::string_view s);
+int TextHeight(std::string_view s);
+
+// Saved images: width-1, height-1 (16-bit LE), then per row four plane slices
+// (intensity, red, green, blue) of (width-1)/8+1 bytes, bit 7 leftmost.
+size_t ImageSize(int x1, int y1, int x2, int y2);
+void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer);
+void PutImage(int x, int y, const uint8_t* buffer, int mode);
+
+// Test and tool helpers.
+std::vector<uint8_t> PageRgb(int page);   // 640*350*3 bytes through the palette
+bool WritePng(const char* path, int page); // the page as it looks, 640x350 RGB PNG
+
+}  // namespace gfx

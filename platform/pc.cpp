@@ -1,0 +1,65 @@
+#include "platform/pc.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pc {
+namespace {
+Backend* g_backend = nullptr;
+void (*g_closeHandler)() = nullptr;
+
+Backend& B() {
+  if (!g_backend) {
+    std::fprintf(stderr, "no platform backend installed\n");
+    std::abort();
+  }
+  return *g_backend;
+}
+}  // namespace
+
+void SetBackend(Backend* b) {
+  g_backend = b;
+  g_closeHandler = nullptr;
+}
+Backend* CurrentBackend() { return g_backend; }
+void SetCloseHandler(void (*handler)()) { g_closeHandler = handler; }
+void (*CloseHandler())() { return g_closeHandler; }
+
+bool KeyPressed() { return B().KeyPressed(); }
+int ReadKey() { return B().ReadKey(); }
+void MouseReset() { B().MouseReset(); }
+void MouseShow() { B().MouseShow(); }
+void MouseHide() { B().MouseHide(); }
+void MouseRead(int* x, int* y, int* buttons) { B().MouseRead(x, y, buttons); }
+bool MouseVisible() { return B().MouseVisible(); }
+void IdleWait() { B().IdleWait(); }
+void Sound(int hz) { B().Sound(hz); }
+void NoSound() { B().NoSound(); }
+void Delay(int ms) {
+  if (ms > 0) B().Delay(ms);
+}
+uint64_t Micros() { return B().Micros(); }
+void Randomize() { B().Randomize(); }
+int Random(int n) { return n <= 0 ? 0 : B().Random(n); }
+void ConsoleClear() { B().ConsoleClear(); }
+void ConsoleWrite(const std::string& s) { B().ConsoleWrite(s); }
+long ConsoleReadNumber() { return B().ConsoleReadNumber(); }
+int RunProgram(const std::string& fileName) { return B().RunProgram(fileName); }
+int OpenDisplay() { return B().OpenDisplay(); }
+void CloseDisplay() { B().CloseDisplay(); }
+void SetTitle(const std::string& title) { B().SetTitle(title); }
+void Exit(int code) { B().Exit(code); }
+
+int UniformBelow(uint64_t (*next)(void*), void* state, int n) {
+  if (n <= 1) return 0;
+  // Reject the top partial block so every value is equally likely.
+  const uint64_t range = static_cast<uint64_t>(n);
+  const uint64_t limit = UINT64_MAX - (UINT64_MAX % range);
+  uint64_t v;
+  do {
+    v = next(state);
+  } while (v >= limit);
+  return static_cast<int>(v % range);
+}
+
+}  // namespace pc
