@@ -120,6 +120,9 @@ size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer);
 void PutImage(int x, int y, const uint8_t* buffer, int mode);
 
+// The 8x8 font: 8 bytes per character code 0..255, top row first, bit 7 leftmost.
+const uint8_t* Font8x8Glyph(int c);
+
 // Test and tool helpers.
 std::vector<uint8_t> PageRgb(int page);   // 640*350*3 bytes through the palette
 bool WritePng(const char* path, int page); // the page as it looks, 640x350 RGB PNG

@@ -1,0 +1,71 @@
+// Helpers shared by the tests: roster files, reading text back off the screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/roster.h"
+#include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
+
+namespace testing_support {
+
+struct Player {
+  std::string name;
+  double bank;
+  double bet = 0;
+};
+
+// A 100-byte roster record as the launcher writes it.
+inline std::vector<uint8_t> MakeRoster(const std::vector<Player>& players, int gameId, int soundOn = 1,
+                                       int effectsOn = 1) {
+  std::vector<uint8_t> b(casino::kRosterSize, 0);
+  b[0] = static_cast<uint8_t>(players.size());
+  b[1] = static_cast<uint8_t>(gameId);
+  b[2] = static_cast<uint8_t>(soundOn);
+  b[3] = static_cast<uint8_t>(effectsOn);
+  static const int kPositions[5][4] = {{0, 0, 0, 0}, {3, 0, 0, 0}, {2, 3, 0, 0}, {1, 2, 3, 0}, {1, 2, 3, 4}};
+  for (size_t k = 0; k < players.size() && k < 4; ++k) {
+    const std::string& n = players[k].name;
+    b[4 + 11 * k] = static_cast<uint8_t>(n.size());
+    for (size_t i = 0; i < n.size() && i < 10; ++i) b[5 + 11 * k + i] = static_cast<uint8_t>(n[i]);
+    casino::EncodeReal48(players[k].bank, &b[48 + 6 * k]);
+    casino::EncodeReal48(players[k].bet, &b[72 + 6 * k]);
+    b[96 + k] = static_cast<uint8_t>(kPositions[players.size() > 4 ? 4 : players.size()][k]);
+  }
+  return b;
+}
+
+inline double RosterBank(const std::vector<uint8_t>& file, int seat) {
+  return file.size() >= 100 ? casino::DecodeReal48(&file[48 + 6 * (seat - 1)]) : 0;
+}
+inline double RosterBet(const std::vector<uint8_t>& file, int seat) {
+  return file.size() >= 100 ? casino::DecodeReal48(&file[72 + 6 * (seat - 1)]) : 0;
+}
+
+// True when the 8x8-font text s (size 1) is drawn with its top-left corner at
+// (x, y) on the visual page: every ink pixel of every glyph has colour c and
+// every other pixel of the cells has a colour other than c.
+inline bool TextAt(const pc::test::Machine& m, int x, int y, const std::string& s, int c) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
+    for (int r = 0; r < 8; ++r)
+      for (int col = 0; col < 8; ++col) {
+        const bool ink = (g[r] >> (7 - col)) & 1;
+        const int p = m.Pixel(x + 8 * static_cast<int>(i) + col, y + r);
+        if (ink != (p == c)) return false;
+      }
+  }
+  return true;
+}
+
+// Where on the visual page the 8x8 text s first appears in colour c
+// (top-left corner), or {-1, -1}. For diagnostics in failure messages.
+inline std::pair<int, int> FindText(const pc::test::Machine& m, const std::string& s, int c) {
+  for (int y = 0; y + 8 <= gfx::kHeight; ++y)
+    for (int x = 0; x + 8 * static_cast<int>(s.size()) <= gfx::kWidth; ++x)
+      if (TextAt(m, x, y, s, c)) return {x, y};
+  return {-1, -1};
+}
+
+}  // namespace testing_support
