@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kWidth = 62, kHeight = 56;
+constexpr int kWidth = 62, kHeight = 60;
 // A pixel is this much taller than wide on the monitor; shapes are laid out
 // in "square" units and squeezed vertically so they look right there.
 constexpr double kAspect = 1.37;
@@ -21,8 +21,26 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kInk = 8, kCard = 15, kRed = 12, kGold = 14, kGoldEdge = 6, kJewel = 11;
 
 // The fan turns about a point below the middle of the cards.
-constexpr double kPivotX = 31, kPivotY = 58;
-constexpr double kCardW = 26, kCardH = 38;  // in square units (about 2.5 : 3.5)
+constexpr double kPivotX = 31, kPivotY = 59;
+constexpr double kCardW = 28, kCardH = 40;  // in square units (about 2.5 : 3.5)
+
+// A filled oval as a polygon; the picture is small enough that sixteen
+// corners look round.
+void Blob(int x, int y, int rx, int ry) {
+  gfx::Point p[17];
+  for (int i = 0; i <= 16; ++i) {
+    const double a = i * kPi / 8;
+    p[i] = {x + static_cast<int>(std::lround(rx * std::cos(a))),
+            y - static_cast<int>(std::lround(ry * std::sin(a)))};
+  }
+  gfx::FillPoly(17, p);
+}
+
+// One dot of 2 x 2 pixels, a jewel.
+void Jewel(int x, int y, int colour) {
+  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::Bar(x, y, x + 1, y + 1);
+}
 
 // Card-local (u across from the centre line, v up from the bottom edge, in
 // square units) to screen pixels, for a card turned by deg (positive leans
@@ -32,13 +50,17 @@ gfx::Point OnCard(double u, double v, double deg) {
   const double x = u * std::cos(a) - v * std::sin(a);
   const double up = u * std::sin(a) + v * std::cos(a);
   return {static_cast<int>(std::lround(kPivotX + x)),
-          static_cast<int>(std::lround(kPivotY - 4 - up / kAspect))};
+          static_cast<int>(std::lround(kPivotY - 5 - up / kAspect))};
 }
 
-void Card(double deg) {
-  const gfx::Point p[5] = {OnCard(-kCardW / 2, 0, deg), OnCard(-kCardW / 2, kCardH, deg),
-                           OnCard(kCardW / 2, kCardH, deg), OnCard(kCardW / 2, 0, deg),
-                           OnCard(-kCardW / 2, 0, deg)};
+// The cards behind stand a little higher, so that their lower corners stay
+// behind the front card.
+constexpr double kLift = 8;
+
+void Card(double deg, double lift) {
+  const gfx::Point p[5] = {OnCard(-kCardW / 2, lift, deg), OnCard(-kCardW / 2, lift + kCardH, deg),
+                           OnCard(kCardW / 2, lift + kCardH, deg), OnCard(kCardW / 2, lift, deg),
+                           OnCard(-kCardW / 2, lift, deg)};
   gfx::SetColor(kInk);
   gfx::SetFillStyle(gfx::SolidFill, kCard);
   gfx::FillPoly(5, p);
@@ -50,8 +72,8 @@ void Heart(int x, int y, int s, int colour) {
   gfx::SetFillStyle(gfx::SolidFill, colour);
   const int r = s / 4;
   const int ry = std::max(1, static_cast<int>(std::lround(r / kAspect)));
-  gfx::FillEllipse(x - r, y - ry, r, ry);
-  gfx::FillEllipse(x + r, y - ry, r, ry);
+  Blob(x - r, y - ry, r, ry);
+  Blob(x + r, y - ry, r, ry);
   const gfx::Point t[4] = {{x - 2 * r, y - ry / 2}, {x + 2 * r, y - ry / 2},
                            {x, y + static_cast<int>(std::lround(s * 0.6 / kAspect))},
                            {x - 2 * r, y - ry / 2}};
@@ -73,8 +95,8 @@ void Spade(int x, int y, int s, int colour) {
   const int r = s / 4;
   const int ry = std::max(1, static_cast<int>(std::lround(r / kAspect)));
   const int top = y - static_cast<int>(std::lround(s * 0.55 / kAspect));
-  gfx::FillEllipse(x - r, y + ry / 2, r, ry);
-  gfx::FillEllipse(x + r, y + ry / 2, r, ry);
+  Blob(x - r, y + ry / 2, r, ry);
+  Blob(x + r, y + ry / 2, r, ry);
   const gfx::Point t[4] = {{x, top}, {x + 2 * r, y + ry / 2}, {x - 2 * r, y + ry / 2}, {x, top}};
   gfx::FillPoly(4, t);
   const int stemBottom = y + static_cast<int>(std::lround(s * 0.55 / kAspect));
@@ -84,25 +106,19 @@ void Spade(int x, int y, int s, int colour) {
 
 void Crown() {
   // Three points over a band; the outline in a darker gold.
-  const gfx::Point c[10] = {{15, 21}, {15, 3},  {23, 12}, {31, 0}, {39, 12},
-                            {47, 3},  {47, 21}, {31, 21}, {15, 21}, {15, 21}};
+  const gfx::Point c[8] = {{15, 27}, {15, 7}, {23, 17}, {31, 4},
+                           {39, 17}, {47, 7}, {47, 27}, {15, 27}};
   gfx::SetColor(kGoldEdge);
   gfx::SetFillStyle(gfx::SolidFill, kGold);
-  gfx::FillPoly(9, c);
+  gfx::FillPoly(8, c);
   // The band, and the jewels on it and on the tips.
-  gfx::Line(16, 16, 46, 16);
-  gfx::SetFillStyle(gfx::SolidFill, kRed);
-  gfx::SetColor(kRed);
-  gfx::FillEllipse(31, 18, 2, 1);
-  gfx::SetFillStyle(gfx::SolidFill, kJewel);
-  gfx::SetColor(kJewel);
-  gfx::FillEllipse(22, 18, 1, 1);
-  gfx::FillEllipse(40, 18, 1, 1);
-  gfx::SetFillStyle(gfx::SolidFill, kRed);
-  gfx::SetColor(kRed);
-  gfx::FillEllipse(15, 3, 1, 1);
-  gfx::FillEllipse(31, 1, 1, 1);
-  gfx::FillEllipse(47, 3, 1, 1);
+  gfx::Line(16, 21, 46, 21);
+  Jewel(30, 23, kRed);
+  Jewel(22, 23, kJewel);
+  Jewel(38, 23, kJewel);
+  Jewel(14, 5, kRed);
+  Jewel(30, 2, kRed);
+  Jewel(46, 5, kRed);
 }
 
 bool WriteTitlePicture(const std::string& dir) {
@@ -110,15 +126,15 @@ bool WriteTitlePicture(const std::string& dir) {
   gfx::ClearDevice();
   gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
 
-  Card(24);
-  const gfx::Point heart = OnCard(-6, 29, 24);
+  Card(24, kLift);
+  const gfx::Point heart = OnCard(-7, kLift + 29, 24);
   Heart(heart.x, heart.y, 8, kRed);
-  Card(-24);
-  const gfx::Point diamond = OnCard(6, 29, -24);
+  Card(-24, kLift);
+  const gfx::Point diamond = OnCard(7, kLift + 29, -24);
   Diamond(diamond.x, diamond.y, 9, kRed);
-  Card(0);
-  const gfx::Point spade = OnCard(0, 18, 0);
-  Spade(spade.x, spade.y, 14, kInk);
+  Card(0, 0);
+  const gfx::Point spade = OnCard(0, 17, 0);
+  Spade(spade.x, spade.y, 18, kInk);
   Crown();
 
   std::vector<uint8_t> bytes(gfx::ImageSize(0, 0, kWidth - 1, kHeight - 1));

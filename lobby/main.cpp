@@ -1,4 +1,0 @@
-#include "lobby/lobby.h"
-#include "platform/backends/sdl/sdl_backend.h"
-
-int main() { return pc::RunOnSdl(lobby::Run); }
