@@ -300,7 +300,7 @@ TEST(StartGraphics, CardProgramsReprogramThePalette) {
                  Case{ProgramId::kCardshoe, true}, Case{ProgramId::kCardroom, true},
                  Case{ProgramId::kBaccarat, true}, Case{ProgramId::kRoulette, false}}) {
     Machine m;
-    m.Start([] {
+    m.Start([c] {
       casino::BeginProgram(c.id);
       casino::StartGraphics();
       return 0;
