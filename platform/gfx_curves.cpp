@@ -2,6 +2,7 @@
 // counter-clockwise from 3 o'clock and pick points by their angle on the
 // ellipse's own parameter (x = xr cos a, y = -yr sin a), so an arc's ends
 // meet the radii that PieSlice and Sector draw to the same angles.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ using detail::St;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kFarRadius = 1 << 16;  // larger radii are not drawn
 
 // An angle range as [start, start + span] degrees, span in 0..360, tested
 // by cross products against the directions of its two ends (no arc
@@ -89,6 +91,7 @@ void EllipseOutline(int xc, int yc, int xr, int yr, const Range& r) {
   const detail::Clip c = detail::CurrentClip();
   xr = std::abs(xr);
   yr = std::abs(yr);
+  if (xr > kFarRadius || yr > kFarRadius) return;
   if (xr == 0 || yr == 0) {
     // Degenerate: a straight stroke along the remaining axis.
     for (int k = -xr; k <= xr; ++k)
@@ -141,9 +144,9 @@ void FillInside(int xc, int yc, int xr, int yr, const Range& r) {
   const detail::Clip c = detail::CurrentClip();
   xr = std::abs(xr);
   yr = std::abs(yr);
-  for (int dy = -yr; dy <= yr; ++dy) {
+  if (xr > kFarRadius || yr > kFarRadius) return;
+  for (int dy = std::max(-yr, c.y1 - yc); dy <= std::min(yr, c.y2 - yc); ++dy) {
     const int y = yc + dy;
-    if (y < c.y1 || y > c.y2) continue;
     const int w = RowHalfWidth(dy, xr, yr);
     if (w < 0) continue;
     if (r.span >= 360) {
