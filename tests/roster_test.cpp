@@ -341,16 +341,22 @@ bool CentsSurvive(int64_t cents) {
 
 }  // namespace
 
-// Every whole number of cents from 0.01 to 1,000,000.00, one by one.
-TEST(Real48RoundTrip, EveryCentUpToAMillion) {
+// Every whole number of cents from 0.01 to 1,000,000.00, one by one, in four
+// quarters that can run side by side.
+class EveryCent : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryCent, UpToAMillion) {
+  const int64_t quarter = 25000000;
+  const int64_t from = 1 + GetParam() * quarter, to = (GetParam() + 1) * quarter;
   int64_t failures = 0, first = -1;
-  for (int64_t c = 1; c <= 100000000; ++c) {
+  for (int64_t c = from; c <= to; ++c) {
     if (!CentsSurvive(c)) {
       if (failures++ == 0) first = c;
     }
   }
   EXPECT_EQ(failures, 0) << "first failing cents: " << first;
 }
+INSTANTIATE_TEST_SUITE_P(Real48RoundTrip, EveryCent, ::testing::Values(0, 1, 2, 3));
 
 // Up to 100,000,000.00: ten million random cents, and every cent within
 // 10.00 of each power of two (where the rounding may carry into the exponent).
