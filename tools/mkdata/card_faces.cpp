@@ -39,8 +39,8 @@ const char* const kKing[kArtH] = {
     "...kkkRRRRRRRRTTTTTTTTTRRRRRRRRRRRRk.",
     "..kRRRRRRRRRRRTTTTTTTTTRRRRRRRRRRRRk.",
     ".kRRRRRRRRRRRRTTTTTTTTTRRRRRRRRRRRRRk",
-    "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
-    "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
+    "kRRRRRRRRRRRRRTTTTTTTTTRRRRRRRRRRRRRk",
+    "kRRRRRRRRRRRRRTTTTTTTTTRRRRRRRRRRRRRk",
     "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
 };
 
