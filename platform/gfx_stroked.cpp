@@ -38,7 +38,7 @@ struct StrokedFont {
   const char* file;
   int heightAt4;  // capital height in pixels at size 4
   double narrow;  // width scale relative to height scale
-  bool loaded = false;
+  bool tried = false, loaded = false;  // one attempt per graphics start
   Glyph glyphs[kCount];
   int8_t xs[kPool], ys[kPool];
 };
@@ -140,13 +140,16 @@ void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour, int pen) 
 }  // namespace
 
 void ForgetStrokedFonts() {
-  for (StrokedFont& f : g_fonts) f.loaded = false;
+  for (StrokedFont& f : g_fonts) f.tried = f.loaded = false;
 }
 
 bool StrokedLoaded(int font) {
   StrokedFont* f = FontOf(font);
   if (!f) return false;
-  if (!f->loaded) f->loaded = Load(*f);
+  if (!f->tried) {
+    f->tried = true;
+    f->loaded = Load(*f);
+  }
   return f->loaded;
 }
 
