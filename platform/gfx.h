@@ -138,7 +138,7 @@ int TextHeight(std::string_view s);
 // Saved images (coordinates relative to the viewport; PutImage draws only the
 // part that is on the screen): width-1, height-1 (16-bit LE), then per row four plane slices
 // (intensity, red, green, blue) of (width-1)/8+1 bytes, bit 7 leftmost,
-// then 2 spare bytes (GetImage writes them 0). ImageSize counts them.
+// then 2 spare bytes that ImageSize counts (GetImage leaves them alone).
 size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer);
 void PutImage(int x, int y, const uint8_t* buffer, int mode);
