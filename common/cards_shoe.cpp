@@ -27,7 +27,6 @@ void FillSlots() {
   std::memset(shoe.slot, 0, sizeof shoe.slot);
   for (int i = 1; i <= n; ++i) {
     int a = pc::Random(n) + 1;
-    // On by 17 from the random slot, wrapping by N, to the first empty one.
     while (shoe.slot[a] != 0) {
       a += 17;
       a -= a > n ? n : 0;
