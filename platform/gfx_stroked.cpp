@@ -118,23 +118,10 @@ void Scale(const StrokedFont& f, double* sx, double* sy) {
 // (strokes ignore line styles). Large sizes use a wider pen so the
 // triplex font's parallel strokes close up into solid letters.
 void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour, int pen) {
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx - dy;
-  for (;;) {
+  WalkLine(x1, y1, x2, y2, [&](int x, int y, int) {
     for (int j = 0; j < pen; ++j)
-      for (int i = 0; i < pen; ++i) Plot(c, x1 + i, y1 + j, colour, CopyPut);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x1 += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+      for (int i = 0; i < pen; ++i) Plot(c, x + i, y + j, colour, CopyPut);
+  });
 }
 
 }  // namespace
