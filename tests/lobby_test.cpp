@@ -711,3 +711,27 @@ TEST(GameIndex, TheSameProgramServesSeveralGames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the launcher's window ends it at once: there is no money on a
+// table to give back, and the roster stays as the last game left it.
+TEST(Launcher, ClosingTheWindowEndsIt) {
+  Lobby l;
+  std::vector<uint8_t> before;
+  l.m.OnRunProgram([&](const std::string&) {
+    before = l.m.ReadFile("iddata.dat");
+    void (*close)() = pc::CloseHandler();
+    EXPECT_NE(close, nullptr);
+    if (close) close();  // as the window's close button would
+    ADD_FAILURE() << "the close handler came back";
+    return 0;
+  });
+  l.Start("ANN\r\rCC");
+  l.Run("K");
+  EXPECT_TRUE(l.m.Ended());
+  EXPECT_EQ(l.m.ExitCode(), 0);
+  EXPECT_EQ(l.Roster(), before);
+}
+
+}  // namespace
