@@ -48,7 +48,10 @@ int RunProgram(const std::string& fileName) { return B().RunProgram(fileName); }
 int OpenDisplay() { return B().OpenDisplay(); }
 void CloseDisplay() { B().CloseDisplay(); }
 void SetTitle(const std::string& title) { B().SetTitle(title); }
-void Exit(int code) { B().Exit(code); }
+void Exit(int code) {
+  B().Exit(code);
+  std::abort();  // a backend's Exit never returns
+}
 
 int UniformBelow(uint64_t (*next)(void*), void* state, int n) {
   if (n <= 1) return 0;
