@@ -1,5 +1,6 @@
 // The house rules file standard.cfg: one section of whole numbers per game.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace casino {
@@ -10,5 +11,17 @@ extern int32_t HouseRules[kHouseRulesSize + 1];
 
 // Reads the section of roster.GameId. Call after ReadRoster.
 void ReadHouseRules();
+
+// The reader over any store of 4-byte records: readRecord gives record n
+// (false when the store does not hold it whole). Fills rules[1..] with at
+// most kHouseRulesSize values of gameId's section, stops at the first record
+// missing, and returns how many it filled. ReadHouseRules uses it on the file.
+using HouseRecordFn = bool (*)(void* store, uint32_t record, int32_t* value);
+int ReadHouseRulesFrom(HouseRecordFn readRecord, void* store, int gameId,
+                       int32_t rules[kHouseRulesSize + 1]);
+
+// The same over the bytes of a whole file.
+int ReadHouseRulesFromBytes(const uint8_t* data, size_t size, int gameId,
+                            int32_t rules[kHouseRulesSize + 1]);
 
 }  // namespace casino

@@ -8,6 +8,7 @@ namespace casino {
 
 constexpr int kRosterSize = 100;
 constexpr int kMaxSeats = 4;
+constexpr int kMaxNameLength = 10;  // longest name the record holds
 
 // The in-memory roster (seats 1..4; index 0 unused).
 struct Roster {
@@ -29,10 +30,21 @@ void ReadRoster();
 void WriteRoster();
 void AssignTablePositions();
 
+// The two halves of ReadRoster and WriteRoster that touch no file: the record
+// bytes to the in-memory form (names cut to maxNameLength, fields that cannot
+// be right mended), and back (seats beyond the count left as they are).
+void RosterFromRecord(const uint8_t record[kRosterSize], int maxNameLength, Roster& out);
+void RosterToRecord(const Roster& in, uint8_t record[kRosterSize]);
+
 // Seat colours 1..4 (index 0 unused): light blue, light red, light grey, magenta.
 extern const int SeatColours[kMaxSeats + 1];
 
-// The 6-byte real of the file.
+// The 6-byte real of the file. Encoding rounds to the nearest 39-bit fraction
+// (ties to even); magnitudes beyond kLargestReal48 store as kLargestReal48,
+// NaN as 0. Decoding gives 0 for an exponent above kLargestReal48Exponent:
+// no bank or bet comes near it, so such bytes are not an amount we wrote.
+constexpr int kLargestReal48Exponent = 129 + 46;
+constexpr double kLargestReal48 = 0x1.fffffffffep46;  // just under 2^47 dollars
 void EncodeReal48(double v, uint8_t out[6]);
 double DecodeReal48(const uint8_t in[6]);
 

@@ -1,0 +1,62 @@
+#include "common/money.h"
+#include "common/screen_kit.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace casino {
+namespace {
+
+constexpr int kReturn = 13, kBackspace = 8;
+// The result is at most 9999 (a 16-bit value in the original layout of the
+// field): four digits also fill the field of the narrowest button.
+constexpr int kMostDigits = 4;
+constexpr int kFieldColour = 15, kPromptColour = 12;
+
+}  // namespace
+
+int EnterNumber(int button, int maxDigits) {
+  if (button < 1 || button > 6) return 0;
+  if (maxDigits < 0) maxDigits = 0;
+  if (maxDigits > kMostDigits) maxDigits = kMostDigits;
+
+  HidePointer();
+  const int x = buttonBar.Left(button) + 3;
+  const int y = buttonBar.top + 15;
+  DrawBox(x, y, x + buttonBar.width - 7, y + 8, kFieldColour, kFieldColour);
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(kPromptColour);
+  gfx::OutTextXY(x, y, ">");
+
+  char digits[kMostDigits + 1] = {};
+  int count = 0;
+  int value = 0;
+  for (;;) {
+    const int key = pc::ReadKey();
+    if (key == kReturn) break;
+    if (key == 0) {
+      // An extended key: its scan code follows and is no digit typed.
+      pc::ReadKey();
+      continue;
+    }
+    if (key >= '0' && key <= '9') {
+      if (count < maxDigits) {
+        digits[count++] = static_cast<char>(key);
+        digits[count] = '\0';
+        value = value * 10 + (key - '0');
+        gfx::OutTextXY(x + 16, y, digits);
+      }
+    } else if (key == kBackspace && count > 0) {
+      --count;
+      digits[count] = '\0';
+      value /= 10;
+      DrawBox(x + 16 + 8 * count, y, x + 24 + 8 * count, y + 8, kFieldColour, kFieldColour);
+      gfx::SetColor(kPromptColour);
+    }
+  }
+  DrawButton(button, 1);
+  ShowPointer();
+  return value;
+}
+
+}  // namespace casino
