@@ -103,7 +103,7 @@ std::vector<int> ToneHz(const Machine& m) {
   return out;
 }
 
-class Console : public ::testing::Test {
+class VideoConsole : public ::testing::Test {
  protected:
   void SetUp() override { plays = Plays{}; }
   void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1) {
@@ -118,7 +118,7 @@ class Console : public ::testing::Test {
   Machine m;
 };
 
-TEST_F(Console, DrawsTheCabinetSeatListAndPanel) {
+TEST_F(VideoConsole, DrawsTheCabinetSeatListAndPanel) {
   Begin({{"ANN", 1000}, {"BOB", 250.5}});
   EXPECT_EQ(m.Pixel(300, 100), 9);     // glass
   EXPECT_EQ(m.Pixel(78, 100), 6);      // left post
@@ -160,7 +160,7 @@ TEST_F(Console, DrawsTheCabinetSeatListAndPanel) {
   m.SavePng("/tmp/console-start.png");
 }
 
-TEST_F(Console, OneCoinUpToTheMaximumStartsThePlay) {
+TEST_F(VideoConsole, OneCoinUpToTheMaximumStartsThePlay) {
   Begin({{"ANN", 1000}});
   Press("OOOO");
   EXPECT_EQ(plays.count, 0);
@@ -184,14 +184,14 @@ TEST_F(Console, OneCoinUpToTheMaximumStartsThePlay) {
   EXPECT_TRUE(ListBank(m, 1, 995));
 }
 
-TEST_F(Console, SeatListKeepsTheTurnsBankDuringCoinEntry) {
+TEST_F(VideoConsole, SeatListKeepsTheTurnsBankDuringCoinEntry) {
   Begin({{"ANN", 1000}});
   Press("OO");
   EXPECT_TRUE(PanelBank(m, 998));
   EXPECT_TRUE(ListBank(m, 1, 1000));
 }
 
-TEST_F(Console, MaximumCoinsFillsUpToTheMaximumAndStarts) {
+TEST_F(VideoConsole, MaximumCoinsFillsUpToTheMaximumAndStarts) {
   Begin({{"ANN", 1000}});
   Press("M");
   ASSERT_EQ(plays.count, 1);
@@ -211,7 +211,7 @@ TEST_F(Console, MaximumCoinsFillsUpToTheMaximumAndStarts) {
   EXPECT_TRUE(PanelBank(m, 985));
 }
 
-TEST_F(Console, MaximumCoinsAtAMaximumOfNothingAddsNoneAndStarts) {
+TEST_F(VideoConsole, MaximumCoinsAtAMaximumOfNothingAddsNoneAndStarts) {
   plays.maximumBet = 0;
   Begin({{"ANN", 1000}});
   Press("M");
@@ -221,7 +221,7 @@ TEST_F(Console, MaximumCoinsAtAMaximumOfNothingAddsNoneAndStarts) {
   EXPECT_TRUE(PanelBank(m, 1000));
 }
 
-TEST_F(Console, PlayAtTheStartOfATurnChargesTheLastBetAgain) {
+TEST_F(VideoConsole, PlayAtTheStartOfATurnChargesTheLastBetAgain) {
   Begin({{"ANN", 1000}});
   Press("OOOP");
   ASSERT_EQ(plays.count, 1);
@@ -240,7 +240,7 @@ TEST_F(Console, PlayAtTheStartOfATurnChargesTheLastBetAgain) {
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Coins In:", 15));
 }
 
-TEST_F(Console, FirstOneCoinOfATurnStartsANewBet) {
+TEST_F(VideoConsole, FirstOneCoinOfATurnStartsANewBet) {
   Begin({{"ANN", 1000}});
   Press("OOOPN");
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", 15));
@@ -255,7 +255,7 @@ TEST_F(Console, FirstOneCoinOfATurnStartsANewBet) {
   EXPECT_EQ(plays.resets, resetsBefore + 1);  // only for the first coin
 }
 
-TEST_F(Console, QuitAndSkipTurnAreOffOnceACoinIsIn) {
+TEST_F(VideoConsole, QuitAndSkipTurnAreOffOnceACoinIsIn) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   EXPECT_EQ(State(1), 1);
   EXPECT_EQ(State(5), 1);
@@ -274,7 +274,7 @@ TEST_F(Console, QuitAndSkipTurnAreOffOnceACoinIsIn) {
   EXPECT_EQ(plays.bet[0], 1);
 }
 
-TEST_F(Console, SkipTurnPassesTheMachineOnAndOnePlayerKeepsIt) {
+TEST_F(VideoConsole, SkipTurnPassesTheMachineOnAndOnePlayerKeepsIt) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   Press("S");
   EXPECT_EQ(console.current, 2);
@@ -285,7 +285,7 @@ TEST_F(Console, SkipTurnPassesTheMachineOnAndOnePlayerKeepsIt) {
   EXPECT_EQ(console.current, 1);
 }
 
-TEST_F(Console, OnePlayerMustStillPressNextPlayer) {
+TEST_F(VideoConsole, OnePlayerMustStillPressNextPlayer) {
   Begin({{"ANN", 1000}});
   Press("S");
   EXPECT_EQ(console.current, 1);
@@ -303,7 +303,7 @@ TEST_F(Console, OnePlayerMustStillPressNextPlayer) {
   EXPECT_EQ(plays.count, 2);
 }
 
-TEST_F(Console, NextPlayerGoesRoundTheSeats) {
+TEST_F(VideoConsole, NextPlayerGoesRoundTheSeats) {
   Begin({{"ANN", 1000}, {"BOB", 500}, {"CY", 100}});
   Press("MN");
   EXPECT_EQ(console.current, 2);
@@ -316,14 +316,14 @@ TEST_F(Console, NextPlayerGoesRoundTheSeats) {
   EXPECT_TRUE(ListBank(m, 3, 95));
 }
 
-TEST_F(Console, ASmallBankTakesACoinAndGoesNegative) {
+TEST_F(VideoConsole, ASmallBankTakesACoinAndGoesNegative) {
   Begin({{"ANN", 0.5}});
   Press("O");
   EXPECT_TRUE(PanelBank(m, -0.5));
   EXPECT_TRUE(TextAt(m, 452 + 8 * 8, P + 15, "-0.50", 15));
 }
 
-TEST_F(Console, CountUpPaysUnitByUnitWithRisingTones) {
+TEST_F(VideoConsole, CountUpPaysUnitByUnitWithRisingTones) {
   plays.winUnits = 3;
   Begin({{"ANN", 100}});
   m.ClearTimeline();
@@ -344,7 +344,7 @@ TEST_F(Console, CountUpPaysUnitByUnitWithRisingTones) {
   EXPECT_TRUE(ListBank(m, 1, 102));
 }
 
-TEST_F(Console, WithSoundOffNoToneTakesTimeButThePausesRemain) {
+TEST_F(VideoConsole, WithSoundOffNoToneTakesTimeButThePausesRemain) {
   plays.winUnits = 3;
   Begin({{"ANN", 100}}, /*sound=*/0);
   m.ClearTimeline();
@@ -359,7 +359,7 @@ TEST_F(Console, WithSoundOffNoToneTakesTimeButThePausesRemain) {
   EXPECT_TRUE(PanelBank(m, 98));
 }
 
-TEST_F(Console, WithEffectsOffCoinsAndWinsGoInAtOnce) {
+TEST_F(VideoConsole, WithEffectsOffCoinsAndWinsGoInAtOnce) {
   plays.winUnits = 4;
   Begin({{"ANN", 100}}, /*sound=*/1, /*effects=*/0);
   Press("OOP");  // a last bet of 2
@@ -378,7 +378,7 @@ TEST_F(Console, WithEffectsOffCoinsAndWinsGoInAtOnce) {
   EXPECT_TRUE(PanelBank(m, 104 - 5 + 4));
 }
 
-TEST_F(Console, QuitWritesEveryBankAndBet) {
+TEST_F(VideoConsole, QuitWritesEveryBankAndBet) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   Press("OOPN");  // ANN plays 2
   Press("MN");    // BOB plays 5
@@ -392,7 +392,7 @@ TEST_F(Console, QuitWritesEveryBankAndBet) {
   EXPECT_EQ(RosterBet(file, 2), 5);
 }
 
-TEST_F(Console, TheRostersOldBetsAreClearedAtStart) {
+TEST_F(VideoConsole, TheRostersOldBetsAreClearedAtStart) {
   m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000, 7}}, 13));
   ASSERT_TRUE(m.Start(BareMachine));
   EXPECT_TRUE(PanelCoins(m, "  0"));
@@ -413,7 +413,7 @@ void CloseWindow(Machine& m) {
   m.Stop();
 }
 
-TEST_F(Console, ClosingWithCoinsInGivesThemBack) {
+TEST_F(VideoConsole, ClosingWithCoinsInGivesThemBack) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   Press("OOPN");  // ANN: last bet 2, bank 998
   Press("OOO");   // BOB puts three coins in and closes the window
@@ -425,7 +425,7 @@ TEST_F(Console, ClosingWithCoinsInGivesThemBack) {
   EXPECT_EQ(RosterBet(file, 2), 0);
 }
 
-TEST_F(Console, ClosingAfterAPlayKeepsItsResult) {
+TEST_F(VideoConsole, ClosingAfterAPlayKeepsItsResult) {
   plays.winUnits = 2;
   Begin({{"ANN", 1000}});
   Press("OOOP");

@@ -137,7 +137,7 @@ std::vector<uint8_t> HouseRulesFile(const std::vector<int32_t>& values) {
 }
 const std::vector<int32_t> kFullPay = {1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
 
-class VideoPoker : public ::testing::Test {
+class VideoPokerGame : public ::testing::Test {
  protected:
   void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1) {
     m.InstallData();
@@ -152,7 +152,7 @@ class VideoPoker : public ::testing::Test {
   Machine m;
 };
 
-TEST_F(VideoPoker, StartScreenShowsThePayTableAndTheCabinet) {
+TEST_F(VideoPokerGame, StartScreenShowsThePayTableAndTheCabinet) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   m.SavePng("/tmp/videopoker-start.png");
   EXPECT_TRUE(TextAt(m, 100, 13, "Coins In:", 9));
@@ -183,7 +183,7 @@ TEST_F(VideoPoker, StartScreenShowsThePayTableAndTheCabinet) {
   EXPECT_EQ(videopoker::poker.drawhandTable[2], 337920);
 }
 
-TEST_F(VideoPoker, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
+TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   Begin({{"ANN", 1000}});
   const std::vector<C> dealt = {{11, 1}, {11, 2}, {3, 3}, {7, 4}, {9, 1}};
   ScriptDeal(m, dealt, {{11, 3}, {2, 2}, {13, 4}});
@@ -264,7 +264,7 @@ struct Final {
   int pay;
 };
 
-TEST_F(VideoPoker, HandsHeldAsDealtPayByTheTable) {
+TEST_F(VideoPokerGame, HandsHeldAsDealtPayByTheTable) {
   const Final cases[] = {
       {"the wheel", {{14, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}}, 5, 20},
       {"a straight flush", {{9, 4}, {10, 4}, {11, 4}, {12, 4}, {13, 4}}, 2, 100},
@@ -297,7 +297,7 @@ TEST_F(VideoPoker, HandsHeldAsDealtPayByTheTable) {
   }
 }
 
-TEST_F(VideoPoker, FiveSingleCoinsDealAtOnce) {
+TEST_F(VideoPokerGame, FiveSingleCoinsDealAtOnce) {
   Begin({{"ANN", 1000}});
   const std::vector<C> dealt = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}};
   ScriptDeal(m, dealt);
@@ -308,7 +308,7 @@ TEST_F(VideoPoker, FiveSingleCoinsDealAtOnce) {
   EXPECT_EQ(State(6), 1);
 }
 
-TEST_F(VideoPoker, HoldingAllFiveDrawsNothing) {
+TEST_F(VideoPokerGame, HoldingAllFiveDrawsNothing) {
   Begin({{"ANN", 1000}});
   const std::vector<C> dealt = {{2, 1}, {2, 2}, {6, 3}, {6, 4}, {10, 1}};
   ScriptDeal(m, dealt);
@@ -321,7 +321,7 @@ TEST_F(VideoPoker, HoldingAllFiveDrawsNothing) {
   EXPECT_TRUE(PanelBank(m, 1000 - 5 + 10));  // two pair
 }
 
-TEST_F(VideoPoker, ACardMarkedDrawShowsItsBackUntilHeldAgain) {
+TEST_F(VideoPokerGame, ACardMarkedDrawShowsItsBackUntilHeldAgain) {
   Begin({{"ANN", 1000}});
   const std::vector<C> dealt = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}};
   ScriptDeal(m, dealt);
@@ -337,7 +337,7 @@ TEST_F(VideoPoker, ACardMarkedDrawShowsItsBackUntilHeldAgain) {
   EXPECT_EQ(State(6), 1);
 }
 
-TEST_F(VideoPoker, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
+TEST_F(VideoPokerGame, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
   std::vector<int32_t> values = kFullPay;
   values[11] = 1;  // value 12: a deal starts marked HOLD
   values[12] = 0;  // value 13: faces stay shown
@@ -361,7 +361,7 @@ TEST_F(VideoPoker, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
   EXPECT_TRUE(PanelBank(held, 1000));  // queens: five coins back
 }
 
-TEST_F(VideoPoker, WithoutHouseRulesNothingPaysAndMaximumPlaysNoCoin) {
+TEST_F(VideoPokerGame, WithoutHouseRulesNothingPaysAndMaximumPlaysNoCoin) {
   Machine bare;
   bare.InstallData();
   bare.WriteFile("standard.cfg", {});
@@ -376,7 +376,7 @@ TEST_F(VideoPoker, WithoutHouseRulesNothingPaysAndMaximumPlaysNoCoin) {
   EXPECT_EQ(casino::buttonBar.state[4], 3);
 }
 
-TEST_F(VideoPoker, TwoPlayersTakeTurnsAndQuitWritesTheRoster) {
+TEST_F(VideoPokerGame, TwoPlayersTakeTurnsAndQuitWritesTheRoster) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   ScriptDeal(m, {{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
   Press("OOP12345D");  // ANN: a royal on two coins, 500
@@ -409,7 +409,7 @@ void CloseWindow(Machine& m) {
   m.Stop();
 }
 
-TEST_F(VideoPoker, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
+TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
   Press("OOOP12345D");  // ANN plays three coins and loses them
@@ -424,7 +424,7 @@ TEST_F(VideoPoker, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
   EXPECT_EQ(RosterBet(file, 2), 0);
 }
 
-TEST_F(VideoPoker, ClosingTheWindowAfterAWinKeepsIt) {
+TEST_F(VideoPokerGame, ClosingTheWindowAfterAWinKeepsIt) {
   Begin({{"ANN", 1000}});
   ScriptDeal(m, {{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}});
   Press("OP12345D");

@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/house_rules.h"
+#include "common/program.h"
+#include "common/roster.h"
 #include "games/videopoker/hand_return.h"
 #include "games/videopoker/hand_rules.h"
+#include "platform/backends/test/test_machine.h"
 
 namespace videopoker {
 namespace {
@@ -94,7 +98,7 @@ TEST(EvaluateHand, CountsOverEveryDealMatchTheKnownFrequencies) {
   EXPECT_EQ(all, 2598960);
 }
 
-TEST(PayTable, MultipliesTheOneCoinPayExceptTheTopColumnOfTheRoyal) {
+TEST(PokerPayTable, MultipliesTheOneCoinPayExceptTheTopColumnOfTheRoyal) {
   const int32_t values[14] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
   const PayTable t = BuildPayTable(values);
   for (int cls = 1; cls <= kClassCount; ++cls)
@@ -108,7 +112,7 @@ TEST(PayTable, MultipliesTheOneCoinPayExceptTheTopColumnOfTheRoyal) {
   EXPECT_EQ(Pay(t, kFlush, 6), 0);  // the table has five columns
 }
 
-TEST(PayTable, UsesOnlyTheLowSixteenBits) {
+TEST(PokerPayTable, UsesOnlyTheLowSixteenBits) {
   int32_t values[14] = {};
   values[1] = 0x10003;       // 3
   values[2] = 0xFFFF;        // -1 as a 16-bit value
@@ -119,11 +123,19 @@ TEST(PayTable, UsesOnlyTheLowSixteenBits) {
   EXPECT_EQ(Pay(t, kRoyalFlush, 5), 800);
 }
 
-TEST(ExactReturn, FullPayJacksOrBetterWithFiveCoins) {
-  const int32_t values[14] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
-  const ReturnFigure r = ExactReturn(BuildPayTable(values), 5);
+// The house's own table, as the installation's standard.cfg holds it: the
+// full-pay table returns 99.54 % on five coins with the best hold on every deal.
+TEST(PokerReturn, TheHousesTableOnFiveCoins) {
+  pc::test::Machine m;
+  m.InstallData();
+  casino::BeginProgram(casino::ProgramId::kDrawhand);
+  casino::roster.GameId = 13;
+  casino::ReadHouseRules();
+  const int32_t expected[14] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
+  for (int i = 1; i <= 13; ++i) EXPECT_EQ(casino::HouseRules[i], expected[i]) << "value " << i;
+  const ReturnFigure r = ExactReturn(BuildPayTable(casino::HouseRules), 5);
   EXPECT_EQ(r.deals, 2598960);
-  std::printf("full-pay return with five coins: %.6f %%\n", 100 * r.ratio);
+  std::printf("return of the house's table with five coins: %.4f %%\n", 100 * r.ratio);
   EXPECT_NEAR(r.ratio, 0.995439, 0.000002);
 }
 
