@@ -56,6 +56,11 @@ struct MachineSettings {
   SideCopy sides[2] = {{541, 571, 0}, {70, 100, 609}};
 };
 
+// The blackjack machine's cabinet: its own outline, glass bottom 201, green
+// glass, and its own strips at the screen edges. The command row is the
+// caller's (five buttons of the card program's geometry).
+void UseVideoBlackjackCabinet(MachineSettings& settings);
+
 enum ConsolePhase { CoinPhase, PlayPhase, AfterPlayPhase };
 
 // The game's hooks. ResetPlayDisplay clears the play area for a new play (may

@@ -14,6 +14,14 @@ const CabinetShape kStandardCabinet = {76, 565, 0, 6, 5};
 // The blackjack machine's posts stop one row above its glass.
 const CabinetShape kVideoBlackjackCabinet = {77, 564, -1, 11, 10};
 
+void UseVideoBlackjackCabinet(MachineSettings& m) {
+  m.cabinet = &kVideoBlackjackCabinet;
+  m.glassBottom = 201;
+  m.glassColour = 2;
+  m.sides[0] = {545, 575, 0};
+  m.sides[1] = {66, 96, 609};
+}
+
 namespace {
 
 constexpr int kBrown = 6, kCyan = 3, kWhite = 15, kGrey = 7, kDarkGrey = 8, kBlack = 0;
@@ -138,6 +146,7 @@ void DrawSeatList() {
     const ConsoleSeat& s = console.seat[i];
     DrawBox(83, P() - 8 + 11 * i, 237, P() + 1 + 11 * i, s.colour, s.colour);
     console.listBankShown[i].clear();
+    // A seat without a name gets its strip and nothing in it.
     if (i > console.count || s.name.empty()) continue;
     Text(84, P() - 7 + 11 * i, s.name, kWhite);
     const std::string bank = FormatMoney(s.bank);
@@ -150,6 +159,7 @@ void DrawSeatList() {
 void UpdateSeatListBank() {
   const int i = console.current;
   const ConsoleSeat& s = console.seat[i];
+  if (s.name.empty()) return;
   const std::string bank = FormatMoney(s.bank);
   Replace(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, console.listBankShown[i], bank,
           s.colour);

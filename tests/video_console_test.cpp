@@ -35,6 +35,7 @@ struct Plays {
   int resets = 0;
   int winUnits = 0;      // paid on every play
   double maximumBet = 5;
+  bool blackjackCabinet = false;
 };
 Plays plays;
 
@@ -71,6 +72,7 @@ int BareMachine() {
   s.sixthLetter = 'D';
   s.sixthCaption1 = "DRAW";
   s.sixthInPlayPhase = true;
+  if (plays.blackjackCabinet) casino::UseVideoBlackjackCabinet(s);
   casino::SetupConsole(s);
   casino::DrawCabinet();
   casino::DrawCommandRow(1, 1, 1, 1, 1, 0);
@@ -158,6 +160,38 @@ TEST_F(VideoConsole, DrawsTheCabinetSeatListAndPanel) {
   EXPECT_TRUE(TextAt(m, 86 + 1 + (69 - 32) / 2, T + 10, "QUIT", 12))
       << testing_support::FindText(m, "QUIT", 12).first << "," << testing_support::FindText(m, "QUIT", 12).second;
   m.SavePng("/tmp/console-start.png");
+}
+
+TEST_F(VideoConsole, DrawsTheBlackjackMachinesCabinet) {
+  plays.blackjackCabinet = true;
+  Begin({{"ANN", 1000}});
+  m.SavePng("/tmp/console-blackjack.png");
+  struct Px {
+    int x, y, colour;
+    const char* what;
+  };
+  const Px cases[] = {
+      {82, 0, 6, "rim line 1 starts at 82"},     {81, 0, 10, "and not before"},
+      {78, 4, 6, "rim line 5 starts at 78"},     {559, 4, 6, "rim line 5 right end"},
+      {77, 7, 6, "top box"},                     {564, 7, 6, "top box right"},
+      {565, 7, 10, "nothing right of the box"},  {79, 100, 6, "left post"},
+      {562, 100, 6, "right post"},               {82, 100, 2, "green glass"},
+      {559, 200, 2, "glass right bottom"},       {300, 201, 2, "the glass covers the bar's top row"},
+      {300, 204, 6, "bar"},                      {300, 281, 6, "lower box under the slats"},
+      {66, 320, 6, "side line 11 at x 66"},      {575, 320, 6, "side line 11 at x 575"},
+      {76, 205, 6, "side line 1 from y 205"},    {66, 274, 10, "side line 11 not yet at y 274"},
+      {300, 206, 7, "slats begin under the bar"},
+      {72, 275, 7, "slat row 10 reaches x 72"},  {569, 275, 7, "and x 569"},
+      {80, 300, 3, "panels as usual"},
+  };
+  for (const Px& c : cases) {
+    // The strips at the screen edges are copies, so look at the cabinet itself.
+    EXPECT_EQ(m.Pixel(c.x, c.y), c.colour) << c.what;
+  }
+  for (int y = 0; y < 350; y += 5) {
+    EXPECT_EQ(m.Pixel(20, y), m.Pixel(565, y)) << y;
+    EXPECT_EQ(m.Pixel(630, y), m.Pixel(87, y)) << y;
+  }
 }
 
 TEST_F(VideoConsole, OneCoinUpToTheMaximumStartsThePlay) {
