@@ -1,5 +1,6 @@
 // The picture store and glyph table: loading them, and the byte-level blits
 // that compose number cards and aces straight into saved-image bytes.
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,43 +73,75 @@ int CardPixel(const uint8_t* picture, int x, int y) {
   return c;
 }
 
+namespace {
+
+// A plane slice of a card row as one 64-bit word, pixel 1 in the top bit.
+inline uint64_t LoadSlice(const uint8_t* s) {
+  uint64_t v;
+  std::memcpy(&v, s, sizeof v);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(v) : v;
+}
+inline void StoreSlice(uint8_t* s, uint64_t v) {
+  if (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  std::memcpy(s, &v, sizeof v);
+}
+
+// Pixels 1..61 of a row; the bits past the card's width are left alone.
+constexpr uint64_t kRowPixels = ~0ull << (64 - kCardWidth);
+
+// A row of w pixels given left-aligned in a word, moved to start at pixel x
+// of the card and cut to the card's width.
+inline uint64_t Place(uint64_t bits, int x) {
+  if (x >= 1) bits = x - 1 >= 64 ? 0 : bits >> (x - 1);
+  else bits = 1 - x >= 64 ? 0 : bits << (1 - x);
+  return bits & kRowPixels;
+}
+
+}  // namespace
+
+// Works a whole row at a time: the glyph row's ink as a mask, cleared out of
+// each selected plane's slice.
 void BlitGlyph(uint8_t* picture, int w, int h, int x, int y, int direction, int glyphIndex,
                int planeMask) {
+  if (w < 1 || h < 1 || w > 56) return;
   const int rowBytes = (w - 1) / 8 + 1;
+  const uint64_t widthMask = ~0ull << (64 - w);
   for (int k = 1; k <= h; ++k) {
-    const int gy = direction < 0 ? h - k + 1 : k;
     const int py = y + k - 1;
     if (py < 1 || py > kCardHeight) continue;
+    const int gy = direction < 0 ? h - k + 1 : k;
     const int rowStart = glyphIndex + (gy - 1) * rowBytes;
-    for (int j = 0; j < w; ++j) {
-      const int at = rowStart + (j >> 3);
+    uint64_t ink = 0;
+    for (int b = 0; b < rowBytes; ++b) {
       // Bytes outside the table count as background, never as ink.
-      if (at < 1 || at > kGlyphTableSize) continue;
-      if (GlyphTable[at] & (0x80 >> (j & 7))) continue;
-      const int px = x + j;
-      if (px < 1 || px > kCardWidth) continue;
-      const int byte = (px - 1) >> 3;
-      const uint8_t keep = static_cast<uint8_t>(~(0x80 >> ((px - 1) & 7)));
-      for (int p = 0; p < 4; ++p)
-        if (planeMask & (1 << p)) PlaneRow(picture, py, p)[byte] &= keep;
+      const int at = rowStart + b;
+      const uint8_t v = (at >= 1 && at <= kGlyphTableSize) ? GlyphTable[at] : 0xFF;
+      ink |= static_cast<uint64_t>(static_cast<uint8_t>(~v)) << (56 - 8 * b);
+    }
+    ink = Place(ink & widthMask, x);
+    if (!ink) continue;
+    for (int p = 0; p < 4; ++p) {
+      if (!(planeMask & (1 << p))) continue;
+      uint8_t* s = PlaneRow(picture, py, p);
+      StoreSlice(s, LoadSlice(s) & ~ink);
     }
   }
 }
 
 void BlitPicture(uint8_t* picture, int x, int y) {
   constexpr int kSlice = 4;  // 27 pixels take 4 bytes per plane
+  const uint64_t widthMask = ~0ull << (64 - kAcePictureSize);
   for (int r = 0; r < kAcePictureSize; ++r) {
     const int py = y + r;
     if (py < 1 || py > kCardHeight) continue;
     const uint8_t* src = cardPictures.aceOfSpades + 4 + r * 4 * kSlice;
     for (int p = 0; p < 4; ++p) {
-      uint8_t* dst = PlaneRow(picture, py, p);
-      for (int j = 0; j < kAcePictureSize; ++j) {
-        if (src[p * kSlice + (j >> 3)] & (0x80 >> (j & 7))) continue;
-        const int px = x + j;
-        if (px < 1 || px > kCardWidth) continue;
-        dst[(px - 1) >> 3] &= static_cast<uint8_t>(~(0x80 >> ((px - 1) & 7)));
-      }
+      uint64_t clear = 0;  // the picture's 0 bits in this plane
+      for (int b = 0; b < kSlice; ++b)
+        clear |= static_cast<uint64_t>(static_cast<uint8_t>(~src[p * kSlice + b])) << (56 - 8 * b);
+      clear = Place(clear & widthMask, x);
+      uint8_t* s = PlaneRow(picture, py, p);
+      StoreSlice(s, LoadSlice(s) & ~clear);
     }
   }
 }

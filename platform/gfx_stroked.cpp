@@ -134,6 +134,10 @@ void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour, int pen) 
 
 }  // namespace
 
+void ForgetStrokedFonts() {
+  for (StrokedFont& f : g_fonts) f.loaded = false;
+}
+
 bool StrokedLoaded(int font) {
   StrokedFont* f = FontOf(font);
   if (!f) return false;

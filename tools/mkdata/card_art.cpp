@@ -36,7 +36,7 @@ Canvas Back() {
   return c;
 }
 
-// The four-colour ace of spades: a black spade carrying a red-rimmed yellow
+// The four-colour ace of spades: a black spade carrying a yellow-rimmed red
 // medallion with a white centre.
 Canvas AceOfSpades() {
   constexpr int n = casino::kAcePictureSize;
@@ -45,10 +45,9 @@ Canvas AceOfSpades() {
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x)
       if (m[size_t(y) * n + x]) c.Plot(x, y, 11);
-  c.FillEllipse(13, 11.5, 6.2, 6.2, 13);
-  c.FillEllipse(13, 11.5, 4.8, 4.8, 14);
-  c.FillEllipse(13, 11.5, 2.3, 2.3, 15);
-  c.Plot(13, 11, 13);
+  c.FillEllipse(13, 13.5, 4.6, 4.6, 14);
+  c.FillEllipse(13, 13.5, 3.2, 3.2, 13);
+  c.FillEllipse(13, 13.5, 1.5, 1.5, 15);
   return c;
 }
 

@@ -124,8 +124,8 @@ bool InsideSuit(int suit, double u, double v) {
     case 3:
       return InHeart(u, v);
     case 4: {  // spades: a heart turned over, and a stem
-      const double hv = (1.0 - v - 0.26) / 0.74;  // the heart fills the top three quarters
-      return (hv >= 0 && hv <= 1 && InHeart(u, hv)) || InFoot(u, v, 0.55);
+      const double hv = (0.78 - v) / 0.78;  // the heart fills the top three quarters and more
+      return (hv >= 0 && hv <= 1 && InHeart(u, hv)) || InFoot(u, v, 0.6);
     }
     default:
       return false;
