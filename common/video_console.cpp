@@ -41,26 +41,30 @@ void Captions(int button, std::string& line1, std::string& line2) {
   }
 }
 
-// n coins out of the bank into the machine, one by one or all at once.
-void TakeCoins(int n, bool oneByOne) {
-  const double coin = console.settings.coinValue;
+// n coins out of the bank into the machine, one by one or all at once. The
+// money moves in memory before anything is drawn, so that a window closed in
+// the middle finds bank, bet and the coins taken in step.
+void MoveCoins(int n) {
   ConsoleSeat& s = Current();
+  const double amount = n * console.settings.coinValue;
+  s.bet += amount;
+  s.bank -= amount;
+  console.coinsTaken += amount;
+  if (console.coinsTaken > 0) console.playOpen = true;
+  SetSeatBet(s.bet);
+  SetSeatBank(s.bank);
+}
+
+void TakeCoins(int n, bool oneByOne) {
   if (oneByOne) {
     for (int i = 0; i < n; ++i) {
       Beep(kCoinTone, kCoinToneMs, 0);
-      SetSeatBet(s.bet + coin);
-      SetSeatBank(s.bank - coin);
-      console.coinsTaken += coin;
+      MoveCoins(1);
     }
   } else {
     for (int i = 0; i < n; ++i) Beep(kCoinTone, kCoinToneMs, 0);
-    if (n > 0) {
-      SetSeatBet(s.bet + n * coin);
-      SetSeatBank(s.bank - n * coin);
-      console.coinsTaken += n * coin;
-    }
+    if (n > 0) MoveCoins(n);
   }
-  if (console.coinsTaken > 0) console.playOpen = true;
 }
 
 int Coins(double amount) {
@@ -167,9 +171,11 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
         } else {
           for (int i = 0; i < n; ++i) Beep(kCoinTone, kCoinToneMs, 0);
           if (n > 0) {
-            SetSeatBank(s.bank - n * m.coinValue);
-            console.coinsTaken += n * m.coinValue;
+            const double amount = n * m.coinValue;
+            s.bank -= amount;
+            console.coinsTaken += amount;
             console.playOpen = true;
+            SetSeatBank(s.bank);
           }
         }
       }
@@ -201,10 +207,11 @@ void CountUpWinnings(int units, double unit, WinnerTextHook showWinner) {
     SetSeatWinnings(units * unit);
   }
   if (showWinner) showWinner();
-  SetSeatBank(s.bank + s.winnings);
+  const double paid = s.bank + s.winnings;
   console.winOwed = 0;
   console.playOpen = false;
   console.coinsTaken = 0;
+  SetSeatBank(paid);
 }
 
 void NextSeat() { console.current = console.current >= console.count ? 1 : console.current + 1; }

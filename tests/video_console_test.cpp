@@ -36,11 +36,14 @@ struct Plays {
   int winUnits = 0;      // paid on every play
   double maximumBet = 5;
   bool blackjackCabinet = false;
+  bool closeDuringWin = false;  // the window is closed while the win is counted
 };
 Plays plays;
 
 void CountReset() { ++plays.resets; }
-void NoWinnerText() {}
+void NoWinnerText() {
+  if (plays.closeDuringWin) pc::CloseHandler()();
+}
 
 char BareTurn() {
   const char c = casino::CoinEntry(CountReset);
@@ -457,6 +460,19 @@ TEST_F(VideoConsole, ClosingWithCoinsInGivesThemBack) {
   EXPECT_EQ(RosterBet(file, 1), 2);
   EXPECT_EQ(RosterBank(file, 2), 500);
   EXPECT_EQ(RosterBet(file, 2), 0);
+}
+
+TEST_F(VideoConsole, ClosingWhileAWinIsCountedPaysItInFull) {
+  plays.winUnits = 7;
+  plays.closeDuringWin = true;
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  Press("M");  // five coins in, seven coins won, the window closed as they are counted
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1000 - 5 + 7);
+  EXPECT_EQ(RosterBet(file, 1), 5);
+  EXPECT_EQ(RosterBank(file, 2), 500);
 }
 
 TEST_F(VideoConsole, ClosingAfterAPlayKeepsItsResult) {
