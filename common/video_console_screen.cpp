@@ -128,13 +128,13 @@ void DrawCoinTray() {
 }
 
 void CopyCabinetSides() {
+  // Wide enough for the widest strip of any machine (66 pixels).
+  static uint8_t strip[4 + gfx::kHeight * 4 * 16];
   HidePointer();
   for (const SideCopy& s : console.settings.sides) {
-    const size_t size = gfx::ImageSize(s.fromLeft, 0, s.fromRight, gfx::kMaxY);
-    std::string strip(size, '\0');
-    uint8_t* buf = reinterpret_cast<uint8_t*>(strip.data());
-    gfx::GetImage(s.fromLeft, 0, s.fromRight, gfx::kMaxY, buf);
-    gfx::PutImage(s.toLeft, 0, buf, gfx::CopyPut);
+    if (gfx::ImageSize(s.fromLeft, 0, s.fromRight, gfx::kMaxY) > sizeof strip) continue;
+    gfx::GetImage(s.fromLeft, 0, s.fromRight, gfx::kMaxY, strip);
+    gfx::PutImage(s.toLeft, 0, strip, gfx::CopyPut);
   }
   ShowPointer();
 }
