@@ -214,6 +214,12 @@ void CountUpWinnings(int units, double unit, WinnerTextHook showWinner) {
   SetSeatBank(paid);
 }
 
+void PlayDecided(double win) {
+  console.winOwed = win;
+  console.playOpen = false;
+  console.coinsTaken = 0;
+}
+
 void NextSeat() { console.current = console.current >= console.count ? 1 : console.current + 1; }
 
 void RunTurnLoop(TurnHook turn) {

@@ -122,6 +122,9 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay);
 // winner text, then puts the winnings in the bank.
 void CountUpWinnings(int units, double unit, WinnerTextHook showWinner);
 void NextSeat();
+// The game has the play's result: from here on a closed window pays the win
+// (or leaves the loss) instead of calling the play off.
+void PlayDecided(double win);
 
 // The turns until QUIT. Afterwards every seat's bank and bet are in the
 // roster, ready for WriteRoster.

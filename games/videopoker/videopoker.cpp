@@ -135,11 +135,13 @@ char PlayTurn() {
   HoldPhase();
   Draw();
 
-  if (poker.dealtClass) RemoveHighlight(poker.dealtClass);
   poker.finalClass = ClassOfHand();
+  const int pay = Pay(poker.payTable, poker.finalClass, poker.coins);
+  casino::PlayDecided(pay * coin);
+  if (poker.dealtClass) RemoveHighlight(poker.dealtClass);
   if (poker.finalClass) {
     HighlightClass(poker.finalClass, kGreen);
-    casino::CountUpWinnings(Pay(poker.payTable, poker.finalClass, poker.coins), coin, FlashWinner);
+    casino::CountUpWinnings(pay, coin, FlashWinner);
     poker.winClass = poker.finalClass;
   }
   return started;
