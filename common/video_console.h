@@ -33,6 +33,15 @@ struct SideCopy {
   int fromLeft, fromRight, toLeft;
 };
 
+// The defaults are the draw poker machine's. The others, for reference:
+//   keno:      maximumBet 4, glassBottom 255, panelTop 297, glassColour 11,
+//              trayInset 17, buttonTop 265, sixth 'C' "CLEAR"/"NUMBERS"
+//   slots:     maximumBet 5, glassBottom 230, glassColour 8, buttonTop 240,
+//              buttonCount 5, buttonPitch 100, playCaption "PULL",
+//              panelInCabinet and showWinnings false,
+//              sides {561, 626, 0} and {70, 83, 626}
+//   blackjack: UseVideoBlackjackCabinet, maximumBet 10, buttonTop 210,
+//              buttonCount 5, buttonLeft 106, buttonPitch 88, buttonWidth 78
 struct MachineSettings {
   double coinValue = 1.00;
   double maximumBet = 0;
