@@ -24,6 +24,7 @@ int EnterNumber(int button, int maxDigits) {
   const int y = buttonBar.top + 15;
   DrawBox(x, y, x + buttonBar.width - 7, y + 8, kFieldColour, kFieldColour);
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   gfx::SetColor(kPromptColour);
   gfx::OutTextXY(x, y, ">");
 

@@ -62,11 +62,13 @@ int GetColor();
 void SetBkColor(int c);   // palette entry 0 shows the hardware colour entry c has
 int GetBkColor();
 void SetPalette(int entry, int hardwareColour);
+void SetAllPalette(const uint8_t entries[16]);
 void SetFillStyle(int pattern, int color);
 void SetFillPattern(const uint8_t pattern[8], int color);
 void SetLineStyle(int style, unsigned pattern, int thickness);
 void SetWriteMode(int mode);  // CopyPut or XorPut, for lines
-void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip);  // bad corners: ignored
+void GetViewPort(int* x1, int* y1, int* x2, int* y2, bool* clip);  // null pointers skipped
 void SetAspectRatio(int xasp, int yasp);
 void GetAspectRatio(int* xasp, int* yasp);
 void SetActivePage(int p);
@@ -108,20 +110,34 @@ void Sector(int x, int y, int startAngle, int endAngle, int xr, int yr);
 // the first time a stroked font is selected.
 void SetTextStyle(int font, int direction, int size);
 void SetUserCharSize(int multX, int divX, int multY, int divY);
+// Justification places the box the text covers on the screen (for vertical
+// text: the turned box, TextHeight wide and TextWidth tall): LeftText puts its
+// left edge at x, CenterText its middle, RightText its right edge just
+// before x; TopText puts its top at y, BottomText its bottom just above y.
+// For the stroked fonts the box is the height of the capitals: TopText puts
+// their tops at y, BottomText the baseline at y; descenders hang below.
+// The default is LeftText, TopText.
 void SetTextJustify(int horiz, int vert);
+void GetTextSettings(int* font, int* direction, int* size, int* horiz, int* vert);
 void OutTextXY(int x, int y, std::string_view s);
 void OutText(std::string_view s);  // at CP; advances CP when left-justified horizontally
 int TextWidth(std::string_view s);
 int TextHeight(std::string_view s);
 
-// Saved images: width-1, height-1 (16-bit LE), then per row four plane slices
-// (intensity, red, green, blue) of (width-1)/8+1 bytes, bit 7 leftmost.
+// Saved images (coordinates relative to the viewport; PutImage draws only the
+// part that is on the screen): width-1, height-1 (16-bit LE), then per row four plane slices
+// (intensity, red, green, blue) of (width-1)/8+1 bytes, bit 7 leftmost,
+// then 2 spare bytes (GetImage writes them 0). ImageSize counts them.
 size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer);
 void PutImage(int x, int y, const uint8_t* buffer, int mode);
 
 // The 8x8 font: 8 bytes per character code 0..255, top row first, bit 7 leftmost.
 const uint8_t* Font8x8Glyph(int c);
+
+// Presenting: the page through the current palette, 640x350 pixels row by
+// row, each 0xAARRGGBB in a native uint32_t (alpha 0xFF).
+void ConvertToRgba(int page, uint32_t* out);
 
 // Test and tool helpers.
 std::vector<uint8_t> PageRgb(int page);   // 640*350*3 bytes through the palette

@@ -300,7 +300,7 @@ TEST(StartGraphics, CardProgramsReprogramThePalette) {
                  Case{ProgramId::kCardshoe, true}, Case{ProgramId::kCardroom, true},
                  Case{ProgramId::kBaccarat, true}, Case{ProgramId::kRoulette, false}}) {
     Machine m;
-    m.Start([] {
+    m.Start([&] {
       casino::BeginProgram(c.id);
       casino::StartGraphics();
       return 0;
@@ -308,7 +308,9 @@ TEST(StartGraphics, CardProgramsReprogramThePalette) {
     EXPECT_TRUE(m.DisplayOpen());
     EXPECT_EQ(gfx::screen().palette[11], c.cardPalette ? 0 : 59);
     EXPECT_EQ(gfx::screen().palette[13], c.cardPalette ? 12 : 61);
-    if (c.cardPalette) EXPECT_EQ(gfx::HardwareRgb(gfx::screen().palette[13]), 0xAA0055u);
+    if (c.cardPalette) {
+      EXPECT_EQ(gfx::HardwareRgb(gfx::screen().palette[13]), 0xAA0055u);
+    }
   }
 }
 

@@ -1,0 +1,116 @@
+// Pixels, the current position, lines, rectangles and open polygons.
+#include <cstdlib>
+
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+
+namespace gfx {
+namespace detail {
+
+void ScreenLine(const Clip& c, int x1, int y1, int x2, int y2) {
+  const State& s = St();
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  // A flat line thickens up and down, a steep one left and right.
+  const bool flat = dx >= dy;
+  const bool thick = s.thickness == ThickWidth;
+  const uint16_t pat = s.linePattern;
+  const int colour = s.color, mode = s.writeMode;
+  int err = dx - dy;
+  int x = x1, y = y1;
+  for (int step = 0;; ++step) {
+    if ((pat >> (15 - (step & 15))) & 1) {
+      if (!thick) {
+        Plot(c, x, y, colour, mode);
+      } else if (flat) {
+        for (int k = -1; k <= 1; ++k) Plot(c, x, y + k, colour, mode);
+      } else {
+        for (int k = -1; k <= 1; ++k) Plot(c, x + k, y, colour, mode);
+      }
+    }
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void ThickJoin(const Clip& c, int x, int y) {
+  const State& s = St();
+  if (s.thickness != ThickWidth || s.lineStyle != SolidLn) return;
+  for (int j = -1; j <= 1; ++j)
+    for (int i = -1; i <= 1; ++i) Plot(c, x + i, y + j, s.color, s.writeMode);
+}
+
+}  // namespace detail
+
+using detail::St;
+
+void PutPixel(int x, int y, int c) {
+  const detail::State& s = St();
+  detail::Plot(detail::CurrentClip(), x + s.vx1, y + s.vy1, c, CopyPut);
+  detail::Touch();
+}
+
+int GetPixel(int x, int y) {
+  const detail::State& s = St();
+  x += s.vx1;
+  y += s.vy1;
+  if (x < 0 || y < 0 || x > kMaxX || y > kMaxY) return 0;
+  return detail::ActiveRow(y)[x];
+}
+
+void MoveTo(int x, int y) {
+  St().cpX = x;
+  St().cpY = y;
+}
+void MoveRel(int dx, int dy) {
+  St().cpX += dx;
+  St().cpY += dy;
+}
+int GetX() { return St().cpX; }
+int GetY() { return St().cpY; }
+
+void Line(int x1, int y1, int x2, int y2) {
+  const detail::State& s = St();
+  detail::ScreenLine(detail::CurrentClip(), x1 + s.vx1, y1 + s.vy1, x2 + s.vx1, y2 + s.vy1);
+  detail::Touch();
+}
+
+void LineTo(int x, int y) {
+  Line(St().cpX, St().cpY, x, y);
+  MoveTo(x, y);
+}
+
+void LineRel(int dx, int dy) { LineTo(St().cpX + dx, St().cpY + dy); }
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  const Point p[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+  DrawPoly(5, p);
+}
+
+void DrawPoly(int n, const Point* pts) {
+  if (n <= 0 || !pts) return;
+  const detail::State& s = St();
+  const detail::Clip c = detail::CurrentClip();
+  const int ox = s.vx1, oy = s.vy1;
+  if (n == 1) detail::ScreenLine(c, pts[0].x + ox, pts[0].y + oy, pts[0].x + ox, pts[0].y + oy);
+  for (int i = 0; i + 1 < n; ++i)
+    detail::ScreenLine(c, pts[i].x + ox, pts[i].y + oy, pts[i + 1].x + ox, pts[i + 1].y + oy);
+  // Square joins: an XOR outline would cancel itself where the blocks
+  // overlap the edges, so joins are only made when copying.
+  if (s.writeMode == CopyPut)
+    for (int i = 0; i < n; ++i) {
+      const bool closedEnd = (i == 0 || i == n - 1) && pts[0].x == pts[n - 1].x && pts[0].y == pts[n - 1].y;
+      if ((i > 0 && i < n - 1) || closedEnd) detail::ThickJoin(c, pts[i].x + ox, pts[i].y + oy);
+    }
+  detail::Touch();
+}
+
+}  // namespace gfx

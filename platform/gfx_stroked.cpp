@@ -1,0 +1,184 @@
+// The stroked fonts: vector glyphs read from the installation's font files
+// (trip.jhf, the triplex font; litt.jhf, the small font) in the current
+// directory, the first time the font is selected. A missing or broken file
+// leaves the font empty: its text draws nothing and measures 0 wide.
+//
+// File format, per glyph of ASCII 32..126 in order: a 5-character number, a
+// 3-character vertex count, then that many coordinate pairs, each coordinate
+// a character offset by 'R'; the first pair is the glyph's left and right
+// bounds, " R" lifts the pen. Long glyphs may wrap onto further lines.
+//
+// Metrics: the capitals span kCapTop..kBaseline in font units (21 units).
+// Size n scales them to n * 31 / 4 pixels for the triplex font and
+// n * 9 / 4 for the small font; size 0 is the size-4 scale times the user
+// character size factors.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+
+namespace gfx::detail {
+namespace {
+
+constexpr int kFirst = 32, kCount = 95;
+constexpr int kPool = 8192;
+constexpr int kPenUp = -128;
+constexpr int kCapTop = -12, kBaseline = 9;
+
+struct Glyph {
+  int8_t left = 0, right = 0;
+  uint16_t start = 0, count = 0;  // vertices in the pool
+};
+
+struct StrokedFont {
+  const char* file;
+  int heightAt4;  // capital height in pixels at size 4
+  bool loaded = false;
+  Glyph glyphs[kCount];
+  int8_t xs[kPool], ys[kPool];
+};
+
+StrokedFont g_fonts[2] = {{"trip.jhf", 31}, {"litt.jhf", 9}};
+
+StrokedFont* FontOf(int font) {
+  if (font == TriplexFont) return &g_fonts[0];
+  if (font == SmallFont) return &g_fonts[1];
+  return nullptr;
+}
+
+bool Load(StrokedFont& f) {
+  std::FILE* in = std::fopen(f.file, "rb");
+  if (!in) return false;
+  // The whole file without line ends: wrapped glyphs join up.
+  static char text[65536];
+  size_t n = 0;
+  for (int ch; (ch = std::fgetc(in)) != EOF && n < sizeof text;)
+    if (ch != '\n' && ch != '\r') text[n++] = static_cast<char>(ch);
+  std::fclose(in);
+  size_t pos = 0;
+  int used = 0;
+  for (int g = 0; g < kCount; ++g) {
+    if (pos + 10 > n) return false;
+    char num[4] = {text[pos + 5], text[pos + 6], text[pos + 7], 0};
+    const int pairs = std::atoi(num);
+    pos += 8;
+    if (pairs < 1 || pos + 2 * static_cast<size_t>(pairs) > n || used + pairs > kPool) return false;
+    Glyph& gl = f.glyphs[g];
+    gl.left = static_cast<int8_t>(text[pos] - 'R');
+    gl.right = static_cast<int8_t>(text[pos + 1] - 'R');
+    pos += 2;
+    gl.start = static_cast<uint16_t>(used);
+    gl.count = static_cast<uint16_t>(pairs - 1);
+    for (int k = 1; k < pairs; ++k, pos += 2) {
+      if (text[pos] == ' ' && text[pos + 1] == 'R') {
+        f.xs[used] = kPenUp;
+        f.ys[used] = kPenUp;
+      } else {
+        f.xs[used] = static_cast<int8_t>(text[pos] - 'R');
+        f.ys[used] = static_cast<int8_t>(text[pos + 1] - 'R');
+      }
+      ++used;
+    }
+  }
+  return true;
+}
+
+const Glyph* GlyphOf(const StrokedFont& f, unsigned char c) {
+  if (c < kFirst || c >= kFirst + kCount) c = '?';
+  return &f.glyphs[c - kFirst];
+}
+
+// Pixels per font unit, across and down.
+void Scale(const StrokedFont& f, double* sx, double* sy) {
+  const State& s = St();
+  const double base = f.heightAt4 / 4.0 / (kBaseline - kCapTop);
+  if (s.charSize == UserCharSize) {
+    *sx = 4 * base * s.multX / s.divX;
+    *sy = 4 * base * s.multY / s.divY;
+  } else {
+    *sx = *sy = s.charSize * base;
+  }
+}
+
+// A plain 1-pixel line in the current colour: strokes ignore line styles.
+void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour) {
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx - dy;
+  for (;;) {
+    Plot(c, x1, y1, colour, CopyPut);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x1 += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+}  // namespace
+
+bool StrokedLoaded(int font) {
+  StrokedFont* f = FontOf(font);
+  if (!f) return false;
+  if (!f->loaded) f->loaded = Load(*f);
+  return f->loaded;
+}
+
+int StrokedWidth(int font, std::string_view s) {
+  StrokedFont* f = FontOf(font);
+  if (!f || !StrokedLoaded(font)) return 0;
+  double sx, sy;
+  Scale(*f, &sx, &sy);
+  int units = 0;
+  for (unsigned char c : s) units += GlyphOf(*f, c)->right - GlyphOf(*f, c)->left;
+  return static_cast<int>(std::lround(units * sx));
+}
+
+int StrokedHeight(int font) {
+  StrokedFont* f = FontOf(font);
+  if (!f) return 0;
+  double sx, sy;
+  Scale(*f, &sx, &sy);
+  return static_cast<int>(sy * (kBaseline - kCapTop));
+}
+
+void StrokedDraw(int font, int x, int y, std::string_view s, bool vertical) {
+  StrokedFont* f = FontOf(font);
+  if (!f || !StrokedLoaded(font)) return;
+  double sx, sy;
+  Scale(*f, &sx, &sy);
+  const Clip c = CurrentClip();
+  const int colour = St().color;
+  double pen = 0;  // font units along the text
+  for (unsigned char ch : s) {
+    const Glyph* g = GlyphOf(*f, ch);
+    bool down = false;
+    int px = 0, py = 0;
+    for (int k = 0; k < g->count; ++k) {
+      const int vx = f->xs[g->start + k], vy = f->ys[g->start + k];
+      if (vx == kPenUp) {
+        down = false;
+        continue;
+      }
+      // u along the text, v down from the top of the capitals.
+      const int u = static_cast<int>(std::lround((pen + vx - g->left) * sx));
+      const int v = static_cast<int>(std::lround((vy - kCapTop) * sy));
+      const int qx = vertical ? x + v : x + u;
+      const int qy = vertical ? y - u : y + v;
+      if (down) Stroke(c, px, py, qx, qy, colour);
+      px = qx;
+      py = qy;
+      down = true;
+    }
+    pen += g->right - g->left;
+  }
+}
+
+}  // namespace gfx::detail
