@@ -106,8 +106,13 @@ void FillEllipse(int x, int y, int xr, int yr);
 void PieSlice(int x, int y, int startAngle, int endAngle, int r);
 void Sector(int x, int y, int startAngle, int endAngle, int xr, int yr);
 
-// Text. Font files of the stroked fonts are read from the current directory
-// the first time a stroked font is selected.
+// Text. Font files of the stroked fonts (trip.jhf, litt.jhf) are read from
+// the current directory the first time a stroked font is selected after
+// InitGraph; without its file a stroked font draws nothing and measures 0
+// wide (SetTextStyle then leaves grFileNotFound for GraphResult).
+// Stroked font sizes: the capitals are n * 31 / 4 pixels tall in the triplex
+// font and n * 9 / 4 in the small font at size n (TextHeight); size 0
+// (UserCharSize) scales the size-4 letters by SetUserCharSize's factors.
 void SetTextStyle(int font, int direction, int size);
 void SetUserCharSize(int multX, int divX, int multY, int divY);
 // Justification places the box the text covers on the screen (for vertical

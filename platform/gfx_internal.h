@@ -74,7 +74,8 @@ void ScreenLine(const Clip& c, int x1, int y1, int x2, int y2);
 void ThickJoin(const Clip& c, int x, int y);
 
 // Stroked fonts (gfx_stroked.cpp).
-bool StrokedLoaded(int font);
+bool StrokedLoaded(int font);  // loads the font's file the first time
+void ForgetStrokedFonts();     // graphics restart: read the files again
 int StrokedWidth(int font, std::string_view s);
 int StrokedHeight(int font);
 // Draws s with its layout origin (left end of the baseline-less top line:

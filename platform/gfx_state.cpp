@@ -45,6 +45,7 @@ int InitGraph() {
   g_screen.activePage = g_screen.visualPage = 0;
   g_screen.bkColor = 0;
   g_screen.dirty = true;
+  detail::ForgetStrokedFonts();
   // Pure drawing (tools, tests of the screen alone) runs without a backend.
   if (pc::CurrentBackend()) {
     const int rc = pc::OpenDisplay();

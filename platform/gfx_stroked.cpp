@@ -40,7 +40,14 @@ struct StrokedFont {
   int8_t xs[kPool], ys[kPool];
 };
 
-StrokedFont g_fonts[2] = {{"trip.jhf", 31}, {"litt.jhf", 9}};
+constexpr StrokedFont MakeFont(const char* file, int heightAt4) {
+  StrokedFont f{};
+  f.file = file;
+  f.heightAt4 = heightAt4;
+  return f;
+}
+
+StrokedFont g_fonts[2] = {MakeFont("trip.jhf", 31), MakeFont("litt.jhf", 9)};
 
 StrokedFont* FontOf(int font) {
   if (font == TriplexFont) return &g_fonts[0];
@@ -102,13 +109,16 @@ void Scale(const StrokedFont& f, double* sx, double* sy) {
   }
 }
 
-// A plain 1-pixel line in the current colour: strokes ignore line styles.
-void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour) {
+// A line in the current colour with a square pen of pen x pen pixels
+// (strokes ignore line styles). Large sizes use a wider pen so the
+// triplex font's parallel strokes close up into solid letters.
+void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour, int pen) {
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx - dy;
   for (;;) {
-    Plot(c, x1, y1, colour, CopyPut);
+    for (int j = 0; j < pen; ++j)
+      for (int i = 0; i < pen; ++i) Plot(c, x1 + i, y1 + j, colour, CopyPut);
     if (x1 == x2 && y1 == y2) break;
     const int e2 = 2 * err;
     if (e2 > -dy) {
@@ -123,6 +133,10 @@ void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour) {
 }
 
 }  // namespace
+
+void ForgetStrokedFonts() {
+  for (StrokedFont& f : g_fonts) f.loaded = false;
+}
 
 bool StrokedLoaded(int font) {
   StrokedFont* f = FontOf(font);
@@ -156,6 +170,8 @@ void StrokedDraw(int font, int x, int y, std::string_view s, bool vertical) {
   Scale(*f, &sx, &sy);
   const Clip c = CurrentClip();
   const int colour = St().color;
+  const double big = sx > sy ? sx : sy;
+  const int penSize = big > 1.3 ? static_cast<int>(std::ceil(big - 0.3)) : 1;
   double pen = 0;  // font units along the text
   for (unsigned char ch : s) {
     const Glyph* g = GlyphOf(*f, ch);
@@ -172,7 +188,7 @@ void StrokedDraw(int font, int x, int y, std::string_view s, bool vertical) {
       const int v = static_cast<int>(std::lround((vy - kCapTop) * sy));
       const int qx = vertical ? x + v : x + u;
       const int qy = vertical ? y - u : y + v;
-      if (down) Stroke(c, px, py, qx, qy, colour);
+      if (down) Stroke(c, px, py, qx, qy, colour, penSize);
       px = qx;
       py = qy;
       down = true;

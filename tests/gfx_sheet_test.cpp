@@ -1,0 +1,132 @@
+// A sheet of every primitive and font, written as a PNG for a person to look
+// at (gfx_sheet.png in the test temporary directory), with checks that each
+// piece drew where it should.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
+
+namespace {
+
+int CountColour(int x1, int y1, int x2, int y2, int c) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += gfx::GetPixel(x, y) == c;
+  return n;
+}
+
+TEST(GfxSheet, EveryPrimitiveAndFont) {
+  pc::test::Machine m;
+  m.InstallData();
+  ASSERT_EQ(gfx::InitGraph(), gfx::grOk);
+  using namespace gfx;
+  SetFillStyle(SolidFill, 1);
+  Bar(0, 0, kMaxX, kMaxY);
+
+  // Lines: thin, thick, styles, XOR.
+  SetColor(15);
+  Line(10, 10, 110, 10);
+  Line(10, 20, 110, 60);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(10, 70, 110, 70);
+  Line(120, 10, 120, 70);
+  Line(130, 10, 170, 70);
+  SetLineStyle(DottedLn, 0, NormWidth);
+  Line(10, 80, 170, 80);
+  SetLineStyle(DashedLn, 0, NormWidth);
+  Line(10, 84, 170, 84);
+  SetLineStyle(CenterLn, 0, NormWidth);
+  Line(10, 88, 170, 88);
+  SetLineStyle(SolidLn, 0, NormWidth);
+
+  // A button as the screens draw it.
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  const Point box[5] = {{285, 313}, {285, 339}, {354, 339}, {354, 313}, {285, 313}};
+  SetColor(12);
+  SetFillStyle(SolidFill, 15);
+  FillPoly(5, box);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  OutTextXY(304, 318, "EXIT");
+  OutTextXY(308, 328, "(X)");
+
+  // Rectangles and polygons.
+  SetColor(14);
+  Rectangle(190, 10, 250, 60);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Rectangle(260, 10, 320, 60);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Point tri[3] = {{340, 60}, {370, 10}, {400, 60}};
+  SetFillStyle(HatchFill, 10);
+  FillPoly(3, tri);
+  const Point star[5] = {{430, 60}, {450, 10}, {470, 60}, {420, 28}, {480, 28}};
+  SetFillStyle(SolidFill, 13);
+  FillPoly(5, star);
+
+  // Fill patterns.
+  for (int p = 0; p <= 11; ++p) {
+    SetFillStyle(p, 11);
+    Bar(500 + (p % 4) * 34, 10 + (p / 4) * 26, 530 + (p % 4) * 34, 32 + (p / 4) * 26);
+  }
+
+  // Curves.
+  SetColor(15);
+  Circle(60, 160, 50);
+  Arc(60, 160, 0, 90, 40);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetColor(6);
+  Ellipse(180, 160, 0, 360, 50, 25);
+  Ellipse(180, 160, 180, 360, 60, 40);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(15);
+  SetFillStyle(SolidFill, 4);
+  PieSlice(300, 160, 30, 150, 50);
+  SetFillStyle(SolidFill, 2);
+  Sector(300, 170, 200, 340, 60, 30);
+  SetFillStyle(SolidFill, 14);
+  FillEllipse(400, 160, 30, 20);
+
+  // Flood fill inside a rectangle with a gap-free border.
+  SetColor(6);
+  Rectangle(440, 120, 620, 200);
+  SetFillStyle(SolidFill, 2);
+  FloodFill(500, 150, 6);
+
+  // Fonts.
+  SetColor(15);
+  OutTextXY(10, 220, "8x8: The quick brown fox 0123456789");
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  OutTextXY(10, 232, "Size 2");
+  SetTextStyle(TriplexFont, HorizDir, 4);
+  OutTextXY(10, 252, "Triplex 4 ROYALE");
+  SetTextStyle(TriplexFont, HorizDir, 2);
+  OutTextXY(300, 252, "Triplex 2 Hand");
+  SetTextStyle(SmallFont, HorizDir, 4);
+  OutTextXY(10, 290, "Small 4: PASS LINE 8 to 1");
+  SetTextStyle(SmallFont, HorizDir, 5);
+  OutTextXY(10, 302, "Small 5: DONT PASS BAR");
+  SetTextStyle(SmallFont, VertDir, 4);
+  OutTextXY(620, 210, "PASS LINE");
+  SetTextStyle(DefaultFont, VertDir, 1);
+  OutTextXY(600, 210, "VERTICAL");
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextJustify(CenterText, TopText);
+  SetColor(12);
+  OutTextXY(450, 300, "Red Dog");
+  SetTextJustify(LeftText, TopText);
+  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetUserCharSize(8, 10, 8, 10);
+  OutTextXY(450, 320, "EVEN CONS PAIR");
+  SetTextStyle(DefaultFont, HorizDir, 1);
+
+  const std::string path = ::testing::TempDir() + "gfx_sheet.png";
+  EXPECT_TRUE(WritePng(path.c_str(), 0));
+  std::printf("sheet: %s\n", path.c_str());
+
+  EXPECT_GT(CountColour(440, 120, 620, 200, 2), 170 * 70);  // the flood fill
+  EXPECT_GT(CountColour(10, 252, 290, 285, 15), 200);       // triplex ink
+  EXPECT_GT(CountColour(10, 290, 200, 300, 15), 80);        // small font ink
+}
+
+}  // namespace
