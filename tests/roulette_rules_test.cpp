@@ -98,7 +98,7 @@ TEST(RouletteSettlement, ExamplesOfTheTable) {
     int32_t back;
     double win;
   } cases[] = {
-      {370, 214, 5, 17, 180, 175},                 // straight up on 17
+      {410, 178, 5, 17, 180, 175},                 // straight up on 17
       {400, 273, 10, kDoubleZero, 0, -10},         // RED, 00 wins
       {300, 124, 10, 2, 70, 60},                   // the five numbers, 2 wins
       {290, 178, 5, kZero, 90, 85},                // 0-00, 0 wins
