@@ -6,9 +6,22 @@ namespace casino {
 
 constexpr int kCardImageBytes = 2182;   // a 61 x 68 saved image and 2 spare bytes
 constexpr int kCardWidth = 61, kCardHeight = 68;
+constexpr int kCardPlaneBytes = 8;      // one plane slice of a card row
+constexpr int kCardRowBytes = 4 * kCardPlaneBytes;
 constexpr int kGlyphTableSize = 780;
 constexpr int kMaxShoe = 416;
+constexpr int kMaxDecks = 8;
 constexpr int kQueueSize = 5;
+constexpr int kCardFileRecords = 16;
+constexpr int kAcePictureBytes = 656;   // what is kept of record 16
+constexpr int kAcePictureSize = 27;     // the ace picture is 27 x 27
+
+// Where each kind of glyph starts in the GlyphTable.
+constexpr int kBigPipGlyph = 1;        // 27 x 27, 108 bytes each, suits 1..4
+constexpr int kPipGlyph = 433;         // 11 x 12, 24 bytes each
+constexpr int kCornerSuitGlyph = 529;  // 9 x 8, 16 bytes each
+constexpr int kTopRankGlyph = 593;     // 8 x 7, 7 bytes each, ace 2..10 J Q K
+constexpr int kBottomRankGlyph = 684;  // same, stored turned for the bottom-right corner
 
 using CardImage = uint8_t[kCardImageBytes];
 
@@ -22,6 +35,7 @@ struct Shoe {
   int size = 0;                 // N
   uint16_t slot[kMaxShoe + 1];  // 1..N
   int cardsLeft = 0;
+  int inSlots = 0;              // cards still in the slots (guards a draw from an empty shoe)
 };
 extern Shoe shoe;
 
@@ -42,7 +56,7 @@ struct CardPictures {
   CardImage spare;         // record 13
   CardImage back;          // record 14
   CardImage blank;         // record 15
-  uint8_t aceOfSpades[656];// record 16 (first 656 bytes)
+  uint8_t aceOfSpades[kAcePictureBytes];  // record 16 (first 656 bytes)
   CardImage scratch;
 };
 extern CardPictures cardPictures;
@@ -61,5 +75,22 @@ void DealFaceUp(int x, int y);
 void TakeHoleCard();
 void ShowCardFace(int x, int y, int rank, int suit);
 void DrawCardBorder(int x, int y);
+
+// The byte-level pieces of composing, open for tests and tools.
+// The suit's ink colour: 11 for suits 1 and 4, 13 for suits 2 and 3.
+int SuitInk(int suit);
+// Bit p set (p 0 intensity .. 3 blue) for each plane the ink clears.
+int InkPlanes(int ink);
+// Clears, in the planes of planeMask, the picture bits under the glyph's ink
+// (0 bits). (x, y) is the 1-based top-left pixel; direction -1 reverses the rows.
+void BlitGlyph(uint8_t* picture, int w, int h, int x, int y, int direction, int glyphIndex,
+               int planeMask);
+// Lays the 27 x 27 ace picture of record 16 over the card at (x, y), white
+// being transparent.
+void BlitPicture(uint8_t* picture, int x, int y);
+// Colour 0..15 of the 1-based pixel (x, y) of a card picture.
+int CardPixel(const uint8_t* picture, int x, int y);
+// A card picture is a number card or an ace (composed) rather than a face picture.
+inline bool IsComposedRank(int rank) { return (rank >= 1 && rank <= 10) || rank == 14; }
 
 }  // namespace casino

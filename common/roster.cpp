@@ -37,16 +37,17 @@ void EncodeReal48(double v, uint8_t out[6]) {
   int k = 0;
   const double frac = std::frexp(m, &k);  // m = frac * 2^k, frac in [0.5, 1)
   int e = k + 128;                         // m = (2 frac) * 2^(e - 129)
-  // 2 frac - 1 and the scaling are exact; only the rounding to 39 bits is not.
-  uint64_t f = static_cast<uint64_t>(std::nearbyint((2 * frac - 1) * 0x1p39));
-  if (f == kFractionOne) {
-    f = 0;
-    ++e;
-  }
-  if (e < 0) return;  // nearer 0 than the smallest amount the format holds
-  if (e == 0) {  // between 2^-129 and 2^-128: 2^-128 is the nearer
-    f = 0;
-    e = 1;
+  if (e < 0) return;  // below 2^-129: nearer 0 than the smallest amount
+  uint64_t f = 0;
+  if (e == 0) {
+    e = 1;  // between 2^-129 and 2^-128: 2^-128 is the nearer
+  } else {
+    // 2 frac - 1 and the scaling are exact; only the rounding to 39 bits is not.
+    f = static_cast<uint64_t>(std::nearbyint((2 * frac - 1) * 0x1p39));
+    if (f == kFractionOne) {  // rounded up into the next binade
+      f = 0;
+      ++e;
+    }
   }
   const uint64_t field = (negative ? kFractionOne : 0) | f;
   out[0] = static_cast<uint8_t>(e);

@@ -2,6 +2,7 @@
 // counter-clockwise from 3 o'clock and pick points by their angle on the
 // ellipse's own parameter (x = xr cos a, y = -yr sin a), so an arc's ends
 // meet the radii that PieSlice and Sector draw to the same angles.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,36 +16,45 @@ using detail::St;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kFarRadius = 1 << 16;  // larger radii are not drawn
 
-// An angle range as [start, start + span] degrees, span in 0..360.
+// An angle range as [start, start + span] degrees, span in 0..360, tested
+// by cross products against the directions of its two ends (no arc
+// tangent per pixel).
 struct Range {
   double start, span;
-  bool Holds(double a) const {
+  double sx, sy, ex, ey;  // unit vectors of the ends, y up
+  // Whether the direction (x, y), y up, lies in the range.
+  bool Holds(double x, double y) const {
     if (span >= 360) return true;
-    double d = std::fmod(a - start, 360.0);
-    if (d < 0) d += 360;
-    return d <= span;
+    const double eps = 1e-9 * (std::fabs(x) + std::fabs(y));
+    const double fromStart = sx * y - sy * x;  // >= 0: counter-clockwise of the start
+    const double toEnd = x * ey - y * ex;      // >= 0: clockwise of the end
+    if (span <= 180) return fromStart >= -eps && toEnd >= -eps;
+    return fromStart >= -eps || toEnd >= -eps;
   }
 };
+
+Range MakeRange(double s, double span) {
+  const double a = s * kPi / 180, b = (s + span) * kPi / 180;
+  return {s, span, std::cos(a), std::sin(a), std::cos(b), std::sin(b)};
+}
 
 Range MakeRange(int startAngle, int endAngle) {
   double s = std::fmod(static_cast<double>(startAngle), 360.0);
   if (s < 0) s += 360;
   double span = endAngle - startAngle;
-  if (span >= 360 || span <= -360) return {s, 360};
+  if (span >= 360 || span <= -360) return MakeRange(s, 360.0);
   span = std::fmod(span, 360.0);
   if (span < 0) span += 360;
   if (span == 0 && endAngle != startAngle) span = 360;
-  return {s, span};
+  return MakeRange(s, span);
 }
 
-// Parameter angle (degrees, 0..360) of the offset (dx, dy) on an ellipse
-// of radii xr, yr; screen y grows downward.
-double AngleOf(int dx, int dy, int xr, int yr) {
-  double a = std::atan2(-static_cast<double>(dy) * (xr > 0 ? xr : 1),
-                        static_cast<double>(dx) * (yr > 0 ? yr : 1)) * 180 / kPi;
-  if (a < 0) a += 360;
-  return a;
+// Whether the offset (dx, dy) from the centre (screen y down) of an ellipse
+// of radii xr, yr lies in the range, by its parameter angle.
+bool InRange(const Range& r, int dx, int dy, int xr, int yr) {
+  return r.Holds(static_cast<double>(dx) * (yr > 0 ? yr : 1), -static_cast<double>(dy) * (xr > 0 ? xr : 1));
 }
 
 int VerticalRadius(int r) {
@@ -70,7 +80,7 @@ void QuadPoints(const detail::Clip& c, int xc, int yc, int x, int y, int xr, int
   for (int q = 0; q < 4; ++q) {
     // Points on an axis belong to one quadrant only, so XOR outlines stay whole.
     if ((x == 0 && (q == 1 || q == 2)) || (y == 0 && (q == 2 || q == 3))) continue;
-    if (r.span < 360 && !r.Holds(AngleOf(px[q], py[q], xr, yr))) continue;
+    if (!InRange(r, px[q], py[q], xr, yr)) continue;
     CurvePoint(c, xc + px[q], yc + py[q], flat);
   }
 }
@@ -81,12 +91,13 @@ void EllipseOutline(int xc, int yc, int xr, int yr, const Range& r) {
   const detail::Clip c = detail::CurrentClip();
   xr = std::abs(xr);
   yr = std::abs(yr);
+  if (xr > kFarRadius || yr > kFarRadius) return;
   if (xr == 0 || yr == 0) {
     // Degenerate: a straight stroke along the remaining axis.
     for (int k = -xr; k <= xr; ++k)
-      if (r.Holds(AngleOf(k, 0, xr, yr))) CurvePoint(c, xc + k, yc, true);
+      if (InRange(r, k, 0, xr, yr)) CurvePoint(c, xc + k, yc, true);
     for (int k = -yr; k <= yr; ++k)
-      if (yr && r.Holds(AngleOf(0, k, xr, yr))) CurvePoint(c, xc, yc + k, false);
+      if (yr && InRange(r, 0, k, xr, yr)) CurvePoint(c, xc, yc + k, false);
     return;
   }
   const double a2 = static_cast<double>(xr) * xr, b2 = static_cast<double>(yr) * yr;
@@ -133,9 +144,9 @@ void FillInside(int xc, int yc, int xr, int yr, const Range& r) {
   const detail::Clip c = detail::CurrentClip();
   xr = std::abs(xr);
   yr = std::abs(yr);
-  for (int dy = -yr; dy <= yr; ++dy) {
+  if (xr > kFarRadius || yr > kFarRadius) return;
+  for (int dy = std::max(-yr, c.y1 - yc); dy <= std::min(yr, c.y2 - yc); ++dy) {
     const int y = yc + dy;
-    if (y < c.y1 || y > c.y2) continue;
     const int w = RowHalfWidth(dy, xr, yr);
     if (w < 0) continue;
     if (r.span >= 360) {
@@ -146,7 +157,7 @@ void FillInside(int xc, int yc, int xr, int yr, const Range& r) {
     int runStart = 0;
     bool in = false;
     for (int dx = -w; dx <= w + 1; ++dx) {
-      const bool hold = dx <= w && (dx == 0 && dy == 0 ? true : r.Holds(AngleOf(dx, dy, xr, yr)));
+      const bool hold = dx <= w && InRange(r, dx, dy, xr, yr);
       if (hold && !in) {
         runStart = dx;
         in = true;
@@ -197,7 +208,7 @@ void Ellipse(int x, int y, int startAngle, int endAngle, int xr, int yr) {
 
 void FillEllipse(int x, int y, int xr, int yr) {
   const detail::State& s = St();
-  const Range whole{0, 360};
+  const Range whole = MakeRange(0.0, 360.0);
   FillInside(x + s.vx1, y + s.vy1, xr, yr, whole);
   EllipseOutline(x + s.vx1, y + s.vy1, xr, yr, whole);
   detail::Touch();

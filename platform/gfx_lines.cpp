@@ -6,9 +6,19 @@
 
 namespace gfx {
 namespace detail {
+namespace {
+constexpr int kFar = 1 << 20;
+}  // namespace
 
 void ScreenLine(const Clip& c, int x1, int y1, int x2, int y2) {
   const State& s = St();
+  // Nothing to draw when both ends lie beyond one side of the clip area
+  // (thick lines reach one pixel further); absurd coordinates are dropped
+  // rather than walked.
+  if ((x1 < c.x1 - 1 && x2 < c.x1 - 1) || (x1 > c.x2 + 1 && x2 > c.x2 + 1) ||
+      (y1 < c.y1 - 1 && y2 < c.y1 - 1) || (y1 > c.y2 + 1 && y2 > c.y2 + 1))
+    return;
+  if (std::abs(x1) > kFar || std::abs(x2) > kFar || std::abs(y1) > kFar || std::abs(y2) > kFar) return;
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   // A flat line thickens up and down, a steep one left and right.

@@ -63,6 +63,8 @@ TEST(EnterNumber, DigitsBackspaceAndReturn) {
       {"9999\r", 4, 9999},
       {"123\r", 2, 12},       // roulette's two digits
       {"45 +*/\x1b\r", 4, 45},
+      {"123456\r", 6, 1234},  // never more than four digits: the value stays below 10000
+      {"12\r", 0, 0},
   };
   for (const KeyCase& c : kCases) {
     Machine m;

@@ -330,3 +330,27 @@ TEST_F(Gfx, LineStylesLeaveGaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Gfx, FarCoordinatesNeitherHangNorScribble) {
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(-2000000000, 5, 2000000000, 5);
+  Line(-5000, -5000, -10, -10);
+  Circle(320, 175, 2000000000);
+  SetFillStyle(SolidFill, 4);
+  FillEllipse(100, 100, 5, 2000000000);
+  PieSlice(100, 100, 0, 90, 2000000000);
+  Bar(-2000000000, -2000000000, -1, -1);
+  FloodFill(-1, -1, 15);
+  PutPixel(-1, 0, 15);
+  PutPixel(640, 0, 15);
+  EXPECT_EQ(Count(0, 0, kMaxX, kMaxY, 0), kWidth * kHeight);
+  // Lines that cross the screen from far off still draw their visible part.
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(-100000, 200, 100000, 200);
+  EXPECT_EQ(Count(0, 200, kMaxX, 200, 15), kWidth);
+}
+
+}  // namespace

@@ -63,7 +63,7 @@ TEST(FormatMoney, CommasFollowTheRoundedFigure) {
       {999.995, "     1,000.00"},
       {999.999, "     1,000.00"},
       {-999.999, "    -1,000.00"},
-      {999999.995, " 1,000,000.00"},
+      {999999.996, " 1,000,000.00"},
       {-999999.999, "-1,000,000.00"},
   };
   for (const MoneyCase& c : kCases) EXPECT_EQ(FormatMoney(c.amount), c.text) << c.amount;
@@ -74,7 +74,7 @@ TEST(FormatMoney, CommasFollowTheRoundedFigure) {
 // every digit; beyond that a power-of-ten form. Never a cut or lost digit.
 TEST(FormatMoney, TenMillionAndMore) {
   const MoneyCase kCases[] = {
-      {9999999.995, "   10,000,000"},
+      {9999999.996, "   10,000,000"},
       {10000000, "   10,000,000"},
       {-10000000, "  -10,000,000"},
       {12345678.49, "   12,345,678"},

@@ -54,7 +54,9 @@ TEST(Real48, WorkedExamples) {
   for (const RealCase& c : kCases) {
     EXPECT_EQ(Encoded(c.value), c.bytes) << c.value;
     EXPECT_EQ(Encoded(casino::DecodeReal48(c.bytes.data())), c.bytes) << c.value;
-    if (c.value != 1.95) EXPECT_EQ(casino::DecodeReal48(c.bytes.data()), c.value);
+    if (c.value != 1.95) {
+      EXPECT_EQ(casino::DecodeReal48(c.bytes.data()), c.value);
+    }
   }
   // 1.95 has no exact binary form: the bytes hold the nearest 39-bit value.
   const uint8_t b195[6] = {0x81, 0x9A, 0x99, 0x99, 0x99, 0x79};
@@ -318,36 +320,43 @@ namespace {
 
 // x is stored as the nearest value with a 39-bit fraction: within half a unit
 // of the 40th significant bit of x's own binade (a value that rounds up into
-// the next binade still lies within it).
-bool StoredAsNearest(double x) {
+// the next binade still lies within it), and that value is stored unchanged.
+bool StoredAsNearest(double x, double* stored = nullptr) {
   uint8_t b[6], again[6];
   casino::EncodeReal48(x, b);
   const double r = casino::DecodeReal48(b);
   casino::EncodeReal48(r, again);
+  if (stored) *stored = r;
   if (!std::equal(b, b + 6, again)) return false;
   return std::fabs(x - r) <= std::ldexp(1.0, std::ilogb(x) - 40);
 }
 
-// Every amount of cents shows the same cents after the file.
-bool KeepsItsCents(int64_t cents) {
-  const double x = static_cast<double>(cents) / 100;
-  uint8_t b[6];
-  casino::EncodeReal48(x, b);
-  return std::llround(casino::DecodeReal48(b) * 100) == cents;
+// A whole number of cents: stored as the nearest value, and it still shows
+// the same cents after the file.
+bool CentsSurvive(int64_t cents) {
+  double r = 0;
+  if (!StoredAsNearest(static_cast<double>(cents) / 100, &r)) return false;
+  return std::llround(r * 100) == cents;
 }
 
 }  // namespace
 
-// Every whole number of cents from 0.01 to 1,000,000.00, one by one.
-TEST(Real48RoundTrip, EveryCentUpToAMillion) {
+// Every whole number of cents from 0.01 to 1,000,000.00, one by one, in four
+// quarters that can run side by side.
+class EveryCent : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryCent, UpToAMillion) {
+  const int64_t quarter = 25000000;
+  const int64_t from = 1 + GetParam() * quarter, to = (GetParam() + 1) * quarter;
   int64_t failures = 0, first = -1;
-  for (int64_t c = 1; c <= 100000000; ++c) {
-    if (!StoredAsNearest(static_cast<double>(c) / 100) || !KeepsItsCents(c)) {
+  for (int64_t c = from; c <= to; ++c) {
+    if (!CentsSurvive(c)) {
       if (failures++ == 0) first = c;
     }
   }
   EXPECT_EQ(failures, 0) << "first failing cents: " << first;
 }
+INSTANTIATE_TEST_SUITE_P(Real48RoundTrip, EveryCent, ::testing::Values(0, 1, 2, 3));
 
 // Up to 100,000,000.00: ten million random cents, and every cent within
 // 10.00 of each power of two (where the rounding may carry into the exponent).
@@ -356,17 +365,14 @@ TEST(Real48RoundTrip, CentsUpToAHundredMillion) {
   std::uniform_int_distribution<int64_t> cents(1, 10000000000);
   for (int n = 0; n < 10000000; ++n) {
     const int64_t c = cents(rng);
-    ASSERT_TRUE(StoredAsNearest(static_cast<double>(c) / 100)) << c;
-    ASSERT_TRUE(KeepsItsCents(c)) << c;
-    ASSERT_TRUE(StoredAsNearest(-static_cast<double>(c) / 100)) << -c;
-    ASSERT_TRUE(KeepsItsCents(-c)) << -c;
+    ASSERT_TRUE(CentsSurvive(c)) << c;
+    ASSERT_TRUE(CentsSurvive(-c)) << -c;
   }
   for (int k = 0; k <= 34; ++k) {
     const int64_t edge = int64_t{100} << k;  // 2^k dollars
     for (int64_t c = edge - 1000; c <= edge + 1000; ++c) {
       if (c < 1 || c > 10000000000) continue;
-      ASSERT_TRUE(StoredAsNearest(static_cast<double>(c) / 100)) << c;
-      ASSERT_TRUE(KeepsItsCents(c)) << c;
+      ASSERT_TRUE(CentsSurvive(c)) << c;
     }
   }
 }
@@ -396,6 +402,8 @@ TEST(Real48RoundTrip, RandomDoubles) {
       ASSERT_TRUE(r == 0 || std::fabs(r) == 0x1p-128) << x;
       ASSERT_LE(std::fabs(x - r), 0x1p-129) << x;
     }
-    if (r != 0) ASSERT_EQ(std::signbit(r), std::signbit(x)) << x;
+    if (r != 0) {
+      ASSERT_EQ(std::signbit(r), std::signbit(x)) << x;
+    }
   }
 }

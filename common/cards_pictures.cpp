@@ -1,0 +1,149 @@
+// The picture store and glyph table: loading them, and the byte-level blits
+// that compose number cards and aces straight into saved-image bytes.
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/cards.h"
+#include "common/program.h"
+
+namespace casino {
+
+CardPictures cardPictures;
+uint8_t GlyphTable[kGlyphTableSize + 1];
+
+namespace {
+
+ResetHook resetPictures([] {
+  std::memset(&cardPictures, 0, sizeof cardPictures);
+  std::memset(GlyphTable, 0, sizeof GlyphTable);
+});
+
+// Start of plane p's slice of 1-based row y.
+inline uint8_t* PlaneRow(uint8_t* picture, int y, int p) {
+  return picture + 4 + (y - 1) * kCardRowBytes + p * kCardPlaneBytes;
+}
+
+// Reads up to size bytes of record k (1-based); a short record keeps what it got.
+void ReadRecord(std::FILE* f, int k, uint8_t* dest, size_t size) {
+  if (std::fseek(f, static_cast<long>(k - 1) * kCardImageBytes, SEEK_SET) != 0) return;
+  const size_t got = std::fread(dest, 1, size, f);
+  (void)got;
+}
+
+}  // namespace
+
+void LoadGlyphTable() {
+  const std::string name = std::string("graphics") + ".dat";
+  if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+    const size_t got = std::fread(GlyphTable + 1, 1, kGlyphTableSize, f);
+    (void)got;  // a short file leaves the rest as it was
+    std::fclose(f);
+  }
+}
+
+void LoadCardImages() {
+  std::FILE* f = std::fopen("cards.grf", "rb");
+  if (!f) return;
+  for (int k = 1; k <= 12; ++k)
+    ReadRecord(f, k, cardPictures.face[(k - 1) / 4 + 11][(k - 1) % 4 + 1], kCardImageBytes);
+  if (CurrentProgram().id != ProgramId::kBaccarat) ReadRecord(f, 13, cardPictures.spare, kCardImageBytes);
+  ReadRecord(f, 14, cardPictures.back, kCardImageBytes);
+  ReadRecord(f, 15, cardPictures.blank, kCardImageBytes);
+  ReadRecord(f, 16, cardPictures.aceOfSpades, kAcePictureBytes);
+  std::fclose(f);
+}
+
+int SuitInk(int suit) { return (suit == 2 || suit == 3) ? 13 : 11; }
+
+int InkPlanes(int ink) {
+  int mask = 0;
+  for (int p = 0; p < 4; ++p)
+    if ((ink & (8 >> p)) == 0) mask |= 1 << p;
+  return mask;
+}
+
+int CardPixel(const uint8_t* picture, int x, int y) {
+  if (x < 1 || x > kCardWidth || y < 1 || y > kCardHeight) return 0;
+  const int byte = (x - 1) >> 3, bit = 0x80 >> ((x - 1) & 7);
+  int c = 0;
+  for (int p = 0; p < 4; ++p)
+    if (PlaneRow(const_cast<uint8_t*>(picture), y, p)[byte] & bit) c |= 8 >> p;
+  return c;
+}
+
+namespace {
+
+// A plane slice of a card row as one 64-bit word, pixel 1 in the top bit.
+inline uint64_t LoadSlice(const uint8_t* s) {
+  uint64_t v;
+  std::memcpy(&v, s, sizeof v);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(v) : v;
+}
+inline void StoreSlice(uint8_t* s, uint64_t v) {
+  if (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  std::memcpy(s, &v, sizeof v);
+}
+
+// Pixels 1..61 of a row; the bits past the card's width are left alone.
+constexpr uint64_t kRowPixels = ~0ull << (64 - kCardWidth);
+
+// A row of w pixels given left-aligned in a word, moved to start at pixel x
+// of the card and cut to the card's width.
+inline uint64_t Place(uint64_t bits, int x) {
+  if (x >= 1) bits = x - 1 >= 64 ? 0 : bits >> (x - 1);
+  else bits = 1 - x >= 64 ? 0 : bits << (1 - x);
+  return bits & kRowPixels;
+}
+
+}  // namespace
+
+// Works a whole row at a time: the glyph row's ink as a mask, cleared out of
+// each selected plane's slice.
+void BlitGlyph(uint8_t* picture, int w, int h, int x, int y, int direction, int glyphIndex,
+               int planeMask) {
+  if (w < 1 || h < 1 || w > 56) return;
+  const int rowBytes = (w - 1) / 8 + 1;
+  const uint64_t widthMask = ~0ull << (64 - w);
+  for (int k = 1; k <= h; ++k) {
+    const int py = y + k - 1;
+    if (py < 1 || py > kCardHeight) continue;
+    const int gy = direction < 0 ? h - k + 1 : k;
+    const int rowStart = glyphIndex + (gy - 1) * rowBytes;
+    uint64_t ink = 0;
+    for (int b = 0; b < rowBytes; ++b) {
+      // Bytes outside the table count as background, never as ink.
+      const int at = rowStart + b;
+      const uint8_t v = (at >= 1 && at <= kGlyphTableSize) ? GlyphTable[at] : 0xFF;
+      ink |= static_cast<uint64_t>(static_cast<uint8_t>(~v)) << (56 - 8 * b);
+    }
+    ink = Place(ink & widthMask, x);
+    if (!ink) continue;
+    for (int p = 0; p < 4; ++p) {
+      if (!(planeMask & (1 << p))) continue;
+      uint8_t* s = PlaneRow(picture, py, p);
+      StoreSlice(s, LoadSlice(s) & ~ink);
+    }
+  }
+}
+
+void BlitPicture(uint8_t* picture, int x, int y) {
+  constexpr int kSlice = 4;  // 27 pixels take 4 bytes per plane
+  const uint64_t widthMask = ~0ull << (64 - kAcePictureSize);
+  for (int r = 0; r < kAcePictureSize; ++r) {
+    const int py = y + r;
+    if (py < 1 || py > kCardHeight) continue;
+    const uint8_t* src = cardPictures.aceOfSpades + 4 + r * 4 * kSlice;
+    for (int p = 0; p < 4; ++p) {
+      uint64_t clear = 0;  // the picture's 0 bits in this plane
+      for (int b = 0; b < kSlice; ++b)
+        clear |= static_cast<uint64_t>(static_cast<uint8_t>(~src[p * kSlice + b])) << (56 - 8 * b);
+      clear = Place(clear & widthMask, x);
+      uint8_t* s = PlaneRow(picture, py, p);
+      StoreSlice(s, LoadSlice(s) & ~clear);
+    }
+  }
+}
+
+}  // namespace casino
