@@ -21,8 +21,9 @@ constexpr FrameSet FrameBit(int f) { return FrameSet{1} << f; }
 constexpr int kYellow = 14, kDarkGrey = 8, kMagenta = 5;
 
 constexpr int kPictureBytes = 60199;
-constexpr int kChipImageBytes = 4 + 11 * 4 * 2;  // an 11 x 11 saved image
-constexpr int kStripBytes = 4 + 17 * 4 * 63;     // the message strip (1, 81)-(500, 97)
+// Saved images of the screen: header, rows of four plane slices, two spare bytes.
+constexpr int kChipImageBytes = 4 + 11 * 4 * 2 + 2;  // an 11 x 11 square
+constexpr int kStripBytes = 4 + 17 * 4 * 63 + 2;     // the message strip (1, 81)-(500, 97)
 
 struct State {
   SeatChips chips[casino::kMaxSeats + 1];
