@@ -1,0 +1,26 @@
+# The real backend's own checks: its display-free pieces under GoogleTest, and
+# a small program on the real window that a driver plays under a private X
+# server (skipped where there is none).
+file(GLOB SDL_PIECES_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/xwindow/*_test.cpp)
+if(SDL_PIECES_TESTS)
+  add_executable(sdl_backend_tests ${SDL_PIECES_TESTS})
+  target_link_libraries(sdl_backend_tests PRIVATE casino_sdl GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(sdl_backend_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endif()
+
+add_executable(xwindow_check ${CMAKE_SOURCE_DIR}/tests/xwindow/xwindow_check.cpp)
+target_link_libraries(xwindow_check PRIVATE casino_sdl)
+
+# The system's own interpreter first: it is the one with the imaging module.
+find_program(CASINO_SYSTEM_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT CASINO_SYSTEM_PYTHON3)
+  find_program(CASINO_SYSTEM_PYTHON3 NAMES python3)
+endif()
+if(CASINO_SYSTEM_PYTHON3)
+  add_test(NAME sdl_window_check
+           COMMAND ${CASINO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/xwindow/xwindow_check.py
+                   $<TARGET_FILE:xwindow_check>)
+  # The X and audio libraries keep their allocations to the end of the program.
+  set_tests_properties(sdl_window_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()

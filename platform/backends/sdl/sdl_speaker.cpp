@@ -1,0 +1,117 @@
+#include "platform/backends/sdl/sdl_speaker.h"
+
+#include <SDL2/SDL.h>
+
+#include <new>
+
+#include "platform/backends/sdl/sdl_system.h"
+
+namespace pc::sdl {
+namespace {
+
+// Smooths the square's edges (a polynomial band-limited step) so high tones
+// do not alias into whistles.
+double Blep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+SquareWave::SquareWave(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 48000) {
+  rampStep_ = kVolume / (kRampMs * static_cast<float>(rate_) / 1000.0f);
+}
+
+void SquareWave::Render(int16_t* out, int n) {
+  const int nyquist = rate_ / 2 - 1;
+  for (int i = 0; i < n; ++i) {
+    float target = 0.0f;
+    if (targetHz_ > 0) {
+      // A new frequency takes effect at once but the phase runs on, so the
+      // wave never jumps.
+      const int hz = targetHz_ < nyquist ? targetHz_ : nyquist;
+      step_ = static_cast<double>(hz) / rate_;
+      target = kVolume;
+    }
+    if (amp_ < target) {
+      amp_ += rampStep_;
+      if (amp_ > target) amp_ = target;
+    } else if (amp_ > target) {
+      amp_ -= rampStep_;
+      if (amp_ < target) amp_ = target;
+    }
+    if (amp_ <= 0.0f) {
+      amp_ = 0.0f;
+      phase_ = 0.0;
+      out[i] = 0;
+      continue;
+    }
+    double v = phase_ < 0.5 ? 1.0 : -1.0;
+    v += Blep(phase_, step_);
+    double half = phase_ + 0.5;
+    if (half >= 1.0) half -= 1.0;
+    v -= Blep(half, step_);
+    phase_ += step_;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+    out[i] = static_cast<int16_t>(v * amp_ * 32767.0);
+  }
+}
+
+bool Speaker::Open() {
+  if (dev_) return true;
+  // Looking for a sound device on a machine without one makes the audio
+  // libraries print pages of errors; the program runs on silently anyway.
+  QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 48000;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 256;  // about 5 ms: tones start and stop close to on time
+  want.callback = Callback;
+  want.userdata = this;
+  dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (dev_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  wave_ = new (std::nothrow) SquareWave(have.freq);
+  if (!wave_) {
+    SDL_CloseAudioDevice(dev_);
+    dev_ = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(dev_, 0);
+  return true;
+}
+
+void Speaker::Close() {
+  if (!dev_) return;
+  if (hz_.load() != 0) {
+    hz_.store(0);
+    SDL_Delay(static_cast<Uint32>(SquareWave::kRampMs) + 12);  // let the fade-out play
+  }
+  SDL_CloseAudioDevice(dev_);
+  dev_ = 0;
+  delete wave_;
+  wave_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::Set(int hz) { hz_.store(hz > 0 ? hz : 0); }
+
+void Speaker::Callback(void* self, Uint8* stream, int len) {
+  Speaker* s = static_cast<Speaker*>(self);
+  s->wave_->SetHz(s->hz_.load(std::memory_order_relaxed));
+  s->wave_->Render(reinterpret_cast<int16_t*>(stream), len / 2);
+}
+
+}  // namespace pc::sdl

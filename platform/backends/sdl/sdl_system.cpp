@@ -1,0 +1,135 @@
+#include "platform/backends/sdl/sdl_system.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern char** environ;
+
+namespace pc::sdl {
+
+bool ReadLine(int fd, std::string* line, void (*idle)(void*), void* ctx) {
+  line->clear();
+  bool any = false;
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    const int r = poll(&p, 1, 15);
+    if (r < 0 && errno == EINTR) continue;
+    if (r == 0) {
+      if (idle) idle(ctx);
+      continue;
+    }
+    if (r < 0 || (p.revents & POLLNVAL)) return any;  // no usable input: as at its end
+    char c;
+    const ssize_t n = read(fd, &c, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) return any;
+    any = true;
+    if (c == '\n') return true;
+    if (c != '\r' && line->size() < 4096) line->push_back(c);
+  }
+}
+
+long ParseNumber(const std::string& line) {
+  errno = 0;
+  const long v = std::strtol(line.c_str(), nullptr, 10);
+  return errno == ERANGE ? 0 : v;
+}
+
+int SpawnAndWait(const std::string& fileName) {
+  if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
+      fileName == "..")
+    return -1;
+  const std::string path = "./" + fileName;
+  char* argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+std::string NextScreenshotName() {
+  char name[32];
+  for (int n = 1; n <= 999; ++n) {
+    std::snprintf(name, sizeof name, "screen%03d.png", n);
+    struct stat st;
+    if (stat(name, &st) != 0 && errno == ENOENT) return name;
+  }
+  return "";
+}
+
+namespace {
+uint64_t SplitMix(uint64_t* x) {
+  uint64_t z = (*x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+void Rng::Seed() {
+  static uint64_t counter = 0;
+  timespec rt{}, mono{};
+  clock_gettime(CLOCK_REALTIME, &rt);
+  clock_gettime(CLOCK_MONOTONIC, &mono);
+  uint64_t s = static_cast<uint64_t>(rt.tv_sec) * 1000000000ull + static_cast<uint64_t>(rt.tv_nsec);
+  s ^= Rotl(static_cast<uint64_t>(mono.tv_sec) * 1000000000ull + static_cast<uint64_t>(mono.tv_nsec), 29);
+  s ^= static_cast<uint64_t>(getpid()) << 40;
+  s += ++counter * 0xD1B54A32D192ED03ull;
+  SeedWith(s);
+}
+
+void Rng::SeedWith(uint64_t s) {
+  for (uint64_t& w : s_) w = SplitMix(&s);
+}
+
+uint64_t Rng::Next() {
+  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+  const uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 45);
+  return result;
+}
+
+uint64_t SteadyMicros() {
+  using namespace std::chrono;
+  static const steady_clock::time_point start = steady_clock::now();
+  return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now() - start).count());
+}
+
+QuietStderr::QuietStderr() {
+  std::fflush(stderr);
+  saved_ = dup(2);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved_ >= 0 && null >= 0) dup2(null, 2);
+  if (null >= 0) close(null);
+}
+
+QuietStderr::~QuietStderr() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, 2);
+  close(saved_);
+}
+
+}  // namespace pc::sdl

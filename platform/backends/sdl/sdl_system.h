@@ -1,0 +1,55 @@
+// The parts of the real PC that are not the window: the terminal as the text
+// screen, starting a program, the clock and the random numbers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pc::sdl {
+
+// Reads one line from a file descriptor without stdio buffering, so that
+// waiting for it can be mixed with keeping the window alive: idle() is called
+// while nothing has arrived. Returns false at end of input with nothing read.
+bool ReadLine(int fd, std::string* line, void (*idle)(void*), void* ctx);
+
+// The number at the start of a line ("  42 ", "-7"); 0 when there is none.
+long ParseNumber(const std::string& line);
+
+// Starts ./fileName from the current directory (no shell, no arguments) and
+// waits for it. Its exit code, or -1 when it could not be started (also for a
+// name with a directory part).
+int SpawnAndWait(const std::string& fileName);
+
+// The first free "screenNNN.png" in the current directory ("" if all 999 are taken).
+std::string NextScreenshotName();
+
+// A 64-bit generator (xoshiro256**) seeded from a fine clock and a counter,
+// so two seeds in a row never repeat.
+class Rng {
+ public:
+  Rng() { Seed(); }
+  void Seed();
+  void SeedWith(uint64_t s);
+  uint64_t Next();
+  static uint64_t NextOf(void* self) { return static_cast<Rng*>(self)->Next(); }
+
+ private:
+  uint64_t s_[4];
+};
+
+uint64_t SteadyMicros();
+
+// Keeps what libraries print on stderr out of the terminal while it lives;
+// used around probing for devices, whose failures are reported in one line
+// of our own.
+class QuietStderr {
+ public:
+  QuietStderr();
+  ~QuietStderr();
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace pc::sdl

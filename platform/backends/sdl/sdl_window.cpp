@@ -1,0 +1,140 @@
+#include "platform/backends/sdl/sdl_window.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backends/sdl/sdl_system.h"
+#include "platform/gfx.h"
+
+namespace pc::sdl {
+
+bool Window::Create(const std::string& title) {
+  if (window_) return true;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    // A casino menu may sit idle for long: let the screen saver run.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    int rc;
+    {
+      QuietStderr quiet;  // each display system tried complains in its own words
+      rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (rc != 0) {
+      std::fprintf(stderr, "No display found (%s).\n", SDL_GetError());
+      return false;
+    }
+    // Without a display the video system falls back to drawing into memory,
+    // where nobody would see the window; that counts as no display unless
+    // asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && driver &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      std::fprintf(stderr, "No display found.\n");
+      return false;
+    }
+  }
+  SDL_Rect usable;
+  int w = 960, h = 720;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) DefaultWindowSize(usable.w, usable.h, &w, &h);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    std::fprintf(stderr, "No display found: the window could not be opened (%s).\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  // No vsync: a present must never hold up the program's own timing.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_)
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 gfx::kWidth, gfx::kHeight);
+  if (!texture_) {
+    std::fprintf(stderr, "No display found: the window could not be drawn on (%s).\n", SDL_GetError());
+    Destroy();
+    return false;
+  }
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Window::Show() {
+  if (!window_ || shown_) return;
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  shown_ = true;
+}
+
+void Window::Hide() {
+  if (!window_ || !shown_) return;
+  SDL_HideWindow(window_);
+  shown_ = false;
+}
+
+void Window::SetTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Window::ToggleFullScreen() {
+  if (!window_) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Present(bool convert) {
+  if (!renderer_) return;
+  if (convert) {
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      const int page = gfx::screen().visualPage;
+      if (pitch == gfx::kWidth * 4) {
+        gfx::ConvertToRgba(page, static_cast<uint32_t*>(pixels));
+      } else {  // a texture with padded rows: convert, then copy row by row
+        static uint32_t rgba[gfx::kWidth * gfx::kHeight];
+        gfx::ConvertToRgba(page, rgba);
+        for (int y = 0; y < gfx::kHeight; ++y)
+          std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<long>(y) * pitch, rgba + y * gfx::kWidth,
+                      gfx::kWidth * 4);
+      }
+      SDL_UnlockTexture(texture_);
+    }
+  }
+  int ow, oh;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return;
+  const Rect r = Letterbox(ow, oh);
+  const SDL_Rect dst{r.x, r.y, r.w, r.h};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+void Window::ToScreen(int wx, int wy, int* x, int* y) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ww > 0 && wh > 0) {
+    // On high-density displays the output has more pixels than the window
+    // has units.
+    wx = static_cast<int>(static_cast<long>(wx) * ow / ww);
+    wy = static_cast<int>(static_cast<long>(wy) * oh / wh);
+  } else {
+    ow = ww;
+    oh = wh;
+  }
+  OutputToScreen(Letterbox(ow, oh), wx, wy, x, y);
+}
+
+void Window::Destroy() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  shown_ = false;
+}
+
+}  // namespace pc::sdl

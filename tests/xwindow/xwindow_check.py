@@ -1,0 +1,402 @@
+#!/usr/bin/python3
+"""Checks the real backend: the text screen and starting programs without a
+display, the "no display" report, and, under a private Xvfb, the window
+itself: its size, shape and title, the picture in it, keys and clicks as the
+program sees them, F12 screenshots, full screen, hiding while another program
+runs, and closing.
+
+  xwindow_check.py PROGRAM      (PROGRAM: the built xwindow_check)
+
+Exit code 0 when every check passed, 77 (skipped) when Xvfb, xdotool or PIL
+is missing, 1 otherwise.
+"""
+import os, queue, shutil, signal, subprocess, sys, tempfile, threading, time
+
+SKIP = 77
+failures = []
+
+
+def check(ok, what):
+    print(("ok:   " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+# The hardware colours of the default palette, with entry 2 set to 36 (bright red).
+DEFAULT_PALETTE = [0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63]
+
+
+def hardware_rgb(h):
+    r = ((h >> 2) & 1) * 0xAA + ((h >> 5) & 1) * 0x55
+    g = ((h >> 1) & 1) * 0xAA + ((h >> 4) & 1) * 0x55
+    b = (h & 1) * 0xAA + ((h >> 3) & 1) * 0x55
+    return (r, g, b)
+
+
+def expected_picture(entry2=36):
+    """The screen pixels the program draws, as (x, y) -> RGB at a few points."""
+    pal = list(DEFAULT_PALETTE)
+    pal[2] = entry2
+    pts = {}
+    for i in range(16):
+        pts[(i * 40 + 20, 87)] = hardware_rgb(pal[i])
+    pts[(120, 220)] = hardware_rgb(pal[15])
+    pts[(300, 300)] = hardware_rgb(pal[1])
+    for c in [(0, 0), (639, 0), (0, 349), (639, 349)]:
+        pts[c] = hardware_rgb(pal[14])
+    pts[(1, 1)] = hardware_rgb(pal[0])
+    pts[(638, 348)] = hardware_rgb(pal[1])
+    return pts
+
+
+class Program:
+    """A running xwindow_check with its output read line by line."""
+
+    def __init__(self, args, cwd, env):
+        self.p = subprocess.Popen(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        self.seen = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.p.stdout:
+            self.lines.put(line.rstrip("\n"))
+
+    def wait_for(self, pred, timeout=5.0):
+        """The first new line for which pred holds, or None."""
+        end = time.time() + timeout
+        while time.time() < end:
+            try:
+                line = self.lines.get(timeout=max(0.01, end - time.time()))
+            except queue.Empty:
+                break
+            self.seen.append(line)
+            if pred(line):
+                return line
+        return None
+
+    def drain(self, seconds=0.3):
+        time.sleep(seconds)
+        out = []
+        while True:
+            try:
+                line = self.lines.get_nowait()
+            except queue.Empty:
+                return out
+            self.seen.append(line)
+            out.append(line)
+
+    def kill(self):
+        if self.p.poll() is None:
+            self.p.kill()
+            self.p.wait()
+
+
+def console_checks(prog, work):
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    with open(os.path.join(work, "exit5.sh"), "w") as f:
+        f.write("#!/bin/sh\nexit 5\n")
+    os.chmod(os.path.join(work, "exit5.sh"), 0o755)
+
+    r = subprocess.run([prog, "console"], input="42\n  -7 \n", cwd=work, env=env,
+                       capture_output=True, text=True, timeout=20)
+    out = r.stdout
+    check("number 42" in out and "number -7" in out, "numbers read from the terminal")
+    check("\033[" not in out, "no terminal codes when the output is not a terminal")
+    check("run exit5.sh 5" in out, "a program of the current directory runs and gives its exit code")
+    for name in ["missing.sh", "../exit5.sh", "./exit5.sh", "(empty)"]:
+        check(f"run {name} -1" in out, f"RunProgram({name}) is refused with -1")
+    rnd = [l for l in out.splitlines() if l.startswith("random ")]
+    check(len(rnd) == 1 and rnd[0].split()[1] != rnd[0].split()[2], "two seeds in a row differ")
+    check(r.returncode == 4, f"Exit(4) ends with code 4 (got {r.returncode})")
+
+    for label, kw in [("at end of input", dict(stdin=subprocess.DEVNULL)),
+                      ("with stdin closed", dict(stdin=subprocess.DEVNULL, preexec_fn=lambda: os.close(0)))]:
+        try:
+            r = subprocess.run([prog, "console"], cwd=work, env=env, capture_output=True,
+                               text=True, timeout=20, **kw)
+            check(r.stdout.count("number 0") == 2, f"reading a number {label} gives 0")
+        except subprocess.TimeoutExpired:
+            check(False, f"reading a number {label} does not hang")
+
+    r = subprocess.run([prog, "window"], cwd=work, env=env, capture_output=True, text=True,
+                       timeout=20, stdin=subprocess.DEVNULL)
+    err = [l for l in r.stderr.splitlines() if l.strip()]
+    check("errorcode = -2" in r.stdout, f"without a display graphics reports error -2 ({r.stdout.strip()!r})")
+    check(len(err) == 1 and "no display" in err[0].lower(), f"one plain line says no display was found ({err!r})")
+
+
+def start_xvfb():
+    rfd, wfd = os.pipe()
+    xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1600x1200x24",
+                           "-nolisten", "tcp"], pass_fds=[wfd],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(wfd)
+    num = b""
+    end = time.time() + 20
+    while not num.endswith(b"\n") and time.time() < end:
+        chunk = os.read(rfd, 16)
+        if not chunk:
+            break
+        num += chunk
+    os.close(rfd)
+    if not num.strip():
+        xv.kill()
+        return None, None
+    return xv, ":" + num.decode().strip()
+
+
+def window_checks(prog, work, display):
+    from PIL import Image, ImageGrab
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
+    with open(os.path.join(work, "child.sh"), "w") as f:
+        f.write("#!/bin/sh\nsleep 0.6\nexit 5\n")
+    os.chmod(os.path.join(work, "child.sh"), 0o755)
+
+    pr = Program([prog, "window"], work, env)
+    try:
+        check(pr.wait_for(lambda l: l == "ready", 10) is not None, "the program starts and draws")
+
+        def window():
+            ids = xdo("search", "--onlyvisible", "--pid", pr.p.pid).split()
+            return ids[-1] if ids else None
+
+        win = None
+        for _ in range(50):
+            win = window()
+            if win:
+                break
+            time.sleep(0.1)
+        check(win is not None, "the window is shown")
+        if not win:
+            return
+
+        def geometry():
+            g = dict(l.split("=") for l in xdo("getwindowgeometry", "--shell", win).split() if "=" in l)
+            return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+        x0, y0, w, h = geometry()
+        check((w, h) == (1280, 960), f"default window 1280x960 on a 1600x1200 desktop (got {w}x{h})")
+        name = xdo("getwindowname", win).strip()
+        check(name == "Window check", f"the title names the program (got {name!r})")
+
+        def to_root(x, y):
+            """Screen pixel -> root window position of its centre."""
+            X, Y, W, H = geometry()
+            cw, ch = (W, W * 3 // 4) if W * 3 <= H * 4 else (H * 4 // 3, H)
+            return (X + (W - cw) // 2 + int((x + 0.5) * cw / 640),
+                    Y + (H - ch) // 2 + int((y + 0.5) * ch / 350))
+
+        def grab():
+            time.sleep(0.25)
+            return ImageGrab.grab(xdisplay=display).convert("RGB")
+
+        def window_matches(expected, what):
+            img = grab()
+            bad = [(p, img.getpixel(to_root(*p)), c) for p, c in expected.items()
+                   if img.getpixel(to_root(*p)) != c]
+            check(not bad, what + (f" (first mismatches: {bad[:3]})" if bad else ""))
+            return img
+
+        img = window_matches(expected_picture(), "the window shows the screen through the palette, 4:3, edge to edge")
+        img.save(os.path.join(work, "window.png"))
+
+        # Keys go in through the X test extension, as from a keyboard.
+        xdo("windowfocus", "--sync", win)
+        time.sleep(0.2)
+        keys = ["a", "Z", "space", "Return", "KP_Enter", "BackSpace", "Escape", "Tab", "Up", "Down",
+                "Left", "Right", "Home", "End", "Prior", "Next", "Insert", "Delete", "F1", "F10",
+                "shift+Tab", "KP_Up", "KP_8", "F12", "1"]
+        want = [97, 90, 32, 13, 13, 8, 27, 9, 0, 72, 0, 80, 0, 75, 0, 77, 0, 71, 0, 79, 0, 73, 0, 81,
+                0, 82, 0, 83, 0, 59, 0, 68, 0, 15, 0, 72, 56, 49]
+        xdo("key", "--delay", "40", *keys)
+        got = []
+        while len(got) < len(want):
+            line = pr.wait_for(lambda l: l.startswith("key "), 3)
+            if line is None:
+                break
+            got.append(int(line.split()[1]))
+        got += [int(l.split()[1]) for l in pr.drain() if l.startswith("key ")]
+        check(got == want, f"each key gives its one code, F12 none (got {got})")
+
+        shot = os.path.join(work, "screen001.png")
+        for _ in range(40):
+            if os.path.exists(shot):
+                break
+            time.sleep(0.05)
+        check(os.path.exists(shot), "F12 writes screen001.png")
+        if os.path.exists(shot):
+            time.sleep(0.2)
+            s = Image.open(shot).convert("RGB")
+            check(s.size == (640, 350), f"the screenshot is 640x350 (got {s.size})")
+            bad = [(p, s.getpixel(p), c) for p, c in expected_picture().items() if s.getpixel(p) != c]
+            check(not bad, "the screenshot shows the screen through the palette" + (f" {bad[:3]}" if bad else ""))
+        xdo("key", "F12")
+        time.sleep(0.5)
+        check(os.path.exists(os.path.join(work, "screen002.png")), "the next F12 writes screen002.png")
+
+        def click(x, y, button, expect):
+            X, Y = to_root(x, y)
+            xdo("mousemove", "--sync", X, Y)
+            xdo("click", button)
+            down = pr.wait_for(lambda l: l.startswith("mouse ") and not l.endswith(" 0"), 3)
+            up = pr.wait_for(lambda l: l.startswith("mouse ") and l.endswith(" 0"), 3)
+            check(down == f"mouse {expect[0]} {expect[1]} {expect[2]}" and up is not None,
+                  f"click {button} at ({x},{y}) reads as {expect} (got {down!r}, then {up!r})")
+
+        click(100, 50, 1, (100, 50, 1))
+        click(639, 349, 3, (639, 349, 2))
+        click(0, 0, 1, (0, 0, 1))
+        click(321, 174, 1, (321, 174, 1))
+
+        # Both buttons together read as 3.
+        X, Y = to_root(200, 100)
+        xdo("mousemove", "--sync", X, Y)
+        xdo("mousedown", 1)
+        xdo("mousedown", 3)
+        both = pr.wait_for(lambda l: l == "mouse 200 100 3", 3)
+        xdo("mouseup", 1)
+        xdo("mouseup", 3)
+        pr.wait_for(lambda l: l.endswith(" 0"), 3)
+        check(both is not None, "both buttons read as 3")
+
+        # A wider window: bars left and right, clicks on a bar clamp to the edge.
+        xdo("windowmove", "--sync", win, 0, 100)
+        xdo("windowsize", "--sync", win, 1600, 900)
+        time.sleep(0.3)
+        img = window_matches(expected_picture(), "a resized window letterboxes the 4:3 picture")
+        X, Y, W, H = geometry()
+        check(img.getpixel((X + 50, Y + 450)) == (0, 0, 0) and img.getpixel((X + W - 50, Y + 450)) == (0, 0, 0),
+              "the bars are black")
+        img.save(os.path.join(work, "window-wide.png"))
+        xdo("mousemove", "--sync", X + 20, Y + 450)
+        xdo("click", 1)
+        line = pr.wait_for(lambda l: l.startswith("mouse ") and not l.endswith(" 0"), 3)
+        check(line is not None and line.startswith("mouse 0 "), f"a click on the left bar reads x = 0 (got {line!r})")
+        pr.drain()
+
+        # A palette change alone reaches the window.
+        xdo("key", "p")
+        check(pr.wait_for(lambda l: l == "palette", 3) is not None, "palette key seen")
+        window_matches(expected_picture(entry2=9), "a palette change alone shows in the window")
+
+        # Delays are on time.
+        xdo("key", "d")
+        line = pr.wait_for(lambda l: l.startswith("delay "), 5)
+        took = int(line.split()[3]) if line else -1
+        check(500000 <= took <= 510000, f"Delay(500) takes 500 ms (took {took} us)")
+
+        xdo("key", "s")
+        check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays (or is silent) and returns")
+
+        # Closing graphics hides the window; opening it again shows it.
+        xdo("key", "c")
+        check(pr.wait_for(lambda l: l == "hidden", 3) is not None, "graphics closed")
+        time.sleep(0.3)
+        check(window() is None, "closed graphics hides the window")
+        check(pr.wait_for(lambda l: l == "shown", 5) is not None, "graphics opened again")
+        time.sleep(0.3)
+        win = window() or win
+        check(window() is not None, "opened graphics shows the window again")
+        window_matches(expected_picture(), "the reopened window shows the new screen")
+
+        # The window steps aside while another program runs.
+        xdo("windowfocus", "--sync", win)
+        xdo("key", "r")
+        time.sleep(0.3)
+        check(window() is None, "the window is hidden while another program runs")
+        line = pr.wait_for(lambda l: l.startswith("run "), 5)
+        check(line == "run 5", f"RunProgram returns the program's exit code (got {line!r})")
+        xdo("key", "a")  # the next poll shows the window again
+        time.sleep(0.5)
+        check(window() is not None, "the window comes back after the other program ends")
+
+        # Full screen and back; Alt+Enter gives the program no key. Going full
+        # screen is the window manager's job: a bare X server has none, and
+        # then only the key is checked (last, as the window is left confused).
+        has_wm = "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                              capture_output=True, text=True).stdout \
+            if shutil.which("xprop") else False
+        xdo("windowfocus", "--sync", win)
+        pr.drain()
+        xdo("key", "alt+Return")
+        time.sleep(0.6)
+        if has_wm:
+            _, _, fw, fh = geometry()
+            check((fw, fh) == (1600, 1200), f"Alt+Enter goes full screen (got {fw}x{fh})")
+            window_matches(expected_picture(), "full screen shows the picture letterboxed")
+        xdo("key", "alt+Return")
+        time.sleep(0.6)
+        if has_wm:
+            _, _, bw, bh = geometry()
+            check((bw, bh) != (1600, 1200), f"Alt+Enter again leaves full screen (got {bw}x{bh})")
+        else:
+            print("skipped: full-screen size (no window manager)")
+        check(not [l for l in pr.drain() if l.startswith("key ")], "Alt+Enter is not passed to the program")
+
+        # Closing the window goes through the close handler.
+        pr.p.send_signal(signal.SIGTERM)
+        check(pr.wait_for(lambda l: l == "close handler", 5) is not None, "closing calls the close handler")
+        try:
+            code = pr.p.wait(5)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 3, f"the close handler's Exit(3) ends the program (got {code})")
+    finally:
+        pr.kill()
+
+    # The program's own end: Run's return value is the exit code.
+    pr = Program([prog, "window"], work, env)
+    try:
+        pr.wait_for(lambda l: l == "ready", 10)
+        time.sleep(0.3)
+        ids = xdo("search", "--onlyvisible", "--pid", pr.p.pid).split()
+        if ids:
+            xdo("windowfocus", "--sync", ids[-1])
+            xdo("key", "q")
+        try:
+            code = pr.p.wait(5)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 7, f"a program that returns 7 ends with exit code 7 (got {code})")
+    finally:
+        pr.kill()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    prog = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="xwindow-check-")
+    console_checks(prog, work)
+    have_x = shutil.which("Xvfb") and shutil.which("xdotool")
+    try:
+        import PIL.ImageGrab  # noqa: F401
+    except ImportError:
+        have_x = False
+    if not have_x:
+        print("skipped: the window checks need Xvfb, xdotool and python3-pil")
+        return 1 if failures else SKIP
+    xv, display = start_xvfb()
+    if not xv:
+        print("skipped: Xvfb did not start")
+        return 1 if failures else SKIP
+    try:
+        window_checks(prog, work, display)
+    finally:
+        xv.terminate()
+        xv.wait(5)
+    print(f"{len(failures)} failed" if failures else "all passed", "- files in", work)
+    if not failures:
+        shutil.rmtree(work, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
