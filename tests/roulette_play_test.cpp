@@ -426,4 +426,36 @@ TEST(RouletteBets, QuitWritesBanksAfterPlay) {
   EXPECT_EQ(roster[1], 23);
 }
 
+TEST(RouletteClose, ClosingTheWindowReturnsTheChipsAndWritesTheRoster) {
+  Table t({{"ANN", 1000}, {"BOB", 500}});
+  t.Do("1");
+  t.Click(410, 178);  // 5 on 17
+  t.Click(550, 142);  // 5 on the top column
+  t.Do("Q2A40\r");
+  t.Click(290, 196);  // 40 on 0
+  t.Do("Q");
+  t.m.RandomValues({16});
+  t.Do("S");  // 17: ANN 180 back, BOB loses; every chip bought again
+  t.Do("2A7");  // closed in the middle of typing an amount
+  t.m.CloseWindow();
+  t.m.Run();
+  ASSERT_TRUE(t.m.Ended());
+  EXPECT_EQ(t.m.ExitCode(), 0);
+  const std::vector<uint8_t> roster = t.m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(roster, 1), 1000 + 170);
+  EXPECT_EQ(RosterBank(roster, 2), 500 - 40);
+  EXPECT_EQ(RosterBet(roster, 1), 0);
+  EXPECT_EQ(RosterBet(roster, 2), 0);
+}
+
+TEST(RouletteClose, ClosingWithNothingOnTheTableKeepsTheBanks) {
+  Table t({{"ANN", 1234.5}});
+  t.m.CloseWindow();
+  t.m.Run();
+  ASSERT_TRUE(t.m.Ended());
+  const std::vector<uint8_t> roster = t.m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(roster, 1), 1234.5);
+  EXPECT_EQ(roster[0], 1);
+}
+
 }  // namespace
