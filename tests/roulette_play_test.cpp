@@ -292,6 +292,8 @@ TEST(RouletteBets, RemoveReturnsTheSeatsOrEveryonesChips) {
   t.Do("Q");  // BOB's chip is still there
   EXPECT_FALSE(t.m.Ended());
   t.Do("R");  // everyone's
+  EXPECT_EQ(t.m.Pixel(300, 140), kDarkGrey);  // the selection is back on 3
+  EXPECT_EQ(t.m.Pixel(500, 250), t.m.Pixel(501, 250));  // no chip left behind
   EXPECT_TRUE(t.Bank(2, 1000));
   EXPECT_TRUE(t.Bet(2, 0));
   EXPECT_NE(t.Chip(500, 250), 12);
@@ -456,6 +458,39 @@ TEST(RouletteClose, ClosingWithNothingOnTheTableKeepsTheBanks) {
   const std::vector<uint8_t> roster = t.m.ReadFile("iddata.dat");
   EXPECT_EQ(RosterBank(roster, 1), 1234.5);
   EXPECT_EQ(roster[0], 1);
+}
+
+TEST(RouletteBets, ChipsStayOnTopOfFrames) {
+  Table t({{"ANN", 1000}});
+  t.Do("1");
+  t.Click(320, 160);  // the corner 2-3-5-6, on the crossing of two lines
+  EXPECT_EQ(t.Chip(320, 160), 9);
+  const std::vector<uint8_t> chip = [&] {
+    std::vector<uint8_t> v;
+    for (int y = 155; y <= 165; ++y)
+      for (int x = 315; x <= 325; ++x) v.push_back(static_cast<uint8_t>(t.m.Pixel(x, y)));
+    return v;
+  }();
+  auto same = [&] {
+    size_t i = 0;
+    for (int y = 155; y <= 165; ++y)
+      for (int x = 315; x <= 325; ++x)
+        if (t.m.Pixel(x, y) != chip[i++]) return false;
+    return true;
+  };
+  t.Arrow(pc::kLeft);  // the split 2-3: its frames run through the chip
+  EXPECT_EQ(t.m.Pixel(320, 150), kDarkGrey);
+  EXPECT_TRUE(same());
+  t.Arrow(pc::kUp);  // pocket 3: the frame of 2 goes back to yellow
+  EXPECT_EQ(t.m.Pixel(320, 170), kYellow);
+  EXPECT_EQ(t.m.Pixel(320, 150), kDarkGrey);
+  EXPECT_EQ(t.Chip(320, 160), 9);
+  // Taking a neighbour's chip off leaves this one whole.
+  t.Click(330, 160);
+  t.Click(330, 160);
+  t.Click(320, 160);
+  t.Click(320, 160);
+  EXPECT_TRUE(same());
 }
 
 }  // namespace
