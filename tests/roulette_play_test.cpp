@@ -493,4 +493,29 @@ TEST(RouletteBets, ChipsStayOnTopOfFrames) {
   EXPECT_TRUE(same());
 }
 
+TEST(RouletteScreen, FourSeatsBetAndSpin) {
+  Table t({{"ANNABELLE", 1000}, {"BOB", 20}, {"CAT", 1000}, {"DAN", 1000}});
+  t.Do("1");
+  t.Click(330, 214);
+  t.Click(420, 250);
+  t.Do("Q2A50\r");
+  t.Click(330, 214);
+  t.Do("Q3");
+  t.Click(330, 214);
+  t.Click(520, 273);
+  t.Do("Q4");
+  t.Click(290, 160);
+  t.Do("Q");
+  EXPECT_TRUE(t.Bank(2, -30));
+  EXPECT_EQ(t.Chip(330, 214), 7);  // the highest seat with a chip there
+  t.m.RandomValues({3});
+  t.Do("S");
+  t.m.SavePng("/tmp/roulette_four.png");
+  EXPECT_TRUE(t.Win(1, 170));   // 5 on 4 brings 180 back; 5 on 13-24 lost
+  EXPECT_TRUE(t.Win(2, 1750));  // 50 on 4
+  EXPECT_TRUE(t.Win(3, 170));
+  EXPECT_TRUE(t.Win(4, -5));
+  EXPECT_TRUE(t.Bank(2, -30 + 1750));
+}
+
 }  // namespace
