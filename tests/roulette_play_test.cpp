@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
@@ -344,6 +345,12 @@ TEST(RouletteBets, MessagesForCommandsNotAllowedNow) {
   t.Arrow(pc::kHome);
   t.Do("\r");
   EXPECT_TRUE(t.Bank(1, 1000));
+  // Escape also ends the betting; then a spin goes ahead.
+  t.Do("\r");
+  t.m.Key(27);
+  t.m.ClearTimeline();
+  t.Do("S");
+  EXPECT_EQ(t.m.Delays().size(), 65u);
 }
 
 // Shortest arrow-key path between two selection points.
@@ -516,6 +523,26 @@ TEST(RouletteScreen, FourSeatsBetAndSpin) {
   EXPECT_TRUE(t.Win(3, 170));
   EXPECT_TRUE(t.Win(4, -5));
   EXPECT_TRUE(t.Bank(2, -30 + 1750));
+}
+
+TEST(RouletteScreen, ButtonOneWithNothingOnTheTableQuits) {
+  Table t({{"ANN", 1000}});
+  t.Do("S");  // typed: there is nothing to spin
+  EXPECT_FALSE(t.m.Ended());
+  EXPECT_TRUE(t.m.Delays().empty());
+  t.Click(120, 327);  // clicked: taken as QUIT
+  ASSERT_TRUE(t.m.Ended());
+  EXPECT_EQ(RosterBank(t.m.ReadFile("iddata.dat"), 1), 1000);
+}
+
+TEST(RouletteScreen, WithoutARosterFileThereAreNoSeatsAndNothingIsWritten) {
+  Machine m;
+  m.InstallData();
+  std::remove((m.Dir() + "/iddata.dat").c_str());
+  m.Keys("1Q");
+  m.Start(roulette::Run);
+  ASSERT_TRUE(m.Ended());
+  EXPECT_FALSE(m.FileExists("iddata.dat"));
 }
 
 }  // namespace
