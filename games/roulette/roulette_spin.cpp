@@ -69,6 +69,7 @@ void DrawResultWindow(int w) {
   // the window, and points inside it are relative to its corner (1, 40).
   gfx::SetViewPort(1, 40, 264, 100, true);
   {
+    // Left pocket, brass bar, middle pocket, brass bar, right pocket.
     struct Part {
       double from, to;
       int fill;
@@ -92,7 +93,7 @@ void DrawResultWindow(int w) {
       gfx::FillPoly(n, pts);
     }
   }
-  gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, false);
+  gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, true);
   if (w != 0) {
     gfx::SetColor(kWhite);
     gfx::SetFillStyle(gfx::SolidFill, kWhite);
