@@ -37,7 +37,11 @@ TEST(RouletteSpots, EachSpotReturns36TimesItsStakeOverTheWheelExceptTheFiveNumbe
     ClearChips(c);
     ASSERT_EQ(ToggleStake(c, k, 1), 1);
     int32_t total = 0;
-    for (int w = 1; w <= kPockets; ++w) total += ReturnFor(c, w);
+    const int m = ReturnMultiple(PocketCount(Spot(k).pockets));
+    for (int w = 1; w <= kPockets; ++w) {
+      total += ReturnFor(c, w);
+      EXPECT_EQ(ReturnFor(c, w), (Spot(k).pockets & PocketBit(w)) ? m : 0) << "spot " << k << " pocket " << w;
+    }
     const bool five = Spot(k).kind == SpotKind::kFiveNumber;
     EXPECT_EQ(total, five ? 35 : 36) << "spot " << k << " at " << Spot(k).x << "," << Spot(k).y;
   }

@@ -258,10 +258,6 @@ int LowHighBoxOf(int n) { return (n < 1 || n > 36) ? 0 : (n <= 18 ? 1 : 6); }
 int EvenOddBoxOf(int n) { return (n < 1 || n > 36) ? 0 : (n % 2 == 0 ? 2 : 5); }
 int RedBlackBoxOf(int n) { return (n < 1 || n > 36) ? 0 : (kRed[n] ? 3 : 4); }
 
-}  // namespace roulette
-
-namespace roulette {
-
 void SettleSeat(const SeatChips& c, int w, double* bank, double* bet, double* win) {
   const int32_t back = ReturnFor(c, w);
   *win = back - *bet;

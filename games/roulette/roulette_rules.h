@@ -90,10 +90,6 @@ int LowHighBoxOf(int pocket);   // 1 or 6
 int EvenOddBoxOf(int pocket);   // 2 or 5
 int RedBlackBoxOf(int pocket);  // 3 or 4
 
-}  // namespace roulette
-
-namespace roulette {
-
 // Settles one seat after pocket w won: what comes back goes to the bank, the
 // chips stay on the layout and are bought again, and win is the seat's net
 // result of the spin.
