@@ -182,8 +182,16 @@ TEST(RouletteSpin, BallResultWindowFramesAndWins) {
   t.Do("Q");
   t.m.ClearTimeline();
   t.m.RandomValues({16});
+  auto wheel = [&t] {
+    std::vector<int> v;
+    for (int y = 102; y < 312; ++y)
+      for (int x = 0; x < 250; ++x) v.push_back(t.m.Pixel(x, y));
+    return v;
+  };
+  const std::vector<int> before = wheel();
   t.Do("S");
   t.m.SavePng("/tmp/roulette_spin.png");
+  EXPECT_EQ(wheel(), before);  // the ball left no trace
   // 65 ball positions held 15 ms each, and not a sound.
   const std::vector<int> delays = t.m.Delays();
   EXPECT_EQ(delays, std::vector<int>(65, 15));
