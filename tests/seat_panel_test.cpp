@@ -200,10 +200,12 @@ bool AnyStake() {
   return false;
 }
 
+TableGame g_smallGame = TableGame::kBaccarat;
+
 int RunSmallTable() {
-  casino::BeginProgram(ProgramId::kBaccarat);
+  casino::BeginProgram(ProgramOf(g_smallGame));
   casino::ReadRoster();
-  casino::SetupTable(TableGame::kBaccarat);
+  casino::SetupTable(g_smallGame);
   for (double& s : g_stake) s = 0;
   g_coups = 0;
   casino::StartGraphics();
@@ -251,6 +253,7 @@ bool Figure(const Machine& m, int seat, int row, double amount) {
 }
 
 TEST(BettingFrame, QuitIsRefusedWithMoneyOnTheTable) {
+  g_smallGame = TableGame::kBaccarat;
   Machine m;
   m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 3}}, 21));
   m.Keys("1BQ2AB");  // seat 2 sets no amount: the entry is read and Return ends it
@@ -277,7 +280,27 @@ TEST(BettingFrame, QuitIsRefusedWithMoneyOnTheTable) {
   EXPECT_EQ(RosterBet(roster, 2), 0);
 }
 
+TEST(BettingFrame, EscapeEndsCrapsButNotBaccarat) {
+  for (TableGame game : {TableGame::kCraps, TableGame::kBaccarat}) {
+    g_smallGame = game;
+    Machine m;
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 22));
+    m.Keys("1B");
+    m.Key(27);  // ends the betting in both
+    m.Key(27);  // with a bet on the table: nothing
+    m.Start(RunSmallTable);
+    EXPECT_FALSE(m.Ended());
+    m.Keys("1B");
+    m.Key(27);
+    m.Key(27);  // nothing on the table: craps ends, baccarat does not
+    m.Run();
+    EXPECT_EQ(m.Ended(), game == TableGame::kCraps);
+  }
+  g_smallGame = TableGame::kBaccarat;
+}
+
 TEST(BettingFrame, ButtonLettersFollowTheMode) {
+  g_smallGame = TableGame::kBaccarat;
   Machine m;
   m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 1000}}, 21));
   m.Start(RunSmallTable);
