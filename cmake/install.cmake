@@ -13,3 +13,7 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_data.cmake)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/royale-casino.sh.in ${CMAKE_BINARY_DIR}/royale-casino @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/royale-casino DESTINATION bin)
+
+# An installation into a scratch prefix, started for a scratch player.
+add_test(NAME Installation.PlayerGameDirectory
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install_check.sh ${CMAKE_BINARY_DIR})

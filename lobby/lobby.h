@@ -1,7 +1,6 @@
 // The launcher: title screen, Casino Setup, the game index, and starting the
 // game programs one after another until the players choose EXIT.
 #pragma once
-#include <cstdint>
 
 namespace lobby {
 

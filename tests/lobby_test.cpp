@@ -180,21 +180,31 @@ TEST(TitleScreen, MissingOrDamagedPictureIsNoObstacle) {
     const char* what;
     std::vector<uint8_t> bytes;
     bool write;
+    int cornerColour;  // the picture's top-left pixel as drawn (0: the background)
   };
+  std::vector<uint8_t> tooTall(5000, 0x55);
+  // 62 x 157 needs 5028 bytes: the last row would lie past what was read.
+  tooTall[0] = 61, tooTall[1] = 0, tooTall[2] = 156, tooTall[3] = 0;
   const Case cases[] = {
-      {"missing", {}, false},
-      {"empty", {}, true},
+      {"missing", {}, false, 0},
+      {"empty", {}, true, 0},
       // A header naming a picture far larger than the 5000 bytes read.
-      {"huge header", {0xFF, 0x0F, 0xFF, 0x0F, 1, 2, 3}, true},
-      {"short", {3, 0, 1, 0, 0xFF, 0xFF}, true},
+      {"huge header", {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0xFF, 0xFF, 0xFF}, true, 0},
+      {"too tall", tooTall, true, 0},
+      // A short file: what it holds is drawn, the rest of the buffer is blank.
+      {"short", {3, 0, 1, 0, 0xFF, 0xFF}, true, 12},
   };
   for (const Case& c : cases) {
     Machine m;
     m.InstallData();
     std::remove((m.Dir() + "/royale.grf").c_str());
     if (c.write) m.WriteFile("royale.grf", c.bytes);
-    m.Key(' ');
     ASSERT_TRUE(m.Start(lobby::Run)) << c.what;
+    EXPECT_EQ(m.Pixel(289, 38), c.cornerColour) << c.what;
+    EXPECT_EQ(m.Pixel(293, 38), 0) << c.what;
+    EXPECT_TRUE(TextAt(m, Centred(319, "Version 1.01"), 340, "Version 1.01", 12)) << c.what;
+    m.Key(' ');
+    m.Run();
     EXPECT_TRUE(TextAt(m, Centred(319, "Casino Setup"), 25, "Casino Setup", 12)) << c.what;
   }
 }
@@ -698,6 +708,30 @@ TEST(GameIndex, TheSameProgramServesSeveralGames) {
     EXPECT_EQ(l.started[i].program, expected[i].first) << i;
     EXPECT_EQ(l.started[i].roster[1], expected[i].second) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the launcher's window ends it at once: there is no money on a
+// table to give back, and the roster stays as the last game left it.
+TEST(Launcher, ClosingTheWindowEndsIt) {
+  Lobby l;
+  std::vector<uint8_t> before;
+  l.m.OnRunProgram([&](const std::string&) {
+    before = l.m.ReadFile("iddata.dat");
+    void (*close)() = pc::CloseHandler();
+    EXPECT_NE(close, nullptr);
+    if (close) close();  // as the window's close button would
+    ADD_FAILURE() << "the close handler came back";
+    return 0;
+  });
+  l.Start("ANN\r\rCC");
+  l.Run("K");
+  EXPECT_TRUE(l.m.Ended());
+  EXPECT_EQ(l.m.ExitCode(), 0);
+  EXPECT_EQ(l.Roster(), before);
 }
 
 }  // namespace
