@@ -398,15 +398,13 @@ TEST_F(VideoPokerGame, TwoPlayersTakeTurnsAndQuitWritesTheRoster) {
   EXPECT_EQ(file[1], 13);
 }
 
+// The player closes the window while the program waits: the close handler
+// runs on the program's thread and the program ends with code 0.
 void CloseWindow(Machine& m) {
-  void (*handler)() = pc::CloseHandler();
-  ASSERT_NE(handler, nullptr);
-  try {
-    handler();
-  } catch (...) {
-    // the machine ends the program by unwinding
-  }
-  m.Stop();
+  m.CloseWindow();
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
 }
 
 TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
