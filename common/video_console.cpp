@@ -196,8 +196,9 @@ void CountUpWinnings(int units, double unit, WinnerTextHook showWinner) {
     for (int i = 1; i <= units; ++i) {
       EraseWinningsFigure();
       s.winnings += unit;
+      // The rising tick sounds only with sound plainly on.
       const int hz = 1000 + 10 * i;
-      Beep(hz > 10000 ? 10000 : hz, 10, 0);
+      if (roster.SoundOn == 1) Beep(hz > 10000 ? 10000 : hz, 10, 0);
       pc::Delay(20);
       DrawWinningsFigure();
       pc::Delay(10);

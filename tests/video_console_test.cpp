@@ -396,6 +396,20 @@ TEST_F(VideoConsole, WithSoundOffNoToneTakesTimeButThePausesRemain) {
   EXPECT_TRUE(PanelBank(m, 98));
 }
 
+// The count-up's rising ticks ask for sound switched on (1) outright; any
+// other roster byte leaves them out, while every other tone only stays
+// silent for 0.
+TEST_F(VideoConsole, TheCountUpTicksOnlyWithSoundOne) {
+  plays.winUnits = 2;
+  Begin({{"ANN", 100}}, /*sound=*/2);
+  m.ClearTimeline();
+  Press("OP");
+  ASSERT_EQ(plays.count, 1);
+  EXPECT_EQ(ToneHz(m), std::vector<int>({440}));
+  EXPECT_EQ(m.Delays(), std::vector<int>({80, 20, 10, 20, 10}));
+  EXPECT_TRUE(PanelBank(m, 101));
+}
+
 TEST_F(VideoConsole, WithEffectsOffCoinsAndWinsGoInAtOnce) {
   plays.winUnits = 4;
   Begin({{"ANN", 100}}, /*sound=*/1, /*effects=*/0);
