@@ -257,6 +257,68 @@ TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   EXPECT_TRUE(PayShown(m, 3, 5, 15, 12));
 }
 
+// Every tone and pause of one winning play, in order: the coins, the deal
+// with its clicks, the tone of a hand that already pays, the backs of the
+// places drawn, the new cards, the count-up and the winner text.
+TEST_F(VideoPokerGame, AWinningPlaySoundsAndPausesInOrder) {
+  using pc::test::Event;
+  for (int effects = 0; effects <= 1; ++effects) {
+    SCOPED_TRACE(effects ? "effects on" : "effects off");
+    Machine machine;
+    machine.InstallData();
+    machine.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13, 1, effects));
+    ASSERT_TRUE(machine.Start(videopoker::Run));
+    ScriptDeal(machine, {{11, 1}, {11, 2}, {3, 3}, {7, 4}, {9, 1}}, {{11, 3}, {2, 2}, {13, 4}});
+    machine.ClearTimeline();
+    machine.Keys("OOP");
+    machine.Run();
+    EXPECT_TRUE(machine.PointerVisible()) << "in the hold phase";
+    machine.Keys("12D");
+    machine.Run();
+    EXPECT_TRUE(machine.PointerVisible()) << "after the play";
+    // "T hz ms" for a tone, "d ms" for a pause that is not a tone's length.
+    std::vector<std::string> got;
+    const std::vector<Event>& t = machine.Timeline();
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t[i].kind == Event::kToneOn && i + 2 < t.size() && t[i + 1].kind == Event::kDelay &&
+          t[i + 2].kind == Event::kToneOff) {
+        got.push_back("T" + std::to_string(t[i].value) + " " + std::to_string(t[i + 1].value));
+        i += 2;
+      } else if (t[i].kind == Event::kDelay) {
+        got.push_back("d" + std::to_string(t[i].value));
+      } else {
+        got.push_back("?" + std::to_string(t[i].kind));
+      }
+    }
+    std::vector<std::string> want = {"T440 80", "T440 80"};
+    auto deal = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        want.push_back("T100 10");
+        want.push_back("d200");
+      }
+    };
+    deal(5);
+    want.push_back("T1000 25");  // the pair of jacks dealt
+    for (int i = 0; i < 3; ++i) want.push_back("d200");
+    deal(3);
+    // Three jacks on two coins: 6 coins.
+    if (effects) {
+      for (int i = 1; i <= 6; ++i) {
+        want.push_back("T" + std::to_string(1000 + 10 * i) + " 10");
+        want.push_back("d20");
+        want.push_back("d10");
+      }
+      for (int i = 0; i < 7; ++i) want.push_back("d100");
+    } else {
+      want.push_back("T1000 10");
+      want.push_back("d100");
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(WinnerShown(machine));
+    EXPECT_TRUE(PanelBank(machine, 1000 - 2 + 6));
+  }
+}
+
 struct Final {
   const char* what;
   std::vector<C> hand;
