@@ -117,6 +117,13 @@ void SetConsolePhase(ConsolePhase phase) {
   }
 }
 
+void WaitForCommand() {
+  WaitForInput();
+  if (Clicked || InputKey != std::string(1, '\0')) return;
+  pc::ReadKey();  // the scan code, which always follows its zero
+  InputKey = " ";
+}
+
 char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   ConsoleSeat& s = Current();
   const MachineSettings& m = console.settings;
@@ -135,7 +142,7 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
 
   for (;;) {
     SetConsolePhase(CoinPhase);
-    WaitForInput();
+    WaitForCommand();
     const char c = InputKey.empty() ? ' ' : InputKey[0];
     console.lastCommand = c;
 
@@ -246,7 +253,7 @@ void RunTurnLoop(TurnHook turn) {
     SetConsolePhase(AfterPlayPhase);
     bool quit = false;
     for (;;) {
-      WaitForInput();
+      WaitForCommand();
       const char c = InputKey.empty() ? ' ' : InputKey[0];
       if (c == 'N' && buttonBar.state[4] == 3) break;
       if (c == 'Q' && buttonBar.state[1] == 1) {

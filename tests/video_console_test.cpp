@@ -423,6 +423,35 @@ TEST_F(VideoConsole, QuitAndSkipTurnAreOffOnceACoinIsIn) {
   EXPECT_EQ(plays.bet[0], 1);
 }
 
+// A cursor or function key comes as a zero and its scan code; the scan codes
+// of End, Right, Down, Page Down and Delete are the letters O, M, P, Q and S,
+// and must not put coins in, start a play, skip or quit.
+TEST_F(VideoConsole, CursorKeysAreNotCommands) {
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  Press("OOPN");  // ANN's last bet: 2
+  Press("S");     // BOB skips; ANN's turn with a last bet of 2 again
+  ASSERT_EQ(console.current, 1);
+  for (int scan : {pc::kEnd, pc::kRight, pc::kDown, pc::kDelete, pc::kPgDn}) {
+    m.ExtKey(scan);
+    m.Run();
+    EXPECT_FALSE(m.Ended()) << scan;
+    EXPECT_EQ(plays.count, 1) << scan;
+    EXPECT_EQ(console.current, 1) << scan;
+    EXPECT_TRUE(PanelBank(m, 998)) << scan;
+    EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", 15)) << scan;
+  }
+  // After a play too: Page Down does not quit, Down does not pass the machine.
+  Press("P");
+  ASSERT_EQ(plays.count, 2);
+  m.ExtKey(pc::kPgDn);
+  m.ExtKey(pc::kDown);
+  m.Run();
+  EXPECT_FALSE(m.Ended());
+  EXPECT_EQ(State(4), 3);
+  Press("N");
+  EXPECT_EQ(console.current, 2);
+}
+
 TEST_F(VideoConsole, SkipTurnPassesTheMachineOnAndOnePlayerKeepsIt) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   Press("S");

@@ -399,6 +399,19 @@ TEST_F(VideoPokerGame, ACardMarkedDrawShowsItsBackUntilHeldAgain) {
   EXPECT_EQ(State(6), 1);
 }
 
+// F10's scan code is the letter D: it must not draw.
+TEST_F(VideoPokerGame, AFunctionKeyDoesNotDraw) {
+  Begin({{"ANN", 1000}});
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  Press("M");
+  m.ExtKey(pc::kF10);
+  m.Run();
+  EXPECT_EQ(State(6), 1);
+  EXPECT_TRUE(DrawShown(m, 1));
+  Press("1");
+  EXPECT_TRUE(HoldShown(m, 1));
+}
+
 TEST_F(VideoPokerGame, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
   std::vector<int32_t> values = kFullPay;
   values[11] = 1;  // value 12: a deal starts marked HOLD
