@@ -50,7 +50,6 @@ void MoveCoins(int n) {
   s.bet += amount;
   s.bank -= amount;
   console.coinsTaken += amount;
-  if (console.coinsTaken > 0) console.playOpen = true;
   SetSeatBet(s.bet);
   SetSeatBank(s.bank);
 }
@@ -137,7 +136,10 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   console.savedBet = s.bet;
   console.betAtTurnStart = s.bet;
   console.coinsTaken = 0;
-  console.playOpen = false;
+  // Open from the turn's first command on: a close before the play is decided
+  // gives back the coins and the bet the turn began with, even when no coin
+  // has gone in yet but the bet was already cleared for a new one.
+  console.playOpen = true;
   console.winOwed = 0;
 
   for (;;) {
@@ -181,7 +183,6 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
             const double amount = n * m.coinValue;
             s.bank -= amount;
             console.coinsTaken += amount;
-            console.playOpen = true;
             SetSeatBank(s.bank);
           }
         }

@@ -96,7 +96,7 @@ struct VideoConsole {
   // not yet in the bank: what closing the window gives back.
   double coinsTaken = 0;
   double betAtTurnStart = 0;
-  bool playOpen = false;
+  bool playOpen = false;   // from the coin phase until the play is decided
   double winOwed = 0;
 };
 extern VideoConsole console;

@@ -497,6 +497,24 @@ TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
   EXPECT_EQ(RosterBet(file, 2), 0);
 }
 
+// Without house rules MAXIMUM COINS starts a play with the bet cleared and no
+// coin in; called off by the window's close, the last bet is back as well.
+TEST_F(VideoPokerGame, ClosingAPlayOfNoCoinsKeepsTheLastBet) {
+  m.InstallData();
+  m.WriteFile("standard.cfg", {});
+  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+  ASSERT_TRUE(m.Start(videopoker::Run));
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  Press("OPDN");  // one coin played and lost: a last bet of 1
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  Press("M");
+  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+  CloseWindow(m);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 999);
+  EXPECT_EQ(RosterBet(file, 1), 1);
+}
+
 TEST_F(VideoPokerGame, ClosingTheWindowAfterAWinKeepsIt) {
   Begin({{"ANN", 1000}});
   ScriptDeal(m, {{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}});
