@@ -27,7 +27,7 @@ using sdl::KeyQueue;
 
 constexpr uint64_t kFrameUs = 16000;    // polls show the screen at most this often
 constexpr uint64_t kPumpUs = 1000;      // polls look for events at most this often
-constexpr int kIdleMs = 15;             // longest sleep of an idle wait
+constexpr int kIdleMs = 20;             // longest sleep of an idle wait
 // A click shorter than this still reads as pressed for this long, so a
 // program polling between its own pauses cannot miss it.
 constexpr uint64_t kMinPressUs = 60000;
@@ -39,7 +39,10 @@ void SleepMicros(uint64_t us) {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend() { SDL_Init(SDL_INIT_EVENTS); }
+  SdlBackend() {
+    sdl::SteadyMicros();  // the clock starts with the program
+    SDL_Init(SDL_INIT_EVENTS);
+  }
   void Shutdown();
 
   bool KeyPressed() override {
@@ -92,7 +95,7 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  void Pump();
+  void Pump(bool fetch = true);
   void Handle(const SDL_Event& e);
   void Poll();
   void ShowScreen(bool rateLimited);
@@ -133,11 +136,14 @@ void SdlBackend::Shutdown() {
 
 // --- events ----------------------------------------------------------------
 
-void SdlBackend::Pump() {
+void SdlBackend::Pump(bool fetch) {
   const uint64_t now = Micros();
   lastPump_ = now;
+  // One look at the display connection, then take what it brought: polling
+  // event by event would ask the display again for each.
+  if (fetch) SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
   for (int b = 0; b < 3; ++b) {
     const int bit = 1 << b;
     if ((releasePending_ & bit) && now - pressedAt_[b] >= kMinPressUs) {
@@ -258,7 +264,7 @@ void SdlBackend::ShowScreen(bool rateLimited) {
   if (!dirty && !redraw_) return;
   const uint64_t now = Micros();
   if (rateLimited && now - lastShown_ < kFrameUs) return;
-  window_.Present(dirty);
+  window_.Present(redraw_);
   gfx::screen().dirty = false;
   redraw_ = false;
   lastShown_ = now;
@@ -278,7 +284,7 @@ void SdlBackend::SetPointer(bool shown) {
 // --- waiting -----------------------------------------------------------------
 
 void SdlBackend::IdleWait() {
-  Pump();
+  if (Micros() - lastPump_ >= kPumpUs) Pump();
   ShowScreen(false);
   if (!keys_.Empty()) return;
   // The first idle moment is a good time to look for the sound device: the
@@ -287,10 +293,11 @@ void SdlBackend::IdleWait() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, kIdleMs)) Handle(e);
+    Pump(false);  // the wait has just looked at the display
   } else {
     SDL_Delay(kIdleMs);
+    Pump();
   }
-  Pump();
   ShowScreen(false);
 }
 

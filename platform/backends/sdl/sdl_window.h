@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backends/sdl/sdl_geometry.h"
+#include "platform/backends/sdl/sdl_scaler.h"
 
 namespace pc::sdl {
 
@@ -22,8 +23,9 @@ class Window {
   bool Shown() const { return shown_; }
   void SetTitle(const std::string& title);
   void ToggleFullScreen();
-  // Converts the screen into the texture when convert is set, then draws it.
-  void Present(bool convert);
+  // Shows the screen; everything when full (the window lost its contents),
+  // else only what changed since the last time.
+  void Present(bool full);
   // A mouse position in window coordinates to a screen pixel.
   void ToScreen(int wx, int wy, int* x, int* y) const;
   uint32_t Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
@@ -33,6 +35,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool direct_ = false;  // drawing straight into the window's pixels
+  Scaler scaler_;
   bool shown_ = false;
 };
 
