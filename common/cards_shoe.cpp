@@ -27,13 +27,11 @@ void FillSlots() {
   std::memset(shoe.slot, 0, sizeof shoe.slot);
   for (int i = 1; i <= n; ++i) {
     int a = pc::Random(n) + 1;
-    for (;;) {
-      const bool placed = shoe.slot[a] == 0;
-      if (placed) shoe.slot[a] = static_cast<uint16_t>(i);
+    while (shoe.slot[a] != 0) {
       a += 17;
-      if (a > n) a -= n;
-      if (placed) break;
+      a -= a > n ? n : 0;
     }
+    shoe.slot[a] = static_cast<uint16_t>(i);
   }
   shoe.inSlots = n;
 }

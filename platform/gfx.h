@@ -50,8 +50,10 @@ struct Screen {
 Screen& screen();  // the one screen of the program
 
 // Mode control. InitGraph resets every setting (palette, styles, viewport,
-// pages cleared, aspect 7750/10000) and returns grOk, or the error the backend
-// reported when it could not open a display.
+// pages cleared, aspect 7750/10000, stroked fonts to be read again) and
+// returns grOk, or the error the backend reported when it could not open a
+// display. With no backend installed (pure drawing: tools, screen tests) it
+// only resets the screen.
 int InitGraph();
 void CloseGraph();
 int GraphResult();  // last error, then reset to grOk
@@ -111,8 +113,12 @@ void Sector(int x, int y, int startAngle, int endAngle, int xr, int yr);
 // InitGraph; without its file a stroked font draws nothing and measures 0
 // wide (SetTextStyle then leaves grFileNotFound for GraphResult).
 // Stroked font sizes: the capitals are n * 31 / 4 pixels tall in the triplex
-// font and n * 9 / 4 in the small font at size n (TextHeight); size 0
-// (UserCharSize) scales the size-4 letters by SetUserCharSize's factors.
+// font and n * 9 / 4 in the small font at size n (TextHeight); triplex
+// letters are 0.8 as wide as they are scaled tall. Size 0 (UserCharSize)
+// scales the size-4 letters by SetUserCharSize's factors. Strokes are drawn
+// in the current colour, solid, with a pen that widens at large sizes.
+// Vertical text (VertDir) is turned a quarter counter-clockwise: it reads
+// upward, the first character lowest.
 void SetTextStyle(int font, int direction, int size);
 void SetUserCharSize(int multX, int divX, int multY, int divY);
 // Justification places the box the text covers on the screen (for vertical
@@ -132,7 +138,7 @@ int TextHeight(std::string_view s);
 // Saved images (coordinates relative to the viewport; PutImage draws only the
 // part that is on the screen): width-1, height-1 (16-bit LE), then per row four plane slices
 // (intensity, red, green, blue) of (width-1)/8+1 bytes, bit 7 leftmost,
-// then 2 spare bytes (GetImage writes them 0). ImageSize counts them.
+// then 2 spare bytes that ImageSize counts (GetImage leaves them alone).
 size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer);
 void PutImage(int x, int y, const uint8_t* buffer, int mode);

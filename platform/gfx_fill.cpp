@@ -73,22 +73,7 @@ void Bar(int x1, int y1, int x2, int y2) {
 namespace {
 // Every pixel of the edge from (x1, y1) to (x2, y2) in the fill style.
 void FillEdge(const detail::Clip& c, int x1, int y1, int x2, int y2) {
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx - dy;
-  for (;;) {
-    detail::FillSpanClipped(c, y1, x1, x1);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x1 += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+  detail::WalkLine(x1, y1, x2, y2, [&](int x, int y, int) { detail::FillSpanClipped(c, y, x, x); });
 }
 }  // namespace
 

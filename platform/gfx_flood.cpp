@@ -24,24 +24,28 @@ void FloodFill(int x, int y, int border) {
   uint8_t(*page)[kWidth] = screen().page[screen().activePage];
   if (page[y][x] == border) return;
   std::memset(g_done, 0, sizeof g_done);
-  auto open = [&](int px, int py) { return page[py][px] != border && !g_done[py][px]; };
+  const uint8_t b = static_cast<uint8_t>(border);
   int top = 0;
   g_stack[top++] = y * kWidth + x;
   while (top > 0) {
     const int32_t v = g_stack[--top];
-    const int sy = v / kWidth, sx = v % kWidth;
-    if (!open(sx, sy)) continue;
+    const int sy = v / kWidth, sx = v - sy * kWidth;
+    const uint8_t* prow = page[sy];
+    uint8_t* drow = g_done[sy];
+    if (prow[sx] == b || drow[sx]) continue;
     int l = sx, r = sx;
-    while (l > c.x1 && open(l - 1, sy)) --l;
-    while (r < c.x2 && open(r + 1, sy)) ++r;
-    std::memset(&g_done[sy][l], 1, static_cast<size_t>(r - l + 1));
+    while (l > c.x1 && prow[l - 1] != b && !drow[l - 1]) --l;
+    while (r < c.x2 && prow[r + 1] != b && !drow[r + 1]) ++r;
+    std::memset(drow + l, 1, static_cast<size_t>(r - l + 1));
     detail::FillSpan(sy, l, r);
     // One seed per open run in the rows above and below.
     for (int ny = sy - 1; ny <= sy + 1; ny += 2) {
       if (ny < c.y1 || ny > c.y2) continue;
+      const uint8_t* nrow = page[ny];
+      const uint8_t* ndone = g_done[ny];
       bool inRun = false;
       for (int nx = l; nx <= r; ++nx) {
-        const bool o = open(nx, ny);
+        const bool o = nrow[nx] != b && !ndone[nx];
         if (o && !inRun && top < kStack) g_stack[top++] = ny * kWidth + nx;
         inRun = o;
       }

@@ -1,7 +1,7 @@
 // Saved images: a rectangle of the active page as width-1, height-1 (16-bit
 // little-endian) and per row four plane slices, intensity, red, green, blue
-// (colour bits 3, 2, 1, 0), bit 7 of a slice's first byte leftmost. Two
-// spare bytes follow the rows, as in the picture files.
+// (colour bits 3, 2, 1, 0), bit 7 of a slice's first byte leftmost. The
+// picture files keep two spare bytes after the rows; ImageSize counts them.
 #include <algorithm>
 #include <cstring>
 
@@ -50,7 +50,7 @@ void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer) {
     }
     out += 4 * bpr;
   }
-  out[0] = out[1] = 0;
+  // The spare bytes are left alone: a buffer sized for the rows alone is safe.
 }
 
 void PutImage(int x, int y, const uint8_t* buffer, int mode) {

@@ -28,6 +28,28 @@ struct State {
 };
 State& St();
 
+// Visits every pixel of the straight line from (x1, y1) to (x2, y2) in
+// order, both ends included: plot(x, y, step).
+template <typename Plot>
+inline void WalkLine(int x1, int y1, int x2, int y2, Plot&& plot) {
+  const int dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx - dy;
+  for (int step = 0;; ++step) {
+    plot(x1, y1, step);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x1 += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
 // The clipping rectangle in screen coordinates: the viewport when it clips,
 // the whole screen otherwise.
 struct Clip {

@@ -19,36 +19,21 @@ void ScreenLine(const Clip& c, int x1, int y1, int x2, int y2) {
       (y1 < c.y1 - 1 && y2 < c.y1 - 1) || (y1 > c.y2 + 1 && y2 > c.y2 + 1))
     return;
   if (std::abs(x1) > kFar || std::abs(x2) > kFar || std::abs(y1) > kFar || std::abs(y2) > kFar) return;
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   // A flat line thickens up and down, a steep one left and right.
-  const bool flat = dx >= dy;
+  const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
   const bool thick = s.thickness == ThickWidth;
   const uint16_t pat = s.linePattern;
   const int colour = s.color, mode = s.writeMode;
-  int err = dx - dy;
-  int x = x1, y = y1;
-  for (int step = 0;; ++step) {
-    if ((pat >> (15 - (step & 15))) & 1) {
-      if (!thick) {
-        Plot(c, x, y, colour, mode);
-      } else if (flat) {
-        for (int k = -1; k <= 1; ++k) Plot(c, x, y + k, colour, mode);
-      } else {
-        for (int k = -1; k <= 1; ++k) Plot(c, x + k, y, colour, mode);
-      }
+  WalkLine(x1, y1, x2, y2, [&](int x, int y, int step) {
+    if (!((pat >> (15 - (step & 15))) & 1)) return;
+    if (!thick) {
+      Plot(c, x, y, colour, mode);
+    } else if (flat) {
+      for (int k = -1; k <= 1; ++k) Plot(c, x, y + k, colour, mode);
+    } else {
+      for (int k = -1; k <= 1; ++k) Plot(c, x + k, y, colour, mode);
     }
-    if (x == x2 && y == y2) break;
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  });
 }
 
 void ThickJoin(const Clip& c, int x, int y) {

@@ -172,7 +172,18 @@ void ConvertToRgba(int page, uint32_t* out) {
   uint32_t lut[16];
   for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | HardwareRgb(g_screen.palette[i]);
   const uint8_t* src = &g_screen.page[page & 1][0][0];
-  for (int i = 0; i < kWidth * kHeight; ++i) out[i] = lut[src[i] & 15];
+  // Eight pixels a step; the page size is a multiple of eight.
+  static_assert((kWidth * kHeight) % 8 == 0);
+  for (int i = 0; i < kWidth * kHeight; i += 8) {
+    out[i] = lut[src[i] & 15];
+    out[i + 1] = lut[src[i + 1] & 15];
+    out[i + 2] = lut[src[i + 2] & 15];
+    out[i + 3] = lut[src[i + 3] & 15];
+    out[i + 4] = lut[src[i + 4] & 15];
+    out[i + 5] = lut[src[i + 5] & 15];
+    out[i + 6] = lut[src[i + 6] & 15];
+    out[i + 7] = lut[src[i + 7] & 15];
+  }
 }
 
 std::vector<uint8_t> PageRgb(int page) {

@@ -10,8 +10,10 @@
 //
 // Metrics: the capitals span kCapTop..kBaseline in font units (21 units).
 // Size n scales them to n * 31 / 4 pixels for the triplex font and
-// n * 9 / 4 for the small font; size 0 is the size-4 scale times the user
-// character size factors.
+// n * 9 / 4 for the small font; the triplex letters are drawn at 0.8 of
+// that scale across, which keeps a title line of fifteen letters at size 6
+// on the screen. Size 0 is the size-4 scale times the user character size
+// factors.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,19 +37,21 @@ struct Glyph {
 struct StrokedFont {
   const char* file;
   int heightAt4;  // capital height in pixels at size 4
-  bool loaded = false;
+  double narrow;  // width scale relative to height scale
+  bool tried = false, loaded = false;  // one attempt per graphics start
   Glyph glyphs[kCount];
   int8_t xs[kPool], ys[kPool];
 };
 
-constexpr StrokedFont MakeFont(const char* file, int heightAt4) {
+constexpr StrokedFont MakeFont(const char* file, int heightAt4, double narrow) {
   StrokedFont f{};
   f.file = file;
   f.heightAt4 = heightAt4;
+  f.narrow = narrow;
   return f;
 }
 
-StrokedFont g_fonts[2] = {MakeFont("trip.jhf", 31), MakeFont("litt.jhf", 9)};
+StrokedFont g_fonts[2] = {MakeFont("trip.jhf", 31, 0.8), MakeFont("litt.jhf", 9, 1.0)};
 
 StrokedFont* FontOf(int font) {
   if (font == TriplexFont) return &g_fonts[0];
@@ -102,10 +106,11 @@ void Scale(const StrokedFont& f, double* sx, double* sy) {
   const State& s = St();
   const double base = f.heightAt4 / 4.0 / (kBaseline - kCapTop);
   if (s.charSize == UserCharSize) {
-    *sx = 4 * base * s.multX / s.divX;
+    *sx = 4 * base * f.narrow * s.multX / s.divX;
     *sy = 4 * base * s.multY / s.divY;
   } else {
-    *sx = *sy = s.charSize * base;
+    *sx = s.charSize * base * f.narrow;
+    *sy = s.charSize * base;
   }
 }
 
@@ -113,35 +118,25 @@ void Scale(const StrokedFont& f, double* sx, double* sy) {
 // (strokes ignore line styles). Large sizes use a wider pen so the
 // triplex font's parallel strokes close up into solid letters.
 void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour, int pen) {
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx - dy;
-  for (;;) {
+  WalkLine(x1, y1, x2, y2, [&](int x, int y, int) {
     for (int j = 0; j < pen; ++j)
-      for (int i = 0; i < pen; ++i) Plot(c, x1 + i, y1 + j, colour, CopyPut);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x1 += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+      for (int i = 0; i < pen; ++i) Plot(c, x + i, y + j, colour, CopyPut);
+  });
 }
 
 }  // namespace
 
 void ForgetStrokedFonts() {
-  for (StrokedFont& f : g_fonts) f.loaded = false;
+  for (StrokedFont& f : g_fonts) f.tried = f.loaded = false;
 }
 
 bool StrokedLoaded(int font) {
   StrokedFont* f = FontOf(font);
   if (!f) return false;
-  if (!f->loaded) f->loaded = Load(*f);
+  if (!f->tried) {
+    f->tried = true;
+    f->loaded = Load(*f);
+  }
   return f->loaded;
 }
 

@@ -3,6 +3,7 @@
 // test's temporary directory) for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>

@@ -314,3 +314,33 @@ TEST(CardFiles, MissingAndDamagedFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caller that deals without filling the queue first still gets the next
+// card of the shoe, never a stale queue entry.
+TEST(DealFaceUp, AnEmptyQueueTakesOneCardFromTheShoe) {
+  Machine m;
+  m.InstallData();
+  m.Start([&] {
+    StartCardProgram();
+    OrderedShoe(1);
+    m.RandomValues({1, 2});
+    casino::FillDealQueue(1);
+    casino::DealFaceUp(10, 10);  // the 2 of clubs
+    casino::DealFaceUp(80, 10);  // queue used up: the 3 of clubs from the shoe
+    EXPECT_EQ(casino::lastRank, 3);
+    EXPECT_EQ(casino::lastSuit, 1);
+    EXPECT_EQ(shoe.cardsLeft, 50);
+    casino::TakeHoleCard();  // likewise
+    EXPECT_EQ(shoe.cardsLeft, 49);
+    EXPECT_EQ(dealQueue.notYetDealt, 0);
+    return 0;
+  });
+  ASSERT_TRUE(m.Ended());
+  casino::CardImage three;
+  casino::ComposeCardFace(three, 3, 1);
+  ExpectPictureAt(m, three, 80, 10);
+}
+
+}  // namespace

@@ -133,7 +133,6 @@ TEST(EnterNumber, FieldOnTheSecondCaptionLine) {
   EXPECT_TRUE(CellWhite(m, kFieldX + 32, kFieldY));       // the second caption is gone
   EXPECT_TRUE(TextAt(m, 86 + 1 + (69 - 32) / 2, kTop + 5, "QUIT", 12));  // neighbours untouched
   EXPECT_FALSE(m.PointerVisible());                       // hidden while the field is open
-  m.SavePng("/tmp/enter_number_field.png");
 
   m.Key('\b');
   m.Run();

@@ -31,13 +31,13 @@ TEST_F(GfxImage, ByteFormPlaneByPlane) {
   PutPixel(100, 50, 13);
   PutPixel(109, 50, 6);
   PutPixel(100, 51, 8);
-  std::vector<uint8_t> img(ImageSize(100, 50, 109, 51));
+  std::vector<uint8_t> img(ImageSize(100, 50, 109, 51), 0xEE);
   ASSERT_EQ(img.size(), 4u + 2 * 4 * 2 + 2);
   GetImage(100, 50, 109, 51, img.data());
   const std::vector<uint8_t> expect = {9,    0,    1,    0,                          // width-1, height-1
                                        0x80, 0x00, 0x80, 0x40, 0x00, 0x40, 0x80, 0x00,  // row 0: I R G B
                                        0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // row 1
-                                       0,    0};
+                                       0xEE, 0xEE};  // spare bytes untouched
   EXPECT_EQ(img, expect);
 }
 

@@ -130,3 +130,73 @@ TEST(GfxSheet, EveryPrimitiveAndFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pieces as the game screens build them: the card table's felt, a baccarat
+// table end, the title lettering and every stroked size.
+TEST(GfxSheet, TablesAndLettering) {
+  pc::test::Machine m;
+  m.InstallData();
+  ASSERT_EQ(gfx::InitGraph(), gfx::grOk);
+  using namespace gfx;
+  SetFillStyle(SolidFill, 14);
+  Bar(0, 0, kMaxX, kMaxY);
+  SetColor(6);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(5, 92, 5, 42);
+  Line(5, 42, 634, 42);
+  Line(634, 42, 634, 92);
+  Ellipse(320, 92, 180, 360, 315, 170);
+  SetFillStyle(SolidFill, 2);
+  FloodFill(7, 44, 6);
+  SetLineStyle(SolidLn, 0, NormWidth);
+
+  // Baccarat: the left end of the oval with its sectors.
+  SetColor(15);
+  Arc(146, 175, 90, 270, 125);
+  const int cuts[6] = {100, 131, 162, 198, 230, 262};
+  SetFillStyle(SolidFill, 2);
+  for (int i = 0; i < 5; ++i) PieSlice(146, 175, cuts[i], cuts[i + 1], 125);
+  for (int r : {80, 60, 35, 20}) Arc(146, 175, 90, 270, r);
+
+  // Lettering.
+  SetTextJustify(CenterText, TopText);
+  SetTextStyle(TriplexFont, HorizDir, 6);
+  SetColor(15);
+  OutTextXY(319, 100, "ROYALE");
+  SetColor(10);
+  OutTextXY(319, 150, "ACE HIGH PARLOR");
+  EXPECT_LT(TextWidth("ACE HIGH PARLOR"), 600);
+  SetTextJustify(LeftText, TopText);
+  SetColor(0);
+  int x = 300;
+  for (int n = 1; n <= 4; ++n) {
+    SetTextStyle(TriplexFont, HorizDir, n);
+    OutTextXY(x - 290, 205 + 12 * n, "4 5 8 10");
+    x += TextWidth("4 5 8 10") + 10;
+  }
+  SetColor(4);
+  x = 300;
+  for (int n = 2; n <= 5; ++n) {
+    SetTextStyle(SmallFont, HorizDir, n);
+    OutTextXY(x, 250, "SIX NINE");
+    x += TextWidth("SIX NINE") + 8;
+  }
+  SetTextStyle(SmallFont, HorizDir, 3);
+  SetColor(0);
+  OutTextXY(140, 177, "8 to 1");
+  SetTextStyle(TriplexFont, HorizDir, 2);
+  SetTextJustify(CenterText, TopText);
+  SetColor(15);
+  OutTextXY(560, 300, "00");
+
+  const std::string path = ::testing::TempDir() + "gfx_tables.png";
+  EXPECT_TRUE(WritePng(path.c_str(), 0));
+  std::printf("sheet: %s\n", path.c_str());
+  EXPECT_EQ(GetPixel(320, 200), 2);   // felt inside the edge
+  EXPECT_EQ(GetPixel(320, 270), 14);  // below the edge, untouched
+  EXPECT_EQ(GetPixel(60, 175), 2);    // inside a sector
+}
+
+}  // namespace

@@ -127,6 +127,35 @@ TEST(TablePositions, MiddleOfTheTable) {
   }
 }
 
+// The launcher's setup for one and for two players, as the file holds it.
+TEST_F(RosterFile, LauncherWritesTablePositions) {
+  struct Case {
+    int count;
+    Bytes positions;
+  };
+  const Case kCases[] = {{1, {3}}, {2, {2, 3}}, {3, {1, 2, 3}}, {4, {1, 2, 3, 4}}};
+  for (const Case& c : kCases) {
+    Read(ProgramId::kLobby, Bytes(100, 0));
+    roster.PlayerCount = c.count;
+    for (int k = 1; k <= c.count; ++k) {
+      roster.PlayerName[k] = "P" + std::to_string(k);
+      roster.Bank[k] = 2500;
+    }
+    roster.EffectsOn = 1;
+    casino::AssignTablePositions();
+    casino::WriteRoster();
+    const Bytes file = m.ReadFile("iddata.dat");
+    ASSERT_EQ(file.size(), 100u);
+    EXPECT_EQ(Slice(file, 96, static_cast<size_t>(c.count)), c.positions) << c.count << " players";
+    // Read back by a game: the same positions.
+    casino::BeginProgram(ProgramId::kCardroom);
+    casino::ReadRoster();
+    for (int k = 1; k <= c.count; ++k)
+      EXPECT_EQ(roster.TablePosition[k], c.positions[static_cast<size_t>(k - 1)]);
+    EXPECT_EQ(roster.Bank[c.count], 2500);
+  }
+}
+
 TEST_F(RosterFile, TenCharacterNameKeptByProgram) {
   struct Case {
     ProgramId id;
