@@ -254,6 +254,18 @@ def window_checks(prog, work, display):
         click(0, 0, 1, (0, 0, 1))
         click(321, 174, 1, (321, 174, 1))
 
+        # A quick click while the program is between pauses is not lost.
+        xdo("key", "m")
+        check(pr.wait_for(lambda l: l == "polling", 3) is not None, "polling mode")
+        X, Y = to_root(400, 300)
+        xdo("mousemove", "--sync", X, Y)
+        time.sleep(0.2)
+        xdo("click", 1)
+        line = pr.wait_for(lambda l: l.startswith("pressed ") or l == "polled", 4)
+        check(line == "pressed 400 300 1", f"a quick click during pauses is seen (got {line!r})")
+        pr.wait_for(lambda l: l == "polled", 4)
+        pr.drain()
+
         # Both buttons together read as 3.
         X, Y = to_root(200, 100)
         xdo("mousemove", "--sync", X, Y)

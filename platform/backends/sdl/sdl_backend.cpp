@@ -137,13 +137,15 @@ void SdlBackend::Shutdown() {
 // --- events ----------------------------------------------------------------
 
 void SdlBackend::Pump(bool fetch) {
-  const uint64_t now = Micros();
-  lastPump_ = now;
   // One look at the display connection, then take what it brought: polling
   // event by event would ask the display again for each.
   if (fetch) SDL_PumpEvents();
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
+  // Read the clock after the events: a press handled just now must not look
+  // older than it is.
+  const uint64_t now = Micros();
+  lastPump_ = now;
   for (int b = 0; b < 3; ++b) {
     const int bit = 1 << b;
     if ((releasePending_ & bit) && now - pressedAt_[b] >= kMinPressUs) {
