@@ -129,6 +129,30 @@ def console_checks(prog, work):
     check(len(err) == 1 and "no display" in err[0].lower(), f"one plain line says no display was found ({err!r})")
 
 
+def check_tone(path):
+    """Sound(440), Delay(100), NoSound as written by the audio output: 16-bit mono at 48 kHz."""
+    import array
+    try:
+        a = array.array("h", open(path, "rb").read())
+    except OSError:
+        check(False, "the tone was written to the audio file")
+        return
+    nz = [i for i, v in enumerate(a) if v]
+    if not nz:
+        check(False, "the tone was heard (audio file silent)")
+        return
+    ms = (nz[-1] - nz[0]) / 48.0
+    peak = max(abs(v) for v in a)
+    mid = a[nz[0] + 480:nz[-1] - 480]  # past the fades
+    rising = sum(1 for i in range(1, len(mid)) if mid[i - 1] < 0 <= mid[i])
+    hz = rising / (len(mid) / 48000.0) if len(mid) else 0
+    check(95 <= ms <= 125, f"a 100 ms tone lasts about 100 ms ({ms:.1f} ms)")
+    check(425 <= hz <= 455, f"the tone is 440 Hz ({hz:.0f} Hz)")
+    check(1000 <= peak <= 0.25 * 32767, f"at a modest level ({peak} of 32767)")
+    check(abs(a[nz[0]]) < 0.05 * peak and abs(a[nz[-1]]) < 0.05 * peak,
+          f"it fades in and out (first {a[nz[0]]}, last {a[nz[-1]]})")
+
+
 def start_xvfb():
     rfd, wfd = os.pipe()
     xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1600x1200x24",
@@ -158,7 +182,10 @@ def window_checks(prog, work, display):
         f.write("#!/bin/sh\nsleep 0.6\nexit 5\n")
     os.chmod(os.path.join(work, "child.sh"), 0o755)
 
-    pr = Program([prog, "window"], work, env)
+    # The sound goes to a file instead of a sound card (the audio library's
+    # own file output), so the tone itself can be checked.
+    audio = os.path.join(work, "audio.raw")
+    pr = Program([prog, "window"], work, dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio))
     try:
         check(pr.wait_for(lambda l: l == "ready", 10) is not None, "the program starts and draws")
 
@@ -304,7 +331,9 @@ def window_checks(prog, work, display):
         check(500000 <= took <= 510000, f"Delay(500) takes 500 ms (took {took} us)")
 
         xdo("key", "s")
-        check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays (or is silent) and returns")
+        check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays and returns")
+        time.sleep(0.4)  # the fade-out reaches the file
+        check_tone(audio)
 
         # Closing graphics hides the window; opening it again shows it.
         xdo("key", "c")
