@@ -409,6 +409,69 @@ def window_checks(prog, work, display):
         pr.kill()
 
 
+# Asks a window to close as a window manager's close button does.
+WMCLOSE_C = r"""
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(NULL);
+  if (!d || argc < 2) return 1;
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XCloseDisplay(d);
+  return 0;
+}
+"""
+
+
+def close_checks(prog, work, display):
+    """The window's close button, during a pause and during an idle wait."""
+    cc = shutil.which("cc")
+    if not cc or not os.path.exists("/usr/include/X11/Xlib.h"):
+        print("skipped: closing by the window's close button (needs cc and libx11-dev)")
+        return
+    src, exe = os.path.join(work, "wmclose.c"), os.path.join(work, "wmclose")
+    with open(src, "w") as f:
+        f.write(WMCLOSE_C)
+    if subprocess.run([cc, "-o", exe, src, "-lX11"], capture_output=True).returncode != 0:
+        print("skipped: closing by the window's close button (could not build the helper)")
+        return
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    for during in ("idle", "delay"):
+        pr = Program([prog, "window"], work, env)
+        try:
+            pr.wait_for(lambda l: l == "ready", 10)
+            time.sleep(0.3)
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pr.p.pid)], env=env,
+                                 capture_output=True, text=True).stdout.split()
+            if not ids:
+                check(False, f"window found to close during {during}")
+                continue
+            if during == "delay":
+                subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=env)
+                subprocess.run(["xdotool", "key", "d"], env=env)
+                pr.wait_for(lambda l: l == "key 100", 3)
+                time.sleep(0.1)  # well inside the 500 ms pause
+            subprocess.run([exe, ids[-1]], env=env)
+            seen = pr.wait_for(lambda l: l == "close handler" or l.startswith("delay "), 5)
+            try:
+                code = pr.p.wait(5)
+            except subprocess.TimeoutExpired:
+                code = None
+            check(seen == "close handler" and code == 3,
+                  f"the close button during {during} calls the close handler and ends (saw {seen!r}, exit {code})")
+        finally:
+            pr.kill()
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -430,6 +493,7 @@ def main():
         return 1 if failures else SKIP
     try:
         window_checks(prog, work, display)
+        close_checks(prog, work, display)
     finally:
         xv.terminate()
         xv.wait(5)
