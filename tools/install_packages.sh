@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the real window need,
-# when any is missing. Uses sudo when not run as root.
+# Installs the Debian packages that are missing, using sudo when not root.
+#   tools/install_packages.sh play   what building and playing needs
+#   tools/install_packages.sh        that and what the tests, the real-window
+#                                    checks and the fuzzers need
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev googletest
-          libbenchmark-dev hershey-fonts-data console-data xvfb xdotool python3 python3-pil
-          clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+          libbenchmark-dev hershey-fonts-data console-data)
+if [ "${1:-all}" != play ]; then
+  packages+=(xvfb xdotool python3 python3-pil clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -14,4 +18,4 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,149 @@
+// The console every video machine shares: the cabinet, the seat list, the
+// player panel, the coin tray, the command row, taking coins, counting up a
+// win and passing the machine from player to player. The games plug in their
+// play through hooks and their few layout numbers through MachineSettings.
+#pragma once
+#include <string>
+
+#include "common/roster.h"
+
+namespace casino {
+
+struct ConsoleSeat {
+  std::string name;      // at most 8 characters
+  double bank = 0;
+  double bet = 0;        // money in the machine for the current or latest play
+  double winnings = 0;   // the latest play's win while it is paid
+  int colour = 0;
+};
+
+// The cabinet's outline: the usual one, and the narrower, shorter one of the
+// blackjack machine.
+struct CabinetShape {
+  int left, right;        // outer x of the posts, bar and lower box
+  int postOffset;         // the posts end at glass bottom + this; the bar follows
+  int sideLines;          // side lines left and right of the lower box
+  int slatRows;           // rows of grey slats on the console front
+};
+extern const CabinetShape kStandardCabinet;
+extern const CabinetShape kVideoBlackjackCabinet;
+
+// The strips copied to the screen edges at the end of the start-up drawing.
+struct SideCopy {
+  int fromLeft, fromRight, toLeft;
+};
+
+// The defaults are the draw poker machine's. The others, for reference:
+//   keno:      maximumBet 4, glassBottom 255, panelTop 297, glassColour 11,
+//              trayInset 17, buttonTop 265, sixth 'C' "CLEAR"/"NUMBERS"
+//   slots:     maximumBet 5, glassBottom 230, glassColour 8, buttonTop 240,
+//              buttonCount 5, buttonPitch 100, playCaption "PULL",
+//              panelInCabinet and showWinnings false,
+//              sides {561, 626, 0} and {70, 83, 626}
+//   blackjack: UseVideoBlackjackCabinet, maximumBet 10, buttonTop 210,
+//              buttonCount 5, buttonLeft 106, buttonPitch 88, buttonWidth 78
+struct MachineSettings {
+  double coinValue = 1.00;
+  double maximumBet = 0;
+  int glassBottom = 240;   // G
+  int panelTop = 290;      // P
+  int glassColour = 9;
+  const CabinetShape* cabinet = &kStandardCabinet;
+  int trayInset = 13;      // k of the coin tray: 17 in keno
+  // Command row.
+  int buttonTop = 250;     // T
+  int buttonCount = 6;
+  int buttonLeft = 86, buttonPitch = 80, buttonWidth = 70;
+  const char* playCaption = "PLAY";   // "PULL" on the slot machines
+  char sixthLetter = ' ';             // 'D' in draw poker, 'C' in keno
+  const char* sixthCaption1 = "";
+  const char* sixthCaption2 = "";
+  bool sixthInPlayPhase = false;      // the sixth button is the play's own command
+  // The slot machines draw their panel themselves and show no winnings.
+  bool panelInCabinet = true;
+  bool showWinnings = true;
+  SideCopy sides[2] = {{541, 571, 0}, {70, 100, 609}};
+};
+
+// The blackjack machine's cabinet: its own outline, glass bottom 201, green
+// glass, and its own strips at the screen edges. The command row is the
+// caller's (five buttons of the card program's geometry).
+void UseVideoBlackjackCabinet(MachineSettings& settings);
+
+enum ConsolePhase { CoinPhase, PlayPhase, AfterPlayPhase };
+
+// The game's hooks. ResetPlayDisplay clears the play area for a new play (may
+// be null); a turn runs CoinEntry and then the play, and returns the letter
+// CoinEntry returned.
+using PlayDisplayHook = void (*)();
+using WinnerTextHook = void (*)();
+using TurnHook = char (*)();
+
+struct VideoConsole {
+  MachineSettings settings;
+  ConsoleSeat seat[kMaxSeats + 1];   // 1..4
+  int count = 0;                     // seated players
+  int current = 1;
+  int turnStart = 1;
+  double savedBet = 0;
+  char lastCommand = ' ';
+  PlayDisplayHook resetPlayDisplay = nullptr;
+  // What is on the screen, so that a figure can be erased by drawing it again
+  // in the colour beneath it.
+  std::string listBankShown[kMaxSeats + 1];
+  std::string panelBankShown, panelBetShown, panelWinningsShown;
+  // Money out of the bank in the play that runs now, and a win counted but
+  // not yet in the bank: what closing the window gives back.
+  double coinsTaken = 0;
+  double betAtTurnStart = 0;
+  bool playOpen = false;
+  double winOwed = 0;
+};
+extern VideoConsole console;
+
+// Takes the seats from the roster (bets and winnings 0), sets up the command
+// row with the machine's letters and captions. Call after ReadRoster.
+void SetupConsole(const MachineSettings& settings);
+
+// The screen.
+void DrawCabinet();
+void CopyCabinetSides();
+void DrawSeatList();
+void UpdateSeatListBank();
+void DrawPlayerPanel();
+void DrawCoinTray();
+void SetSeatBank(double amount);
+void SetSeatBet(double amount);
+void SetSeatWinnings(double amount);
+void ShowCoinsInCaption();
+// The single figures, for the coin and win counting.
+void EraseBetFigure();
+void EraseWinningsFigure();
+void DrawWinningsFigure();
+// The command row as it is at start-up: states as given, drawn in full.
+void DrawCommandRow(int s1, int s2, int s3, int s4, int s5, int s6);
+void SetConsolePhase(ConsolePhase phase);
+
+// The coin phase of one turn. Returns 'Q', 'S', or 'O' / 'M' / 'P' when a
+// play starts.
+char CoinEntry(PlayDisplayHook resetPlayDisplay);
+// Pays units x unit into the winnings, counting it up, shows the game's
+// winner text, then puts the winnings in the bank.
+void CountUpWinnings(int units, double unit, WinnerTextHook showWinner);
+void NextSeat();
+// The game has the play's result: from here on a closed window pays the win
+// (or leaves the loss) instead of calling the play off.
+void PlayDecided(double win);
+
+// The turns until QUIT. Afterwards every seat's bank and bet are in the
+// roster, ready for WriteRoster.
+void RunTurnLoop(TurnHook turn);
+
+// Copies the seats' banks and bets into the roster.
+void StoreSeatsInRoster();
+// For the window's close: gives back what the play that runs now took (or
+// the win being counted) and stores the seats in the roster, so that nothing
+// is lost when the program ends there.
+void SettleForClose();
+
+}  // namespace casino

@@ -1,0 +1,220 @@
+// The console's drawing: cabinet, seat list, player panel, coin tray and the
+// figures that change in place.
+#include <cstdio>
+#include <string>
+
+#include "common/money.h"
+#include "common/screen_kit.h"
+#include "common/video_console.h"
+#include "platform/gfx.h"
+
+namespace casino {
+
+const CabinetShape kStandardCabinet = {76, 565, 0, 6, 5};
+// The blackjack machine's posts stop one row above its glass.
+const CabinetShape kVideoBlackjackCabinet = {77, 564, -1, 11, 10};
+
+void UseVideoBlackjackCabinet(MachineSettings& m) {
+  m.cabinet = &kVideoBlackjackCabinet;
+  m.glassBottom = 201;
+  m.glassColour = 2;
+  m.sides[0] = {545, 575, 0};
+  m.sides[1] = {66, 96, 609};
+}
+
+namespace {
+
+constexpr int kBrown = 6, kCyan = 3, kWhite = 15, kGrey = 7, kDarkGrey = 8, kBlack = 0;
+
+void Text(int x, int y, const std::string& s, int colour) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+}
+
+// A figure is replaced by drawing the old text again in the colour beneath it
+// and the new one in white.
+void Replace(int x, int y, std::string& shown, const std::string& now, int beneath) {
+  HidePointer();
+  if (!shown.empty()) Text(x, y, shown, beneath);
+  Text(x, y, now, kWhite);
+  shown = now;
+  ShowPointer();
+}
+
+void Erase(int x, int y, std::string& shown, int beneath) {
+  HidePointer();
+  if (!shown.empty()) Text(x, y, shown, beneath);
+  shown.clear();
+  ShowPointer();
+}
+
+std::string CoinsText(double bet) {
+  char buf[16];
+  const double coin = console.settings.coinValue;
+  const int coins = coin > 0 ? static_cast<int>(bet / coin) : 0;
+  std::snprintf(buf, sizeof buf, "%3d", coins);
+  return buf;
+}
+
+void Line(int x1, int y1, int x2, int y2, int colour) {
+  gfx::SetColor(colour);
+  gfx::Line(x1, y1, x2, y2);
+}
+
+void FramedPanel(int x1, int y1, int x2, int y2) {
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  DrawBox(x1, y1, x2, y2, kCyan, kWhite);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+}
+
+int P() { return console.settings.panelTop; }
+ConsoleSeat& Current() { return console.seat[console.current]; }
+
+constexpr int kBankX = 452;
+constexpr int kListBankRight = 236;
+
+}  // namespace
+
+void DrawCabinet() {
+  HidePointer();
+  const MachineSettings& m = console.settings;
+  const CabinetShape& c = *m.cabinet;
+  const int L = c.left, R = c.right;
+  const int G = m.glassBottom;
+  const int post = G + c.postOffset;
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+
+  // Top rim, the posts, the bar under the glass, and the glass.
+  for (int i = 1; i <= 5; ++i) Line(L + 6 - i, i - 1, R - 6 + i, i - 1, kBrown);
+  DrawBox(L, 5, R, 9, kBrown, kBrown);
+  DrawBox(L, 10, L + 4, post, kBrown, kBrown);
+  DrawBox(R - 4, 10, R, post, kBrown, kBrown);
+  DrawBox(L, post + 1, R, post + 6, kBrown, kBrown);
+  DrawBox(L + 5, 10, R - 5, G, m.glassColour, m.glassColour);
+
+  // The base, widening towards the floor, with its grey slats.
+  const int spread = c.sideLines + 1;
+  for (int i = 1; i <= 5; ++i) Line(L - spread + i, 344 + i, R + spread - i, 344 + i, kBrown);
+  for (int i = 1; i <= c.sideLines; ++i) {
+    Line(L - i, post - 2 + 7 * i, L - i, 345, kBrown);
+    Line(R + i, post - 2 + 7 * i, R + i, 345, kBrown);
+  }
+  DrawBox(L, post + 6, R, 345, kBrown, kBrown);
+  for (int i = 1; i <= c.slatRows; ++i)
+    for (int j = 1; j <= 7; ++j) {
+      const int y = post - 2 + 7 * i + j;
+      Line(L + 5 - i, y, R - 5 + i, y, kGrey);
+    }
+
+  FramedPanel(80, P(), 240, P() + 48);
+  FramedPanel(400, P(), 560, P() + 48);
+  if (m.panelInCabinet) DrawPlayerPanel();
+  DrawCoinTray();
+  ShowPointer();
+}
+
+void DrawCoinTray() {
+  HidePointer();
+  const int k = console.settings.trayInset;
+  const gfx::Point tray[4] = {{260, P() + k}, {380, P() + k}, {390, P() + 48}, {250, P() + 48}};
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetFillStyle(gfx::SolidFill, kBlack);
+  gfx::SetColor(kBlack);
+  gfx::FillPoly(4, tray);
+  for (int i = 1; i <= 10; ++i) Line(250 + i, P() + 48 + i, 391 - i, P() + 48 + i, kDarkGrey);
+  ShowPointer();
+}
+
+void CopyCabinetSides() {
+  // Wide enough for the widest strip of any machine (66 pixels).
+  static uint8_t strip[4 + gfx::kHeight * 4 * 16];
+  HidePointer();
+  for (const SideCopy& s : console.settings.sides) {
+    if (gfx::ImageSize(s.fromLeft, 0, s.fromRight, gfx::kMaxY) > sizeof strip) continue;
+    gfx::GetImage(s.fromLeft, 0, s.fromRight, gfx::kMaxY, strip);
+    gfx::PutImage(s.toLeft, 0, strip, gfx::CopyPut);
+  }
+  ShowPointer();
+}
+
+void DrawSeatList() {
+  HidePointer();
+  FramedPanel(80, P(), 240, P() + 48);
+  for (int i = 1; i <= kMaxSeats; ++i) {
+    const ConsoleSeat& s = console.seat[i];
+    DrawBox(83, P() - 8 + 11 * i, 237, P() + 1 + 11 * i, s.colour, s.colour);
+    console.listBankShown[i].clear();
+    // A seat without a name gets its strip and nothing in it.
+    if (i > console.count || s.name.empty()) continue;
+    Text(84, P() - 7 + 11 * i, s.name, kWhite);
+    const std::string bank = FormatMoney(s.bank);
+    Text(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, kWhite);
+    console.listBankShown[i] = bank;
+  }
+  ShowPointer();
+}
+
+void UpdateSeatListBank() {
+  const int i = console.current;
+  const ConsoleSeat& s = console.seat[i];
+  if (s.name.empty()) return;
+  const std::string bank = FormatMoney(s.bank);
+  Replace(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, console.listBankShown[i], bank,
+          s.colour);
+}
+
+void DrawPlayerPanel() {
+  HidePointer();
+  const ConsoleSeat& s = Current();
+  DrawBox(403, P() + 3, 557, P() + 45, s.colour, s.colour);
+  Text(408, P() + 4, "Player:", kWhite);
+  Text(408, P() + 15, "Bank:", kWhite);
+  Text(408, P() + 26, "Last Bet:", kWhite);
+  Text(408, P() + 37, "Winnings:", kWhite);
+  Text(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, kWhite);
+  console.panelBankShown = FormatMoney(s.bank);
+  Text(kBankX, P() + 15, console.panelBankShown, kWhite);
+  console.panelBetShown = CoinsText(s.bet);
+  Text(532, P() + 26, console.panelBetShown, kWhite);
+  console.panelWinningsShown.clear();
+  if (console.settings.showWinnings) {
+    console.panelWinningsShown = FormatMoney(s.winnings);
+    Text(kBankX, P() + 37, console.panelWinningsShown, kWhite);
+  }
+  ShowPointer();
+}
+
+void SetSeatBank(double amount) {
+  Current().bank = amount;
+  Replace(kBankX, P() + 15, console.panelBankShown, FormatMoney(amount), Current().colour);
+}
+
+void SetSeatBet(double amount) {
+  Current().bet = amount;
+  Replace(532, P() + 26, console.panelBetShown, CoinsText(amount), Current().colour);
+}
+
+void SetSeatWinnings(double amount) {
+  Current().winnings = amount;
+  if (console.settings.showWinnings)
+    Replace(kBankX, P() + 37, console.panelWinningsShown, FormatMoney(amount), Current().colour);
+}
+
+// The figure alone, for the count-up: erased first, drawn again after a pause.
+void EraseWinningsFigure() { Erase(kBankX, P() + 37, console.panelWinningsShown, Current().colour); }
+void EraseBetFigure() { Erase(532, P() + 26, console.panelBetShown, Current().colour); }
+void DrawWinningsFigure() {
+  if (console.settings.showWinnings)
+    Replace(kBankX, P() + 37, console.panelWinningsShown, FormatMoney(Current().winnings), Current().colour);
+}
+
+void ShowCoinsInCaption() {
+  HidePointer();
+  Text(408, P() + 26, "Last Bet", Current().colour);
+  Text(408, P() + 26, "Coins In", kWhite);
+  ShowPointer();
+}
+
+}  // namespace casino

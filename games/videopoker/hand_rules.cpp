@@ -1,0 +1,71 @@
+#include "games/videopoker/hand_rules.h"
+
+namespace videopoker {
+
+const char* const kClassNames[kClassCount + 1] = {
+    "",         "Jacks or Better", "2 Pair",      "3 of a Kind",    "Straight",
+    "Flush",    "Full House",      "4 of a Kind", "Straight Flush", "Royal Flush",
+};
+
+namespace {
+
+// Ranks in a row, or the wheel 2-3-4-5-A where the ace counts low.
+bool IsRun(const int r[kHandSize]) {
+  bool run = true;
+  for (int i = 1; i < kHandSize; ++i) run = run && r[i] == r[i - 1] + 1;
+  return run || (r[0] == 2 && r[1] == 3 && r[2] == 4 && r[3] == 5 && r[4] == 14);
+}
+
+}  // namespace
+
+int EvaluateHand(const Card hand[kHandSize]) {
+  Card c[kHandSize];
+  for (int i = 0; i < kHandSize; ++i) c[i] = hand[i];
+  // Insertion sort by rank: five cards, and the suits travel with them.
+  for (int i = 1; i < kHandSize; ++i) {
+    const Card key = c[i];
+    int j = i - 1;
+    while (j >= 0 && c[j].rank > key.rank) {
+      c[j + 1] = c[j];
+      --j;
+    }
+    c[j + 1] = key;
+  }
+  int r[kHandSize];
+  for (int i = 0; i < kHandSize; ++i) r[i] = c[i].rank;
+
+  if (r[0] == r[3] || r[1] == r[4]) return kFourOfAKind;
+  if ((r[0] == r[2] && r[3] == r[4]) || (r[0] == r[1] && r[2] == r[4])) return kFullHouse;
+  const bool flush = c[0].suit == c[1].suit && c[1].suit == c[2].suit && c[2].suit == c[3].suit &&
+                     c[3].suit == c[4].suit;
+  const bool run = IsRun(r);
+  if (flush) {
+    if (r[0] == 10 && r[1] == 11 && r[2] == 12 && r[3] == 13 && r[4] == 14) return kRoyalFlush;
+    return run ? kStraightFlush : kFlush;
+  }
+  if (run) return kStraight;
+  if (r[0] == r[2] || r[1] == r[3] || r[2] == r[4]) return kThreeOfAKind;
+  if ((r[0] == r[1] && r[2] == r[3]) || (r[1] == r[2] && r[3] == r[4]) ||
+      (r[0] == r[1] && r[3] == r[4]))
+    return kTwoPair;
+  for (int i = 1; i < kHandSize; ++i)
+    if (r[i] == r[i - 1] && r[i] > 10) return kJacksOrBetter;
+  return kNoWin;
+}
+
+PayTable BuildPayTable(const int32_t* values) {
+  PayTable t{};
+  for (int cls = 1; cls <= kClassCount; ++cls) {
+    const int one = static_cast<int16_t>(values[cls] & 0xFFFF);
+    for (int coins = 1; coins <= kPayColumns; ++coins) t.pay[cls][coins] = coins * one;
+  }
+  t.pay[kRoyalFlush][kPayColumns] = static_cast<int16_t>(values[10] & 0xFFFF);
+  return t;
+}
+
+int Pay(const PayTable& table, int handClass, int coins) {
+  if (handClass < 1 || handClass > kClassCount || coins < 1 || coins > kPayColumns) return 0;
+  return table.pay[handClass][coins];
+}
+
+}  // namespace videopoker

@@ -1,0 +1,190 @@
+// The draw poker program: start-up, one turn of deal, hold and draw, and the
+// settlement, on the shared video machine console.
+#include "games/videopoker/videopoker.h"
+
+#include "common/cards.h"
+#include "common/house_rules.h"
+#include "common/program.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "common/video_console.h"
+#include "games/videopoker/poker_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace videopoker {
+
+PokerState poker;
+
+namespace {
+
+constexpr int kGreen = 2;
+constexpr int kScreenColour = 10;
+constexpr double kCoinValue = 1.00;
+constexpr int kHoldTop = 135, kHoldBottom = 238;
+
+casino::MachineSettings Settings() {
+  casino::MachineSettings m;
+  m.coinValue = kCoinValue;
+  m.maximumBet = poker.maximumCoins * kCoinValue;
+  m.glassBottom = 240;
+  m.panelTop = 290;
+  m.glassColour = 9;
+  m.buttonTop = 250;
+  m.buttonCount = 6;
+  m.buttonLeft = 86;
+  m.buttonPitch = 80;
+  m.buttonWidth = 70;
+  m.sixthLetter = 'D';
+  m.sixthCaption1 = "DRAW";
+  m.sixthInPlayPhase = true;
+  return m;
+}
+
+void TakeHouseRules() {
+  poker.payTable = BuildPayTable(casino::HouseRules);
+  // The pay table has five columns: more coins than that would be played
+  // with no pay to look up.
+  int coins = casino::HouseRules[11];
+  if (coins < 0) coins = 0;
+  if (coins > kPayColumns) coins = kPayColumns;
+  poker.maximumCoins = coins;
+  poker.dealHeld = casino::HouseRules[12] == 1;
+  poker.backWhenDrawn = casino::HouseRules[13] == 1;
+}
+
+void DealTo(int place) {
+  casino::DealFaceUp(PlaceX(place), kPlaceY);
+  poker.hand[place] = {casino::lastRank, casino::lastSuit};
+}
+
+int ClassOfHand() { return EvaluateHand(&poker.hand[1]); }
+
+void ToggleHold(int place) {
+  poker.hold[place] = poker.hold[place] == kHold ? kDraw : kHold;
+  DrawHoldBox(place);
+  if (!poker.backWhenDrawn) return;
+  if (poker.hold[place] == kDraw) {
+    ShowCardBack(place);
+  } else {
+    casino::HidePointer();
+    casino::ShowCardFace(PlaceX(place), kPlaceY, poker.hand[place].rank, poker.hand[place].suit);
+    casino::DrawCardBorder(PlaceX(place), kPlaceY);
+    casino::ShowPointer();
+  }
+}
+
+// The place whose card, number and hold box hold the click, or 0.
+int PlaceAt(int x, int y) {
+  if (y < kHoldTop || y > kHoldBottom) return 0;
+  for (int k = 1; k <= kHandSize; ++k)
+    if (x >= 100 * k - 14 && x <= 100 * k + 55) return k;
+  return 0;
+}
+
+void HoldPhase() {
+  for (;;) {
+    casino::WaitForInput();
+    const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+    if (c == 'D') return;
+    if (c >= '1' && c <= '5') {
+      ToggleHold(c - '0');
+    } else if (casino::Clicked && c == ' ') {
+      const int k = PlaceAt(casino::pointer.x, casino::pointer.y);
+      if (k) ToggleHold(k);
+    }
+  }
+}
+
+void Draw() {
+  int k = 0;
+  for (int i = 1; i <= kHandSize; ++i) {
+    if (poker.hold[i] == kHold) continue;
+    ShowCardBack(i);
+    pc::Delay(200);
+    ++k;
+  }
+  if (k == 0) return;
+  casino::FillDealQueue(k);
+  for (int i = 1; i <= kHandSize; ++i)
+    if (poker.hold[i] == kDraw) DealTo(i);
+}
+
+char PlayTurn() {
+  const char started = casino::CoinEntry(ResetPlayDisplay);
+  if (started == 'Q' || started == 'S') return started;
+
+  if (poker.winClass) {
+    RemoveHighlight(poker.winClass);
+    ShowWinnerText(casino::console.settings.glassColour);
+    poker.winClass = 0;
+  }
+  casino::SetConsolePhase(casino::PlayPhase);
+  const double coin = casino::console.settings.coinValue;
+  poker.coins = static_cast<int>(casino::console.seat[casino::console.current].bet / coin);
+
+  casino::ShuffleShoe(1);
+  casino::FillDealQueue(kHandSize);
+  for (int i = 1; i <= kHandSize; ++i) DealTo(i);
+  poker.dealtClass = ClassOfHand();
+  if (poker.dealtClass) {
+    HighlightClass(poker.dealtClass, kGreen);
+    casino::Beep(1000, 25, 0);
+  }
+
+  HoldPhase();
+  Draw();
+
+  poker.finalClass = ClassOfHand();
+  const int pay = Pay(poker.payTable, poker.finalClass, poker.coins);
+  casino::PlayDecided(pay * coin);
+  if (poker.dealtClass) RemoveHighlight(poker.dealtClass);
+  if (poker.finalClass) {
+    HighlightClass(poker.finalClass, kGreen);
+    casino::CountUpWinnings(pay, coin, FlashWinner);
+    poker.winClass = poker.finalClass;
+  }
+  return started;
+}
+
+// Closing the window: the play that runs is called off (its coins go back) or,
+// while a win is counted, paid in full; then the roster is written.
+void OnClose() {
+  casino::SettleForClose();
+  casino::WriteRoster();
+  pc::Exit(0);
+}
+
+}  // namespace
+
+int Run() {
+  casino::BeginProgram(casino::ProgramId::kDrawhand);
+  poker = PokerState{};
+  casino::StartGraphics();
+  casino::ResetPointer();
+  casino::LoadGlyphTable();
+  casino::LoadCardImages();
+  casino::ReadRoster();
+  ReadDrawhandData();
+  casino::ReadHouseRules();
+  TakeHouseRules();
+
+  casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kScreenColour, kScreenColour);
+  casino::SetupConsole(Settings());
+  casino::DrawCabinet();
+  DrawPayTable();
+  casino::DrawCommandRow(1, 1, 1, 1, 1, 0);
+  casino::DrawSeatList();
+  casino::CopyCabinetSides();
+  casino::ShowPointer();
+  pc::SetCloseHandler(OnClose);
+
+  casino::RunTurnLoop(PlayTurn);
+
+  casino::WriteRoster();
+  pc::SetCloseHandler(nullptr);
+  gfx::CloseGraph();
+  return 0;
+}
+
+}  // namespace videopoker

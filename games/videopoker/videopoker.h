@@ -1,0 +1,8 @@
+// The draw poker machine, paying on Jacks or Better.
+#pragma once
+
+namespace videopoker {
+
+int Run();
+
+}  // namespace videopoker

@@ -1,0 +1,164 @@
+// Casino Setup: the players' names, one starting bankroll for all, sound on
+// or off; ends by writing the roster.
+#include <cstdio>
+#include <string>
+
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "lobby/lobby.h"
+#include "platform/gfx.h"
+
+namespace lobby {
+namespace {
+
+constexpr int kNameLength = 8;
+constexpr int kWhite = 15, kBlack = 0, kRed = 12, kLightBlue = 9;
+
+bool ClickIn(int x1, int y1, int x2, int y2) {
+  using casino::pointer;
+  return casino::Clicked && pointer.x >= x1 && pointer.x <= x2 && pointer.y >= y1 &&
+         pointer.y <= y2;
+}
+
+void Prompt(int line) {
+  const int y = 20 * line + 70;
+  char text[8];
+  std::snprintf(text, sizeof text, "%d: >", line);
+  casino::HidePointer();
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(kRed);
+  gfx::OutTextXY(200, y, text);
+  casino::ShowPointer();
+}
+
+// Asks for names until four are given or one is left empty; returns how many
+// were given.
+int EnterNames() {
+  int used = 0;
+  std::string last;
+  for (int i = 1; i <= casino::kMaxSeats; ++i) {
+    const int y = 20 * i + 70;
+    Prompt(i);
+    last = casino::EnterText(232, y, kRed, kNameLength);
+    casino::roster.PlayerName[i] = last;
+    casino::DrawBox(224, y, 231, y + 8, kWhite, kWhite);  // the ">" goes
+    used = i;
+    if (last.empty()) break;
+  }
+  if (last.empty()) {
+    const int y = 20 * used + 70;
+    casino::DrawBox(200, y, 231, y + 8, kWhite, kWhite);  // the unused prompt goes
+    --used;
+  }
+  return used;
+}
+
+void Names() {
+  casino::HidePointer();
+  casino::DrawBox(0, 0, 639, 349, kWhite, kWhite);
+  CentredText(319, 25, kRed, "Casino Setup");
+  CentredText(319, 70, kRed, "Enter each players name (maximum of 4):");
+  casino::ShowPointer();
+
+  for (int k = 1; k <= casino::kMaxSeats; ++k) casino::roster.PlayerName[k].clear();
+  casino::ResetPointer();
+  for (;;) {
+    casino::roster.PlayerCount = EnterNames();
+    if (casino::roster.PlayerCount > 0) break;
+    CentredText(319, 120, kLightBlue, "You must enter at least one name.");
+    CentredText(319, 130, kLightBlue, "Press RETURN to start over again.");
+    casino::WaitForInput();
+    casino::DrawBox(100, 120, 540, 140, kWhite, kWhite);
+  }
+}
+
+const char* BankrollText(int bankroll) {
+  switch (bankroll) {
+    case 2500: return " 2,500";
+    case 5000: return " 5,000";
+    case 10000: return "10,000";
+    default: return " 1,000";
+  }
+}
+
+int NextBankroll(int bankroll) {
+  switch (bankroll) {
+    case 1000: return 2500;
+    case 2500: return 5000;
+    case 5000: return 10000;
+    default: return 1000;
+  }
+}
+
+// One choice box: redraw its line, wait, and turn clicks on CONTINUE or on
+// the box into "C" or the box's key.
+void ChoiceLine(int x1, int y1, int x2, int y2, int textY, const std::string& text, char key) {
+  casino::HidePointer();
+  casino::DrawBox(x1, y1, x2, y2, kWhite, kWhite);
+  CentredText(319, textY, kBlack, text.c_str());
+  casino::ShowPointer();
+  casino::ShowPointer();
+  casino::WaitForInput();
+  casino::HidePointer();
+  if (ClickIn(279, 311, 359, 329)) casino::InputKey.assign(1, 'C');
+  else if (ClickIn(x1 + 1, y1 + 1, x2 - 1, y2 - 1)) casino::InputKey.assign(1, key);
+}
+
+int Bankroll() {
+  casino::DrawBox(279, 310, 359, 330, kBlack, kBlack);
+  casino::DrawBox(281, 312, 357, 328, kWhite, kWhite);
+  CentredText(319, 317, kBlack, "CONTINUE");
+  casino::DrawBox(227, 195, 411, 213, kBlack, kBlack);
+
+  int bankroll = 1000;
+  for (;;) {
+    ChoiceLine(229, 197, 409, 211, 201, std::string("B: Bankroll = $") + BankrollText(bankroll), 'B');
+    if (casino::InputKey == "C") return bankroll;
+    if (casino::InputKey == "B") bankroll = NextBankroll(bankroll);
+  }
+}
+
+void Sound() {
+  casino::roster.SoundOn = 1;
+  casino::DrawBox(243, 225, 395, 243, kBlack, kBlack);
+  for (;;) {
+    ChoiceLine(245, 227, 393, 241, 231,
+               std::string("S: Sound On?  ") + (casino::roster.SoundOn == 1 ? "YES" : "NO "), 'S');
+    if (casino::InputKey == "C") return;
+    if (casino::InputKey == "S") casino::roster.SoundOn = casino::roster.SoundOn == 1 ? 0 : 1;
+  }
+}
+
+// The roster file carries the players to the games. An installation provides
+// it; should it have gone missing, an empty one is made so that the players
+// still reach the games.
+void MakeRosterFileIfMissing() {
+  if (std::FILE* f = std::fopen("iddata.dat", "rb")) {
+    std::fclose(f);
+    return;
+  }
+  if (std::FILE* f = std::fopen("iddata.dat", "wb")) {
+    const uint8_t empty[casino::kRosterSize] = {};
+    std::fwrite(empty, 1, sizeof empty, f);
+    std::fclose(f);
+  }
+}
+
+}  // namespace
+
+void CasinoSetup() {
+  Names();
+  const int bankroll = Bankroll();
+  for (int k = 1; k <= casino::kMaxSeats; ++k) {
+    casino::roster.Bank[k] = k <= casino::roster.PlayerCount ? bankroll : 0;
+    casino::roster.Bet[k] = 0;
+  }
+  Sound();
+  casino::roster.EffectsOn = 1;
+  casino::AssignTablePositions();
+  MakeRosterFileIfMissing();
+  casino::WriteRoster();
+}
+
+}  // namespace lobby

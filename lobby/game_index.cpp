@@ -1,0 +1,109 @@
+// The game index: twelve games in four columns, and the EXIT button.
+#include <string>
+
+#include "common/screen_kit.h"
+#include "lobby/lobby.h"
+#include "platform/gfx.h"
+
+namespace lobby {
+
+const GameEntry kGames[kGameCount] = {
+    {'A', "a) Video Blackjack", 11, "cardshoe.ahp"},
+    {'B', "b) Video Keno     ", 12, "ballpick.ahp"},
+    {'C', "c) Video Poker    ", 13, "drawhand.ahp"},
+    {'D', "d) Baccarat       ", 21, "baccarat.ahp"},
+    {'E', "e) Craps          ", 22, "craps.ahp"},
+    {'F', "f) Roulette       ", 23, "roulette.ahp"},
+    {'G', "g) Blackjack      ", 31, "cardshoe.ahp"},
+    {'H', "h) Red Dog        ", 32, "cardroom.ahp"},
+    {'I', "i) Super Pan 9    ", 33, "cardroom.ahp"},
+    {'J', "j) Fruits         ", 41, "slots.ahp"},
+    {'K', "k) Bars           ", 42, "slots.ahp"},
+    {'L', "l) Bars & Sevens  ", 43, "slots.ahp"},
+};
+
+namespace {
+
+constexpr const char* kHeadings[5] = {"", "Video Machines", "Table Games", "BJ-Table Games",
+                                      "Slot Machines"};
+
+int CellLeft(int column) { return 153 * (column - 1) + 15; }
+int CellTop(int row) { return 45 * (row - 1) + 80; }
+constexpr int kCellWidth = 148, kCellHeight = 40;
+
+void DrawCell(int column, int row) {
+  const int x1 = CellLeft(column), x2 = x1 + kCellWidth;
+  const int y1 = CellTop(row), y2 = y1 + kCellHeight;
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  casino::DrawBox(x1, y1, x2, y2, 0, 14);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetColor(0);
+  gfx::Line(x2 + 1, y1, x2 + 1, y2 + 1);
+  gfx::Line(x2, y1, x2, y2);
+  gfx::Line(x2 - 1, y1, x2 - 1, y2 + 1);
+  gfx::Line(x1, y2 - 1, x2 + 1, y2 - 1);
+
+  const GameEntry* g = GameForId(10 * column + row);
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
+  gfx::OutTextXY(x1 + 74, y1 + 20, g->label);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+}
+
+void ExitCaption(int, std::string& line1, std::string& line2) {
+  line1 = "EXIT";
+  line2 = "(X)";
+}
+
+// Which of the spans [first + pitch i, first + pitch i + size] holds v; 0 for none.
+int SpanAt(int v, int first, int pitch, int size, int count) {
+  for (int i = 1; i <= count; ++i) {
+    const int lo = first + pitch * (i - 1);
+    if (v >= lo && v <= lo + size) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const GameEntry* GameForKey(char k) {
+  for (const GameEntry& g : kGames)
+    if (g.key == k) return &g;
+  return nullptr;
+}
+
+const GameEntry* GameForId(int id) {
+  for (const GameEntry& g : kGames)
+    if (g.gameId == id) return &g;
+  return nullptr;
+}
+
+int GameIdAt(int x, int y) {
+  const int column = SpanAt(x, 15, 153, kCellWidth, 4);
+  const int row = SpanAt(y, 80, 45, kCellHeight, 3);
+  return column && row ? 10 * column + row : 0;
+}
+
+void SetupExitButton() {
+  casino::SetupButtonBar(1, 285, 310, 70, 313, "X", "   ", ExitCaption);
+}
+
+void DrawIndex() {
+  casino::HidePointer();
+  casino::DrawBox(0, 0, 639, 349, 9, 9);
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 2);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetColor(15);
+  gfx::OutTextXY(320, 5, "ACE HIGH PARLOR INDEX");
+  for (int k = 1; k <= 4; ++k) CentredText(153 * k - 69, 66, 11, kHeadings[k]);
+
+  casino::DrawBox(12, 77, 627, 214, 10, 10);
+  for (int k = 1; k <= 4; ++k)
+    for (int j = 1; j <= 3; ++j) DrawCell(k, j);
+
+  casino::SetButtonStates(1, 0, 0, 0, 0, 0);
+  casino::DrawButtonBar();
+  casino::ShowPointer();
+}
+
+}  // namespace lobby

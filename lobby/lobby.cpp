@@ -1,0 +1,87 @@
+// The launcher's start-up and its selection loop: a game is chosen, the
+// roster is brought up to date for it, its program runs, and the index comes
+// back when it ends.
+#include "lobby/lobby.h"
+
+#include "common/program.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace lobby {
+namespace {
+
+// Nothing is on a table in the launcher: closing its window just ends it.
+void CloseWindow() { pc::Exit(0); }
+
+// The chosen game by key or by a click in its cell; 0 for anything else.
+int ChosenGame() {
+  const std::string& key = casino::InputKey;
+  if (key.size() == 1) {
+    if (const GameEntry* g = GameForKey(key[0])) return g->gameId;
+  }
+  if (key == " " && casino::Clicked) return GameIdAt(casino::pointer.x, casino::pointer.y);
+  return 0;
+}
+
+void PlayGame(int gameId) {
+  const GameEntry* game = GameForId(gameId);
+  pc::Delay(250);
+  CentredText(320, 225, 15, "One moment, please...");
+
+  // The last game wrote the banks and bets; pick them up, name the new game.
+  casino::ReadRoster();
+  casino::roster.GameId = gameId;
+  casino::WriteRoster();
+
+  // A missing program or one that fails is no different from one that ended.
+  pc::RunProgram(game->program);
+
+  gfx::CloseGraph();
+  pc::CloseDisplay();
+  casino::StartGraphics();
+  casino::ResetPointer();
+  casino::ShowPointer();
+  casino::InputKey.assign(1, ' ');
+  DrawIndex();
+}
+
+}  // namespace
+
+void CentredText(int x, int y, int colour, const char* text) {
+  casino::HidePointer();
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, text);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  casino::ShowPointer();
+}
+
+int Run() {
+  casino::BeginProgram(casino::ProgramId::kLobby);
+  pc::SetCloseHandler(CloseWindow);
+  SetupExitButton();
+
+  casino::StartGraphics();
+  casino::ResetPointer();
+  casino::roster.GameId = 0;
+  TitleScreen();
+  CasinoSetup();
+  casino::ReadRoster();
+  casino::ShowPointer();
+  DrawIndex();
+
+  do {
+    casino::WaitForInput();
+    const int gameId = ChosenGame();
+    if (gameId != 0) PlayGame(gameId);
+  } while (casino::InputKey != "X");
+
+  gfx::CloseGraph();
+  pc::CloseDisplay();
+  return 0;
+}
+
+}  // namespace lobby

@@ -1,0 +1,72 @@
+// The title screen: the emblem, the parlor's name and the version.
+#include <cstdio>
+#include <cstring>
+
+#include "common/screen_kit.h"
+#include "lobby/lobby.h"
+#include "platform/gfx.h"
+
+namespace lobby {
+namespace {
+
+constexpr char kPictureFile[] = "royale.grf";
+constexpr int kPictureX = 289, kPictureY = 38;
+
+uint8_t picture[kTitlePictureSize];
+
+// Reads up to the first 5000 bytes; a missing or short file leaves the rest
+// of the buffer as it was.
+void ReadPicture() {
+  if (std::FILE* f = std::fopen(kPictureFile, "rb")) {
+    const size_t got = std::fread(picture, 1, sizeof picture, f);
+    (void)got;
+    std::fclose(f);
+  }
+}
+
+// A damaged file could name a picture larger than the buffer; PutImage would
+// then read past it. Such a picture is not drawn.
+bool PictureFits() {
+  const int w = (picture[0] | picture[1] << 8) + 1;
+  const int h = (picture[2] | picture[3] << 8) + 1;
+  const long size = 4L + static_cast<long>(h) * 4 * ((w - 1) / 8 + 1);
+  return size <= kTitlePictureSize;
+}
+
+void DoubleLine(int y) {
+  gfx::Line(50, y, 590, y);
+  gfx::Line(50, y + 2, 590, y + 2);
+}
+
+}  // namespace
+
+void TitleScreen() {
+  gfx::SetBkColor(1);
+  gfx::ClearDevice();
+
+  std::memset(picture, 0, sizeof picture);
+  ReadPicture();
+  if (PictureFits()) gfx::PutImage(kPictureX, kPictureY, picture, gfx::CopyPut);
+
+  gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 6);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetColor(15);
+  gfx::OutTextXY(319, 100, "ROYALE");
+  gfx::SetColor(10);
+  gfx::OutTextXY(319, 150, "ACE HIGH PARLOR");
+
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetColor(12);
+  DoubleLine(302);
+  DoubleLine(333);
+  CentredText(319, 310, 12, "Twelve casino games for one to four players");
+  CentredText(319, 320, 12, "Press any key or click to begin");
+  CentredText(319, 340, 12, "Version 1.01");
+
+  // Any key or click goes on; the pointer stays hidden here.
+  casino::WaitForInput();
+  gfx::SetBkColor(0);
+}
+
+}  // namespace lobby

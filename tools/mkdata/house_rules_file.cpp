@@ -1,0 +1,51 @@
+// standard.cfg: the house's rules, one section per game found through an index.
+// Only the draw poker machine has values that matter; every other game gets an
+// index entry to one shared section so that its reader finds a defined record.
+#include <cstdint>
+#include <vector>
+
+#include "tools/mkdata/mkdata.h"
+
+namespace {
+
+constexpr int kFirstGame = 11, kLastGame = 43;
+constexpr int kVideoPoker = 13;
+// The index ends with the count record of the last game; sections follow it.
+constexpr int kBase = 2 * kLastGame + 2;
+
+// Full-pay Jacks or Better, per coin: Jacks or Better up to Royal Flush, then
+// the Royal Flush on five coins, five coins at most, cards dealt marked DRAW,
+// a card marked DRAW shows its back.
+constexpr int32_t kVideoPokerSection[] = {1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
+constexpr int kVideoPokerCount = sizeof kVideoPokerSection / sizeof kVideoPokerSection[0];
+// What the other games read: one value, 0. None of them uses it.
+constexpr int32_t kSharedSection[] = {0};
+constexpr int kSharedCount = 1;
+
+void Put(std::vector<uint8_t>& file, int record, int32_t value) {
+  const size_t at = static_cast<size_t>(record) * 4;
+  if (file.size() < at + 4) file.resize(at + 4, 0);
+  const uint32_t v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+bool WriteHouseRules(const std::string& dir) {
+  std::vector<uint8_t> file;
+  Put(file, 0, 0);
+  Put(file, 1, kBase);
+  // A section of offset o starts at record base + o - 1.
+  const int pokerOffset = 1;
+  const int sharedOffset = pokerOffset + kVideoPokerCount;
+  for (int g = kFirstGame; g <= kLastGame; ++g) {
+    const bool poker = g == kVideoPoker;
+    Put(file, 2 * g, poker ? pokerOffset : sharedOffset);
+    Put(file, 2 * g + 1, poker ? kVideoPokerCount : kSharedCount);
+  }
+  for (int i = 0; i < kVideoPokerCount; ++i) Put(file, kBase + pokerOffset - 1 + i, kVideoPokerSection[i]);
+  for (int i = 0; i < kSharedCount; ++i) Put(file, kBase + sharedOffset - 1 + i, kSharedSection[i]);
+  return mkdata::WriteBytes(dir, "standard.cfg", file);
+}
+
+mkdata::Writer writer("standard.cfg", WriteHouseRules);
+
+}  // namespace
