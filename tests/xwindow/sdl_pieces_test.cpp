@@ -455,6 +455,17 @@ TEST_F(InTempDir, SpawnRunsAProgramOfTheCurrentDirectoryOnly) {
     EXPECT_EQ(SpawnAndWait(bad), -1) << bad;
 }
 
+TEST_F(InTempDir, WaitingForAProgramCanTimeOut) {
+  Touch("slow.sh", "#!/bin/sh\nsleep 0.3\nexit 4\n");
+  std::filesystem::permissions(dir_ + "/slow.sh", std::filesystem::perms::owner_all);
+  int pid = 0, code = 99;
+  ASSERT_TRUE(Spawn("slow.sh", &pid));
+  EXPECT_FALSE(WaitExit(pid, 50, &code));  // still running
+  EXPECT_TRUE(WaitExit(pid, -1, &code));
+  EXPECT_EQ(code, 4);
+  EXPECT_FALSE(Spawn("slow.sh/x", &pid));
+}
+
 TEST_F(InTempDir, ScreenshotsTakeTheFirstFreeNumber) {
   EXPECT_EQ(NextScreenshotName(), "screen001.png");
   Touch("screen001.png");

@@ -83,6 +83,11 @@ int WindowMode() {
         DrawPicture();
         Say("shown");
       } else if (k == 'r') {
+        // The last thing drawn before starting a program must be seen: a
+        // yellow square at 300..339 x 300..339.
+        for (int y = 300; y < 340; ++y)
+          for (int x = 300; x < 340; ++x) gfx::screen().page[0][y][x] = 14;
+        gfx::screen().dirty = true;
         Say("run %ld", pc::RunProgram("child.sh"));
       } else if (k == 'm') {
         // Busy with pauses, reading the mouse between them: a click that

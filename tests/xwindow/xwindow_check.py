@@ -179,7 +179,7 @@ def window_checks(prog, work, display):
     env.pop("WAYLAND_DISPLAY", None)
     xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
     with open(os.path.join(work, "child.sh"), "w") as f:
-        f.write("#!/bin/sh\nsleep 0.6\nexit 5\n")
+        f.write("#!/bin/sh\nsleep 2\nexit 5\n")
     os.chmod(os.path.join(work, "child.sh"), 0o755)
 
     # The sound goes to a file instead of a sound card (the audio library's
@@ -346,10 +346,16 @@ def window_checks(prog, work, display):
         check(window() is not None, "opened graphics shows the window again")
         window_matches(expected_picture(), "the reopened window shows the new screen")
 
-        # The window steps aside while another program runs.
+        # The window shows what was drawn last while another program starts,
+        # then steps aside while it runs.
         xdo("windowfocus", "--sync", win)
         xdo("key", "r")
-        time.sleep(0.3)
+        time.sleep(0.2)
+        check(window() is not None, "the window stays up while the other program starts")
+        want = dict(expected_picture())
+        want[(300, 300)] = want[(320, 320)] = hardware_rgb(DEFAULT_PALETTE[14])
+        window_matches(want, "what was drawn just before starting the program is shown")
+        time.sleep(1.0)
         check(window() is None, "the window is hidden while another program runs")
         line = pr.wait_for(lambda l: l.startswith("run "), 5)
         check(line == "run 5", f"RunProgram returns the program's exit code (got {line!r})")

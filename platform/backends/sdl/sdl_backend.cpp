@@ -31,6 +31,9 @@ constexpr int kIdleMs = 20;             // longest sleep of an idle wait
 // A click shorter than this still reads as pressed for this long, so a
 // program polling between its own pauses cannot miss it.
 constexpr uint64_t kMinPressUs = 60000;
+// How long the window stays up after starting another program, until that
+// program's own window is there.
+constexpr int kHandOverMs = 800;
 
 void SleepMicros(uint64_t us) {
   timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>((us % 1000000) * 1000)};
@@ -105,6 +108,7 @@ class SdlBackend final : public Backend {
   void ButtonDown(int bit);
   void ButtonUp(int bit);
   void Screenshot();
+  void DropInput();
 
   sdl::Window window_;
   sdl::Speaker speaker_;
@@ -343,22 +347,34 @@ long SdlBackend::ConsoleReadNumber() {
 // --- other programs ------------------------------------------------------------
 
 int SdlBackend::RunProgram(const std::string& fileName) {
-  // The other program opens its own window and sound: step aside for it.
+  // What was drawn last ("One moment, please...") stays up while the other
+  // program starts; then the window steps aside for the other program's own
+  // window and sound.
+  ShowScreen(false);
   speaker_.Close();
   audioTried_ = false;
-  const bool wasShown = window_.Shown();
-  window_.Hide();
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_PumpEvents();
   std::fflush(stdout);
-  const int code = sdl::SpawnAndWait(fileName);
-  // Whatever was typed or clicked meanwhile was meant for the other window.
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  int pid, code = -1;
+  if (!sdl::Spawn(fileName, &pid)) return -1;
+  const bool wasShown = window_.Shown();
+  bool ended = false;
+  for (int waited = 0; waited < kHandOverMs && !ended; waited += 20) {
+    ended = sdl::WaitExit(pid, 20, &code);
+    DropInput();  // keeps answering the desktop, takes no input
   }
-  held_ = releasePending_ = 0;
+  window_.Hide();
+  if (!ended) sdl::WaitExit(pid, -1, &code);
+  // Whatever was typed or clicked meanwhile was meant for the other window.
+  DropInput();
   showAgain_ = wasShown;
   return code;
+}
+
+void SdlBackend::DropInput() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  held_ = releasePending_ = 0;
 }
 
 // --- graphics mode -------------------------------------------------------------
