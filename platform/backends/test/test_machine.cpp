@@ -94,6 +94,7 @@ void Machine::Click(int x, int y, int buttons, int holdMs) {
   script_.push_back({Input::kClick, x, y, buttons, holdMs, {}});
 }
 void Machine::MoveMouse(int x, int y) { script_.push_back({Input::kMove, x, y, 0, 0, {}}); }
+void Machine::CloseWindow() { script_.push_back({Input::kClose, 0, 0, 0, 0, {}}); }
 void Machine::RandomValues(const std::vector<int>& values) {
   randoms_.insert(randoms_.end(), values.begin(), values.end());
 }
@@ -211,6 +212,9 @@ void Machine::IdleWait() {
       break;
     case Input::kLine:
       break;
+    case Input::kClose:
+      if (void (*handler)() = CloseHandler()) handler();
+      Exit(0);
   }
 }
 

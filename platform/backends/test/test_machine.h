@@ -61,6 +61,9 @@ class Machine final : public Backend {
   // repeated clicks through the debounce.
   void Click(int x, int y, int buttons = 1, int holdMs = 50);
   void MoveMouse(int x, int y);
+  // The player closes the window: the program's close handler runs, then it
+  // ends with code 0, as in the real window.
+  void CloseWindow();
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
   // What RunProgram does: by default nothing is run and it returns -1.
@@ -120,7 +123,7 @@ class Machine final : public Backend {
 
  private:
   struct Input {
-    enum Kind { kKey, kClick, kMove, kLine } kind;
+    enum Kind { kKey, kClick, kMove, kLine, kClose } kind;
     int a, b, c, d;
     std::string line;
   };

@@ -1,0 +1,133 @@
+// The table games' seat panel ("Name:", "Bank:", "Bet:", "Win:" with one
+// column per seat), the per-seat money behind it, the bet amount, the
+// place-or-remove rule, the command button captions and the command frame of
+// the betting tables. The tables differ only in a few numbers, held in one
+// style per game.
+#pragma once
+#include <string>
+
+#include "common/roster.h"
+
+namespace casino {
+
+enum class TableGame { kCraps, kRoulette, kBaccarat, kBlackjack, kCardRoom };
+enum class TableMode { SeatChoice, SeatBetting, NumberChoice };
+
+struct TableSeat {
+  std::string name;
+  int colour = 0;
+  double bank = 0, bet = 0, win = 0;
+  // What the panel figures showed when last drawn: a figure is replaced by
+  // drawing the shown text in the seat colour, then the new one in white.
+  double shownBank = 0, shownBet = 0, shownWin = 0;
+  int BetAmount = 5;
+};
+
+// What differs between the tables.
+struct TableStyle {
+  int leftBase;        // L = leftBase - 88 n
+  int top;             // T
+  int frameColour;
+  int labelDx;         // label x = L + labelDx
+  int columnTopDy;     // seat columns start at T + columnTopDy
+  int nameY;           // y of the names; -1: T + 2
+  bool wholeBet;       // Bet shown as a whole number in 3 characters
+  int amountButton;    // button of the bet amount entry; 0: the seat's own
+  int amountDigits;    // digits of the bet amount entry
+  char coupKey;        // 'S' spin or shoot, 'D' deal; 0 for the card tables
+  const char* coupCaption;
+  bool escapeQuits;    // Escape ends the program like "Q" (craps)
+  bool escapeEndsBetting;
+};
+const TableStyle& StyleOf(TableGame g);
+
+struct Table {
+  TableGame game = TableGame::kRoulette;
+  int n = 0;                  // seats 1..n are at the table
+  int current = 1;
+  TableMode mode = TableMode::SeatChoice;
+  TableSeat seat[kMaxSeats + 1];
+  bool anyBet = false;        // money lies on the table (for the captions)
+  bool seatHasBet = false;    // the current seat has money on the table
+  // Captions last drawn on each button, so a button is redrawn only when
+  // its state or its text changes.
+  std::string drawn1[7], drawn2[7];
+  int drawnState[7] = {-1, -1, -1, -1, -1, -1, -1};
+};
+extern Table table;
+
+const TableStyle& Style();  // of table.game
+
+// Seats from the roster (names, colours, banks), bets and wins 0, the shown
+// figures equal to the real ones, BetAmount 5, SeatChoice.
+void SetupTable(TableGame game);
+
+// --- the panel ------------------------------------------------------------
+int PanelLeft();  // L for the current game and seat count
+void DrawSeatPanel();
+void DrawSeatFigures(int seat, int colour);
+void RefreshBank(int seat);
+void RefreshBet(int seat);
+void RefreshWin(int seat);
+void ClearWin(int seat);
+void ClearAllWins();
+
+// --- money ---------------------------------------------------------------------
+// The place-or-remove rule on one stake of a seat, without drawing: a stake
+// already there comes off (back to the bank), otherwise BetAmount goes on.
+// Returns the change of the money on the table (0: nothing happened).
+double PlaceOrRemove(TableSeat& s, double* stake);
+// The same followed by RefreshBet and RefreshBank.
+double ToggleBet(int seat, double* stake);
+// Money coming back from the table to the bank, without drawing.
+void ReturnToBank(TableSeat& s, double amount);
+// Reads a new BetAmount on the game's button and redraws it.
+void EnterBetAmount(int seat);
+// Banks and bets into the roster, then WriteRoster.
+void WriteTableRoster();
+
+// --- buttons and input ---------------------------------------------------------
+void TableButtonCaptions(int button, std::string& line1, std::string& line2);
+// The six button states of the current mode (roulette and baccarat scheme).
+void TableButtonStates(int states[7]);
+// Sets up the button bar of the game (geometry, captions).
+void SetupTableButtons(int count, int left, int pitch, int width, int top);
+// Brings the buttons up to date with the mode and the money on the table:
+// only buttons whose state or captions change are drawn again.
+void UpdateTableButtons(bool anyBet, bool seatHasBet);
+// Draws every button afresh.
+void DrawTableButtons(bool anyBet, bool seatHasBet);
+// Draws one button and remembers what it shows.
+void DrawTableButton(int button, int state);
+
+struct TableCommand {
+  int key = ' ';     // upper-case character; 0 for an extended key
+  int scan = 0;      // the scan code of an extended key
+  bool clicked = false;
+  int x = 0, y = 0;  // pointer position of a click
+};
+// Waits for a key or a click. A click on an enabled button gives its
+// command letter; an extended key is read whole (0 and its scan code).
+TableCommand WaitTableCommand();
+
+// --- the command frame ------------------------------------------------------------
+// What each betting table adds to the frame. Any hook may be null.
+struct TableHooks {
+  TableCommand (*wait)() = nullptr;          // default WaitTableCommand
+  bool (*anyBet)() = nullptr;                // money lies on the table
+  bool (*seatHasBet)(int seat) = nullptr;
+  void (*onCommand)(const TableCommand&) = nullptr;  // after the wins are cleared
+  void (*removeAll)() = nullptr;
+  bool (*canRemoveAll)() = nullptr;
+  void (*removeSeat)(int seat) = nullptr;    // null: no per-seat remove
+  void (*coup)() = nullptr;
+  void (*enterBetting)(int seat) = nullptr;
+  void (*leaveBetting)(int seat) = nullptr;
+  void (*choiceOther)(const TableCommand&) = nullptr;   // other commands in SeatChoice
+  void (*bettingOther)(const TableCommand&) = nullptr;  // the game's bet keys and clicks
+};
+// Runs the frame until the players quit with no money on the table; the
+// roster has then been written. Returns the exit code (0).
+int RunBettingTable(const TableHooks& hooks);
+
+}  // namespace casino

@@ -1,0 +1,121 @@
+#include <cctype>
+#include <string>
+
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "platform/pc.h"
+
+namespace casino {
+
+namespace {
+std::string BetTag(int seat) { return "#" + std::to_string(seat) + " BET"; }
+}  // namespace
+
+void TableButtonCaptions(int button, std::string& line1, std::string& line2) {
+  line1.clear();
+  line2.clear();
+  const int k = table.current;
+  const bool betting = table.mode == TableMode::SeatBetting;
+  if (button == 1) {
+    if (betting) {
+      line1 = "QUIT";
+      line2 = BetTag(k);
+    } else {
+      line1 = table.anyBet ? Style().coupCaption : "QUIT";
+    }
+  } else if (button == 2) {
+    line1 = "REMOVE";
+    line2 = betting ? BetTag(k) : "ALL BETS";
+  } else if (button >= 3 && button <= 6) {
+    const int j = button - 2;
+    if (betting && j == k) {
+      line1 = "AMOUNT";
+      line2 = std::to_string(table.seat[j].BetAmount);
+    } else {
+      line1 = table.seat[j].name;
+      line2 = "(" + std::to_string(j) + ")";
+    }
+  }
+}
+
+void TableButtonStates(int s[7]) {
+  for (int i = 0; i <= 6; ++i) s[i] = 0;
+  s[1] = 1;
+  if (table.mode == TableMode::SeatBetting) {
+    s[2] = table.seatHasBet ? 1 : 0;
+    if (table.current >= 1 && table.current <= table.n) s[2 + table.current] = 1;
+  } else {
+    s[2] = table.anyBet ? 1 : 0;
+    for (int j = 1; j <= table.n; ++j) s[2 + j] = 1;
+  }
+}
+
+void SetupTableButtons(int count, int left, int pitch, int width, int top) {
+  SetupButtonBar(count, left, pitch, width, top, "QR1234", "      ", TableButtonCaptions);
+  for (int i = 0; i <= 6; ++i) table.drawnState[i] = -1;
+}
+
+namespace {
+
+// The command letters a click on a button gives in the current mode.
+void SetKeys() {
+  if (table.mode == TableMode::SeatBetting) {
+    buttonBar.keys = "QRAAAA";
+  } else {
+    buttonBar.keys = "QR1234";
+    if (table.anyBet && Style().coupKey != 0) buttonBar.keys[0] = Style().coupKey;
+  }
+}
+
+}  // namespace
+
+void DrawTableButton(int i, int state) {
+  DrawButton(i, state);
+  TableButtonCaptions(i, table.drawn1[i], table.drawn2[i]);
+  table.drawnState[i] = state;
+}
+
+void UpdateTableButtons(bool anyBet, bool seatHasBet) {
+  table.anyBet = anyBet;
+  table.seatHasBet = seatHasBet;
+  SetKeys();
+  int s[7];
+  TableButtonStates(s);
+  for (int i = 1; i <= buttonBar.count; ++i) {
+    std::string l1, l2;
+    TableButtonCaptions(i, l1, l2);
+    if (s[i] != table.drawnState[i] || l1 != table.drawn1[i] || l2 != table.drawn2[i])
+      DrawTableButton(i, s[i]);
+  }
+}
+
+void DrawTableButtons(bool anyBet, bool seatHasBet) {
+  for (int i = 0; i <= 6; ++i) table.drawnState[i] = -1;
+  UpdateTableButtons(anyBet, seatHasBet);
+}
+
+TableCommand WaitTableCommand() {
+  TableCommand c;
+  if (WaitForClickOrKey()) {
+    c.clicked = true;
+    c.x = pointer.x;
+    c.y = pointer.y;
+    const int i = ButtonAt(c.x, c.y);
+    c.key = ' ';
+    if (i >= 1 && buttonBar.state[i] == 1 && static_cast<size_t>(i) <= buttonBar.keys.size())
+      c.key = static_cast<unsigned char>(buttonBar.keys[i - 1]);
+    return c;
+  }
+  const int key = pc::ReadKey();
+  if (key == 0) {
+    // The scan code belongs to this key: read it now, so it is never taken
+    // for a letter ("Q" is Page Down's code).
+    c.key = 0;
+    c.scan = pc::ReadKey();
+  } else {
+    c.key = std::toupper(key & 0xFF);
+  }
+  return c;
+}
+
+}  // namespace casino

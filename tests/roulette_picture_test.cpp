@@ -1,0 +1,133 @@
+// wheel.dat as the installation holds it: a saved image the program reads in
+// one block, with the layout on exactly the lines the program frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/roulette/roulette_rules.h"
+#include "platform/gfx.h"
+#include "tests/support.h"
+
+using pc::test::Machine;
+using testing_support::FindText;
+
+namespace {
+
+constexpr int kYellow = 14;
+
+struct Picture {
+  Machine m;
+  std::vector<uint8_t> bytes;
+  Picture() {
+    m.InstallData();
+    bytes = m.ReadFile("wheel.dat");
+    static const std::vector<uint8_t>* s_bytes;
+    s_bytes = &bytes;
+    m.Start([] {
+      gfx::InitGraph();
+      gfx::PutImage(0, 101, s_bytes->data(), gfx::CopyPut);
+      for (;;) pc::IdleWait();
+      return 0;
+    });
+  }
+};
+
+TEST(WheelPicture, FitsTheBlockTheProgramReads) {
+  Picture p;
+  ASSERT_GE(p.bytes.size(), 4u);
+  EXPECT_LE(p.bytes.size(), 60199u);
+  const int w = (p.bytes[0] | p.bytes[1] << 8) + 1, h = (p.bytes[2] | p.bytes[3] << 8) + 1;
+  // Everything the table needs: the column boxes end at x 560, the even-money
+  // row at y 280, and the chips' saved squares reach 5 pixels round them.
+  EXPECT_GE(w, 561);
+  EXPECT_GE(101 + h - 1, 280);
+  EXPECT_EQ(p.bytes.size(), gfx::ImageSize(0, 0, w - 1, h - 1));
+}
+
+void ExpectYellowRect(const Machine& m, int x1, int y1, int x2, int y2) {
+  for (int x = x1; x <= x2; ++x) {
+    ASSERT_EQ(m.Pixel(x, y1), kYellow) << x << "," << y1;
+    ASSERT_EQ(m.Pixel(x, y2), kYellow) << x << "," << y2;
+  }
+  for (int y = y1; y <= y2; ++y) {
+    ASSERT_EQ(m.Pixel(x1, y), kYellow) << x1 << "," << y;
+    ASSERT_EQ(m.Pixel(x2, y), kYellow) << x2 << "," << y;
+  }
+}
+
+TEST(WheelPicture, LayoutLinesAreYellowAtTheirPlaces) {
+  Picture p;
+  const Machine& m = p.m;
+  ExpectYellowRect(m, 270, 124, 300, 178);
+  ExpectYellowRect(m, 270, 178, 300, 232);
+  for (int c = 1; c <= 12; ++c)
+    for (int top : {124, 160, 196}) ExpectYellowRect(m, 300 + 20 * (c - 1), top, 320 + 20 * (c - 1), top + 36);
+  for (int top : {124, 160, 196}) ExpectYellowRect(m, 540, top, 560, top + 36);
+  for (int d = 0; d < 3; ++d) ExpectYellowRect(m, 300 + 80 * d, 232, 380 + 80 * d, 255);
+  for (int k = 0; k < 6; ++k) ExpectYellowRect(m, 300 + 40 * k, 255, 340 + 40 * k, 280);
+  // No yellow line inside a dozen or an even-money box.
+  EXPECT_NE(m.Pixel(340, 234), kYellow);
+  EXPECT_NE(m.Pixel(320, 257), kYellow);
+}
+
+TEST(WheelPicture, NumbersAreRedOrBlackAndEveryLabelReadable) {
+  Picture p;
+  const Machine& m = p.m;
+  for (int n = 1; n <= 36; ++n) {
+    const int c = (n + 2) / 3, top = n % 3 == 0 ? 124 : (n % 3 == 2 ? 160 : 196);
+    const int x1 = 300 + 20 * (c - 1);
+    EXPECT_EQ(m.Pixel(x1 + 2, top + 2), roulette::IsRed(n) ? 12 : 0) << n;
+    // The number written in white inside its own cell.
+    const auto at = FindText(m, std::to_string(n), 15);
+    bool inside = false;
+    for (int y = top + 1; y + 8 <= top + 36 && !inside; ++y)
+      for (int x = x1 + 1; x + 8 * static_cast<int>(std::to_string(n).size()) <= x1 + 20 && !inside; ++x)
+        inside = testing_support::TextAt(m, x, y, std::to_string(n), 15);
+    EXPECT_TRUE(inside) << n << " first found at " << at.first << "," << at.second;
+  }
+  EXPECT_EQ(m.Pixel(285, 130), 10);  // the zeros are green
+  EXPECT_EQ(m.Pixel(285, 226), 10);
+  for (const char* s : {"1st 12", "2nd 12", "3rd 12", "1-18", "EVEN", "RED", "ODD", "to"})
+    EXPECT_NE(FindText(m, s, 15).first, -1) << s;
+  EXPECT_NE(FindText(m, "00", 0).first, -1);
+  // BLACK and 19-36 are packed into their 40-pixel boxes, letters 7 pixels apart: each
+  // letter's seven inked columns must be there whole.
+  auto packed = [&m](int x0, int y0, const std::string& word) {
+    for (size_t i = 0; i < word.size(); ++i) {
+      const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(word[i]));
+      for (int r = 0; r < 8; ++r)
+        for (int col = 0; col < 7; ++col)
+          if (((g[r] >> (7 - col)) & 1) != (m.Pixel(x0 + 7 * static_cast<int>(i) + col, y0 + r) == 15)) return false;
+    }
+    return true;
+  };
+  bool black = false, high = false;
+  for (int x = 421; x <= 426; ++x) {
+    black = black || packed(x, 264, "BLACK");
+    high = high || packed(x + 80, 264, "19-36");
+  }
+  EXPECT_TRUE(black);
+  EXPECT_TRUE(high);
+}
+
+TEST(WheelPicture, PocketsInTheRotatingEntriesAndTheBallTrackOutsideThem) {
+  Picture p;
+  const Machine& m = p.m;
+  int pockets[5] = {};
+  for (int a = 0; a < 360; ++a) {
+    const double rad = a * M_PI / 180;
+    const int x = 124 + static_cast<int>(std::lround(80 * std::cos(rad)));
+    const int y = 200 - static_cast<int>(std::lround(80 * 0.775 * std::sin(rad)));
+    const int c = m.Pixel(x, y);
+    if (c >= 1 && c <= 4) ++pockets[c];
+    // On the ball's track the ball's background never animates.
+    const int tx = 124 + static_cast<int>(std::lround(100 * std::cos(rad)));
+    const int ty = 200 - static_cast<int>(std::lround(100 * 0.775 * std::sin(rad)));
+    ASSERT_FALSE(m.Pixel(tx, ty) >= 1 && m.Pixel(tx, ty) <= 4) << a;
+  }
+  for (int e = 1; e <= 4; ++e) EXPECT_GT(pockets[e], 40) << e;
+}
+
+}  // namespace
