@@ -324,11 +324,15 @@ def window_checks(prog, work, display):
         check(pr.wait_for(lambda l: l == "palette", 3) is not None, "palette key seen")
         window_matches(expected_picture(entry2=9), "a palette change alone shows in the window")
 
-        # Delays are on time.
-        xdo("key", "d")
-        line = pr.wait_for(lambda l: l.startswith("delay "), 5)
-        took = int(line.split()[3]) if line else -1
-        check(500000 <= took <= 510000, f"Delay(500) takes 500 ms (took {took} us)")
+        # Delays are on time: never short, and to the millisecond when the
+        # machine is not too busy (the best of three), never far off.
+        took = []
+        for _ in range(3):
+            xdo("key", "d")
+            line = pr.wait_for(lambda l: l.startswith("delay "), 5)
+            took.append(int(line.split()[3]) if line else -1)
+        check(min(took) >= 500000 and min(took) <= 501500 and max(took) <= 530000,
+              f"Delay(500) takes 500 ms (took {took} us)")
 
         xdo("key", "s")
         check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays and returns")
