@@ -83,6 +83,7 @@ class SdlBackend final : public Backend {
   void ConsoleWrite(const std::string& s) override {
     std::fwrite(s.data(), 1, s.size(), stdout);
     std::fflush(stdout);
+    if (!s.empty()) lineOpen_ = s.back() != '\n';
   }
   long ConsoleReadNumber() override;
   int RunProgram(const std::string& fileName) override;
@@ -94,6 +95,9 @@ class SdlBackend final : public Backend {
   }
   [[noreturn]] void Exit(int code) override {
     Shutdown();
+    // Why graphics could not start, after the program's own report of it.
+    if (!noDisplay_.empty())
+      std::fprintf(stderr, "%s%s\n", lineOpen_ ? "\n" : "", noDisplay_.c_str());
     std::exit(code);
   }
 
@@ -115,6 +119,8 @@ class SdlBackend final : public Backend {
   KeyQueue keys_;
   sdl::Rng rng_;
   std::string title_;
+  std::string noDisplay_;  // why the display could not be opened
+  bool lineOpen_ = false;  // the text screen's last line has no end yet
   bool displayOpen_ = false;
   bool redraw_ = false;          // the window lost its contents (exposed, resized)
   bool showAgain_ = false;       // hidden while another program ran
@@ -381,7 +387,8 @@ void SdlBackend::DropInput() {
 
 int SdlBackend::OpenDisplay() {
   const bool first = !window_.Exists();
-  if (!window_.Create(title_)) return gfx::grNotDetected;
+  if (!window_.Create(title_, &noDisplay_)) return gfx::grNotDetected;
+  noDisplay_.clear();
   if (first) {
     // Starting the video system resets the pointer to shown.
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);

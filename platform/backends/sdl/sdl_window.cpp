@@ -8,7 +8,7 @@
 
 namespace pc::sdl {
 
-bool Window::Create(const std::string& title) {
+bool Window::Create(const std::string& title, std::string* why) {
   if (window_) return true;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     // A casino menu may sit idle for long: let the screen saver run.
@@ -25,7 +25,7 @@ bool Window::Create(const std::string& title) {
       rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     if (rc != 0) {
-      std::fprintf(stderr, "No display found (%s).\n", SDL_GetError());
+      *why = std::string("No display found (") + SDL_GetError() + ").";
       return false;
     }
   }
@@ -35,7 +35,7 @@ bool Window::Create(const std::string& title) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) {
-    std::fprintf(stderr, "No display found: the window could not be opened (%s).\n", SDL_GetError());
+    *why = std::string("No display found: the window could not be opened (") + SDL_GetError() + ").";
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
@@ -58,7 +58,7 @@ bool Window::Create(const std::string& title) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  gfx::kWidth, gfx::kHeight);
   if (!texture_) {
-    std::fprintf(stderr, "No display found: the window could not be drawn on (%s).\n", SDL_GetError());
+    *why = std::string("No display found: the window could not be drawn on (") + SDL_GetError() + ").";
     Destroy();
     return false;
   }

@@ -16,7 +16,8 @@ class Window {
  public:
   // Connects to the display and creates the window (hidden) on first use.
   // False, with a message on stderr, when there is no display.
-  bool Create(const std::string& title);
+  // False when there is no display; why says so in one plain sentence.
+  bool Create(const std::string& title, std::string* why);
   bool Exists() const { return window_ != nullptr; }
   void Show();
   void Hide();
