@@ -416,9 +416,7 @@ int RunOnSdl(int (*run)()) {
   // Never destroyed: Exit may end the program from anywhere inside it.
   static SdlBackend* backend = new SdlBackend;
   SetBackend(backend);
-  const int code = run();
-  backend->Shutdown();
-  return code;
+  backend->Exit(run());
 }
 
 }  // namespace pc
