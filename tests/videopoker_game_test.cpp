@@ -13,6 +13,7 @@
 #include "games/videopoker/poker_state.h"
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
 #include "platform/pc.h"
 #include "tests/support.h"
 
@@ -91,16 +92,36 @@ int CountColour(const Machine& m, int x1, int y1, int x2, int y2, int c) {
   return n;
 }
 
-// Hold box of place k: yellow with "HOLD" in light red, or light green with
-// "DRAW" in light blue.
-bool HoldShown(const Machine& m, int k) {
-  return m.Pixel(100 * k - 12, 218) == 14 && CountColour(m, 100 * k - 10, 220, 100 * k + 53, 235, 12) > 40;
-}
-bool DrawShown(const Machine& m, int k) {
-  return m.Pixel(100 * k - 12, 218) == 10 && CountColour(m, 100 * k - 10, 220, 100 * k + 53, 235, 9) > 40;
+// The 8x8-font text s at scale 2 with its top-left at (x, y): every ink
+// pixel in colour c, every other pixel of its cells in another colour.
+bool BigTextAt(const Machine& m, int x, int y, const std::string& s, int c) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
+    for (int r = 0; r < 16; ++r)
+      for (int col = 0; col < 16; ++col) {
+        const bool ink = (g[r / 2] >> (7 - col / 2)) & 1;
+        if (ink != (m.Pixel(x + 16 * static_cast<int>(i) + col, y + r) == c)) return false;
+      }
+  }
+  return true;
 }
 
-bool WinnerShown(const Machine& m) { return CountColour(m, 234, 117, 234 + 176, 132, 12) > 100; }
+// Hold box of place k, (100k - 14, 216)-(100k + 55, 237) with a 3-pixel light
+// red border: yellow with "HOLD" in light red, or light green with "DRAW" in
+// light blue, the word at (100k - 10, 220) at scale 2.
+bool HoldBox(const Machine& m, int k, int fill) {
+  const int x1 = 100 * k - 14, x2 = 100 * k + 55;
+  for (int d = -1; d <= 1; ++d)
+    if (m.Pixel(x1 + d, 226) != 12 || m.Pixel(x2 + d, 226) != 12 || m.Pixel(100 * k, 216 + d) != 12 ||
+        m.Pixel(100 * k, 237 + d) != 12)
+      return false;
+  return m.Pixel(x1 + 2, 218) == fill && m.Pixel(x2 - 2, 235) == fill && m.Pixel(x1 - 2, 226) == 9 &&
+         m.Pixel(x2 + 2, 226) == 9;
+}
+bool HoldShown(const Machine& m, int k) { return HoldBox(m, k, 14) && BigTextAt(m, 100 * k - 10, 220, "HOLD", 12); }
+bool DrawShown(const Machine& m, int k) { return HoldBox(m, k, 10) && BigTextAt(m, 100 * k - 10, 220, "DRAW", 9); }
+
+bool WinnerShown(const Machine& m) { return BigTextAt(m, 234, 117, "W I N N E R", 12); }
 
 bool MoneyAt(const Machine& m, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
