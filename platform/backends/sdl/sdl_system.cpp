@@ -47,20 +47,44 @@ long ParseNumber(const std::string& line) {
   return errno == ERANGE ? 0 : v;
 }
 
-int SpawnAndWait(const std::string& fileName) {
+bool Spawn(const std::string& fileName, int* pid) {
   if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
       fileName == "..")
-    return -1;
+    return false;
   const std::string path = "./" + fileName;
   char* argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
-  pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  pid_t p;
+  if (posix_spawn(&p, path.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  *pid = p;
+  return true;
+}
+
+bool WaitExit(int pid, int timeoutMs, int* code) {
+  const uint64_t end = SteadyMicros() + static_cast<uint64_t>(timeoutMs < 0 ? 0 : timeoutMs) * 1000;
+  for (;;) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, timeoutMs < 0 ? 0 : WNOHANG);
+    if (r == pid) {
+      *code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+      return true;
+    }
+    if (r < 0 && errno != EINTR) {
+      *code = -1;
+      return true;
+    }
+    if (timeoutMs >= 0) {
+      if (SteadyMicros() >= end) return false;
+      const timespec nap{0, 5000000};
+      nanosleep(&nap, nullptr);
+    }
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+int SpawnAndWait(const std::string& fileName) {
+  int pid, code;
+  if (!Spawn(fileName, &pid)) return -1;
+  WaitExit(pid, -1, &code);
+  return code;
 }
 
 std::string NextScreenshotName() {
