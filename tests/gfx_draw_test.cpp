@@ -3,6 +3,8 @@
 // one is installed.
 #include <gtest/gtest.h>
 
+#include "tests/support.h"
+
 #include <string>
 
 #include "platform/gfx.h"
@@ -27,15 +29,7 @@ int Count(int x1, int y1, int x2, int y2, int c) {
 bool All(int x1, int y1, int x2, int y2, int c) { return Count(x1, y1, x2, y2, c) == (x2 - x1 + 1) * (y2 - y1 + 1); }
 
 bool Text8At(int x, int y, const std::string& s, int c, int size = 1) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const uint8_t* g = Font8x8Glyph(static_cast<unsigned char>(s[i]));
-    for (int r = 0; r < 8 * size; ++r)
-      for (int col = 0; col < 8 * size; ++col) {
-        const bool ink = (g[r / size] >> (7 - col / size)) & 1;
-        if (ink != (GetPixel(x + 8 * size * static_cast<int>(i) + col, y + r) == c)) return false;
-      }
-  }
-  return true;
+  return testing_support::TextMatches([](int px, int py) { return GetPixel(px, py); }, x, y, s, c, size);
 }
 
 TEST_F(Gfx, LauncherExitButtonAsTheScreensDrawIt) {

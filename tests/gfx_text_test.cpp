@@ -2,6 +2,8 @@
 // text, and the stroked fonts read from the installation's font files.
 #include <gtest/gtest.h>
 
+#include "tests/support.h"
+
 #include <zlib.h>
 
 #include <string>
@@ -14,15 +16,7 @@ namespace {
 using namespace gfx;
 
 bool Text8At(int x, int y, const std::string& s, int c, int size = 1) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const uint8_t* g = Font8x8Glyph(static_cast<unsigned char>(s[i]));
-    for (int r = 0; r < 8 * size; ++r)
-      for (int col = 0; col < 8 * size; ++col) {
-        const bool ink = (g[r / size] >> (7 - col / size)) & 1;
-        if (ink != (GetPixel(x + 8 * size * static_cast<int>(i) + col, y + r) == c)) return false;
-      }
-  }
-  return true;
+  return testing_support::TextMatches([](int px, int py) { return GetPixel(px, py); }, x, y, s, c, size);
 }
 
 struct Ink {

@@ -43,20 +43,26 @@ inline double RosterBet(const std::vector<uint8_t>& file, int seat) {
   return file.size() >= 100 ? casino::DecodeReal48(&file[72 + 6 * (seat - 1)]) : 0;
 }
 
-// True when the 8x8-font text s (size 1) is drawn with its top-left corner at
-// (x, y) on the visual page: every ink pixel of every glyph has colour c and
-// every other pixel of the cells has a colour other than c.
-inline bool TextAt(const pc::test::Machine& m, int x, int y, const std::string& s, int c) {
+// True when the 8x8-font text s at the given size is drawn with its top-left
+// corner at (x, y), read through pixel(x, y): every ink pixel of every glyph
+// has colour c and every other pixel of the cells has a colour other than c.
+template <typename PixelFn>
+bool TextMatches(PixelFn pixel, int x, int y, const std::string& s, int c, int size = 1) {
+  const int cell = 8 * size;
   for (size_t i = 0; i < s.size(); ++i) {
     const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
-    for (int r = 0; r < 8; ++r)
-      for (int col = 0; col < 8; ++col) {
-        const bool ink = (g[r] >> (7 - col)) & 1;
-        const int p = m.Pixel(x + 8 * static_cast<int>(i) + col, y + r);
-        if (ink != (p == c)) return false;
+    for (int r = 0; r < cell; ++r)
+      for (int col = 0; col < cell; ++col) {
+        const bool ink = (g[r / size] >> (7 - col / size)) & 1;
+        if (ink != (pixel(x + cell * static_cast<int>(i) + col, y + r) == c)) return false;
       }
   }
   return true;
+}
+
+// The same on the machine's visual page.
+inline bool TextAt(const pc::test::Machine& m, int x, int y, const std::string& s, int c, int size = 1) {
+  return TextMatches([&m](int px, int py) { return m.Pixel(px, py); }, x, y, s, c, size);
 }
 
 // Where on the visual page the 8x8 text s first appears in colour c

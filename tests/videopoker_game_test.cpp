@@ -95,15 +95,7 @@ int CountColour(const Machine& m, int x1, int y1, int x2, int y2, int c) {
 // The 8x8-font text s at scale 2 with its top-left at (x, y): every ink
 // pixel in colour c, every other pixel of its cells in another colour.
 bool BigTextAt(const Machine& m, int x, int y, const std::string& s, int c) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
-    for (int r = 0; r < 16; ++r)
-      for (int col = 0; col < 16; ++col) {
-        const bool ink = (g[r / 2] >> (7 - col / 2)) & 1;
-        if (ink != (m.Pixel(x + 16 * static_cast<int>(i) + col, y + r) == c)) return false;
-      }
-  }
-  return true;
+  return testing_support::TextAt(m, x, y, s, c, 2);
 }
 
 // Hold box of place k, (100k - 14, 216)-(100k + 55, 237) with a 3-pixel light
