@@ -83,7 +83,12 @@ int WindowMode() {
         DrawPicture();
         Say("shown");
       } else if (k == 'r') {
-        Say("run %ld", pc::RunProgram("child.sh"));
+        // Drawn just before the start: it must be what stays in view while
+        // the other program starts.
+        gfx::SetPalette(2, 9);
+        const int code = pc::RunProgram("child.sh");
+        gfx::SetPalette(2, 36);
+        Say("run %ld", code);
       } else if (k == 'p') {
         // A palette change alone must reach the window.
         gfx::SetPalette(2, 9);

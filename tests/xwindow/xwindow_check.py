@@ -155,7 +155,7 @@ def window_checks(prog, work, display):
     env.pop("WAYLAND_DISPLAY", None)
     xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
     with open(os.path.join(work, "child.sh"), "w") as f:
-        f.write("#!/bin/sh\nsleep 0.6\nexit 5\n")
+        f.write("#!/bin/sh\nsleep 1.2\nexit 5\n")
     os.chmod(os.path.join(work, "child.sh"), 0o755)
 
     pr = Program([prog, "window"], work, env)
@@ -308,7 +308,16 @@ def window_checks(prog, work, display):
         # The window steps aside while another program runs.
         xdo("windowfocus", "--sync", win)
         xdo("key", "r")
-        time.sleep(0.3)
+        # What was drawn last stays in view while the other program starts...
+        time.sleep(0.1)
+        check(window() is not None, "the window stays while another program starts")
+        img = ImageGrab.grab(xdisplay=display).convert("RGB")
+        want = expected_picture(entry2=9)
+        bad = [(p, img.getpixel(to_root(*p)), c) for p, c in want.items() if img.getpixel(to_root(*p)) != c]
+        check(not bad, "the last drawing is shown while another program starts" +
+              (f" (first mismatches: {bad[:3]})" if bad else ""))
+        # ...and then steps aside for it.
+        time.sleep(0.6)
         check(window() is None, "the window is hidden while another program runs")
         line = pr.wait_for(lambda l: l.startswith("run "), 5)
         check(line == "run 5", f"RunProgram returns the program's exit code (got {line!r})")

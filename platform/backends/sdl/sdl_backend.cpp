@@ -28,6 +28,7 @@ using sdl::KeyQueue;
 constexpr uint64_t kFrameUs = 16000;    // polls show the screen at most this often
 constexpr uint64_t kPumpUs = 1000;      // polls look for events at most this often
 constexpr int kIdleMs = 15;             // longest sleep of an idle wait
+constexpr int kStepAsideMs = 400;       // another program opens its window within this
 // A click shorter than this still reads as pressed for this long, so a
 // program polling between its own pauses cannot miss it.
 constexpr uint64_t kMinPressUs = 60000;
@@ -338,10 +339,18 @@ int SdlBackend::RunProgram(const std::string& fileName) {
   speaker_.Close();
   audioTried_ = false;
   const bool wasShown = window_.Shown();
-  window_.Hide();
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_PumpEvents();
+  // The last thing drawn ("One moment, please..." in the launcher) stays in
+  // view while the other program starts; the window steps aside once that
+  // program has had time to open its own, or not at all if it ends first.
+  ShowScreen(false);
   std::fflush(stdout);
-  const int code = sdl::SpawnAndWait(fileName);
+  int code = -1;
+  const long pid = sdl::Spawn(fileName);
+  if (pid >= 0 && !sdl::WaitChild(pid, kStepAsideMs, &code)) {
+    window_.Hide();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_PumpEvents();
+    sdl::WaitChild(pid, -1, &code);
+  }
   // Whatever was typed or clicked meanwhile was meant for the other window.
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_PumpEvents();

@@ -47,7 +47,7 @@ long ParseNumber(const std::string& line) {
   return errno == ERANGE ? 0 : v;
 }
 
-int SpawnAndWait(const std::string& fileName) {
+long Spawn(const std::string& fileName) {
   if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
       fileName == "..")
     return -1;
@@ -55,12 +55,38 @@ int SpawnAndWait(const std::string& fileName) {
   char* argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
   pid_t pid;
   if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  return pid;
+}
+
+bool WaitChild(long pid, int timeoutMs, int* code) {
+  const uint64_t end = SteadyMicros() + static_cast<uint64_t>(timeoutMs < 0 ? 0 : timeoutMs) * 1000;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  for (;;) {
+    const pid_t r = waitpid(static_cast<pid_t>(pid), &status, timeoutMs < 0 ? 0 : WNOHANG);
+    if (r == static_cast<pid_t>(pid)) break;
+    if (r < 0 && errno != EINTR) {
+      *code = -1;
+      return true;
+    }
+    if (r == 0) {
+      if (SteadyMicros() >= end) return false;
+      const timespec pause{0, 5 * 1000 * 1000};
+      nanosleep(&pause, nullptr);
+    }
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+  if (WIFEXITED(status))
+    *code = WEXITSTATUS(status);
+  else
+    *code = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+  return true;
+}
+
+int SpawnAndWait(const std::string& fileName) {
+  const long pid = Spawn(fileName);
+  if (pid < 0) return -1;
+  int code = -1;
+  WaitChild(pid, -1, &code);
+  return code;
 }
 
 std::string NextScreenshotName() {

@@ -19,6 +19,13 @@ long ParseNumber(const std::string& line);
 // name with a directory part).
 int SpawnAndWait(const std::string& fileName);
 
+// The two halves of SpawnAndWait. Spawn gives the child's process id, or -1
+// when it could not be started. WaitChild waits at most timeoutMs (for good
+// when negative) and returns true once the child has ended, with SpawnAndWait's
+// result in *code.
+long Spawn(const std::string& fileName);
+bool WaitChild(long pid, int timeoutMs, int* code);
+
 // The first free "screenNNN.png" in the current directory ("" if all 999 are taken).
 std::string NextScreenshotName();
 
