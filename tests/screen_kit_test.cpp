@@ -286,6 +286,23 @@ TEST(EnterText, TypingBackspaceAndLimits) {
   }
 }
 
+// Keys are not filtered: an extended key is taken as its two characters, and
+// the text comes back as typed, not upper-cased.
+TEST(EnterText, ExtendedKeysAreTakenAsTyped) {
+  Machine m;
+  std::string got;
+  m.Key('a');
+  m.ExtKey(pc::kLeft);
+  m.Key('\r');
+  m.Start([&] {
+    casino::BeginProgram(ProgramId::kLobby);
+    casino::StartGraphics();
+    got = casino::EnterText(100, 50, 1, 8);
+    return 0;
+  });
+  EXPECT_EQ(got, std::string("a\0K", 3));
+}
+
 TEST(EnterText, EchoesAtSixteenRightAndErasesInWhite) {
   Machine m;
   EXPECT_EQ(RunEnterText(m, "ABCDEFGHIJ\b\bXY\r", 8), "ABCDEFXY");
