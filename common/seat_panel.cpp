@@ -20,7 +20,7 @@ constexpr int kWhite = 15, kLabelColour = 12;
 
 //                       leftBase top frame labelDx colDy nameY whole amountBtn digits coup caption esc   escBet
 constexpr TableStyle kStyles[] = {
-    /* craps     */ {571, 3, 3, 4, 0, -1, false, 2, 3, 'S', "SHOOT", true, true},
+    /* craps     */ {571, 3, 3, 4, 0, -1, false, 2, 3, 'S', "SHOOT", true, false},
     /* roulette  */ {575, 1, 10, 4, 2, -1, true, 0, 2, 'S', "SPIN", false, true},
     /* baccarat  */ {571, 3, 10, 4, 2, -1, false, 0, 3, 'D', "DEAL", false, true},
     /* blackjack */ {575, 3, 3, 8, 0, 4, false, 0, 4, 0, "", false, false},

@@ -37,7 +37,7 @@ struct TableStyle {
   char coupKey;        // 'S' spin or shoot, 'D' deal; 0 for the card tables
   const char* coupCaption;
   bool escapeQuits;    // Escape ends the program like "Q" (craps)
-  bool escapeEndsBetting;
+  bool escapeEndsBetting;  // Escape ends a seat's betting like "Q" (roulette, baccarat)
 };
 const TableStyle& StyleOf(TableGame g);
 

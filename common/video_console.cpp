@@ -50,7 +50,6 @@ void MoveCoins(int n) {
   s.bet += amount;
   s.bank -= amount;
   console.coinsTaken += amount;
-  if (console.coinsTaken > 0) console.playOpen = true;
   SetSeatBet(s.bet);
   SetSeatBank(s.bank);
 }
@@ -117,6 +116,13 @@ void SetConsolePhase(ConsolePhase phase) {
   }
 }
 
+void WaitForCommand() {
+  WaitForInput();
+  if (Clicked || InputKey != std::string(1, '\0')) return;
+  pc::ReadKey();  // the scan code, which always follows its zero
+  InputKey = " ";
+}
+
 char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   ConsoleSeat& s = Current();
   const MachineSettings& m = console.settings;
@@ -130,12 +136,15 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   console.savedBet = s.bet;
   console.betAtTurnStart = s.bet;
   console.coinsTaken = 0;
-  console.playOpen = false;
+  // Open from the turn's first command on: a close before the play is decided
+  // gives back the coins and the bet the turn began with, even when no coin
+  // has gone in yet but the bet was already cleared for a new one.
+  console.playOpen = true;
   console.winOwed = 0;
 
   for (;;) {
     SetConsolePhase(CoinPhase);
-    WaitForInput();
+    WaitForCommand();
     const char c = InputKey.empty() ? ' ' : InputKey[0];
     console.lastCommand = c;
 
@@ -174,7 +183,6 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
             const double amount = n * m.coinValue;
             s.bank -= amount;
             console.coinsTaken += amount;
-            console.playOpen = true;
             SetSeatBank(s.bank);
           }
         }
@@ -196,8 +204,9 @@ void CountUpWinnings(int units, double unit, WinnerTextHook showWinner) {
     for (int i = 1; i <= units; ++i) {
       EraseWinningsFigure();
       s.winnings += unit;
+      // The rising tick sounds only with sound plainly on.
       const int hz = 1000 + 10 * i;
-      Beep(hz > 10000 ? 10000 : hz, 10, 0);
+      if (roster.SoundOn == 1) Beep(hz > 10000 ? 10000 : hz, 10, 0);
       pc::Delay(20);
       DrawWinningsFigure();
       pc::Delay(10);
@@ -245,7 +254,7 @@ void RunTurnLoop(TurnHook turn) {
     SetConsolePhase(AfterPlayPhase);
     bool quit = false;
     for (;;) {
-      WaitForInput();
+      WaitForCommand();
       const char c = InputKey.empty() ? ' ' : InputKey[0];
       if (c == 'N' && buttonBar.state[4] == 3) break;
       if (c == 'Q' && buttonBar.state[1] == 1) {

@@ -96,7 +96,7 @@ struct VideoConsole {
   // not yet in the bank: what closing the window gives back.
   double coinsTaken = 0;
   double betAtTurnStart = 0;
-  bool playOpen = false;
+  bool playOpen = false;   // from the coin phase until the play is decided
   double winOwed = 0;
 };
 extern VideoConsole console;
@@ -123,6 +123,12 @@ void DrawWinningsFigure();
 // The command row as it is at start-up: states as given, drawn in full.
 void DrawCommandRow(int s1, int s2, int s3, int s4, int s5, int s6);
 void SetConsolePhase(ConsolePhase phase);
+
+// WaitForInput for the machines' commands. A cursor or function key comes as
+// a zero and its scan code, and scan codes such as Down (P), Page Down (Q) or
+// F10 (D) are command letters: the pair is taken as one key that means
+// nothing, InputKey " ".
+void WaitForCommand();
 
 // The coin phase of one turn. Returns 'Q', 'S', or 'O' / 'M' / 'P' when a
 // play starts.

@@ -280,21 +280,39 @@ TEST(BettingFrame, QuitIsRefusedWithMoneyOnTheTable) {
   EXPECT_EQ(RosterBet(roster, 2), 0);
 }
 
-TEST(BettingFrame, EscapeEndsCrapsButNotBaccarat) {
-  for (TableGame game : {TableGame::kCraps, TableGame::kBaccarat}) {
-    g_smallGame = game;
+TEST(BettingFrame, EscapeQuitsCrapsAndEndsBaccaratsBetting) {
+  struct Case {
+    TableGame game;
+    bool escapeEndsBetting, escapeQuits;
+  } cases[] = {{TableGame::kCraps, false, true}, {TableGame::kBaccarat, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.game));
+    g_smallGame = c.game;
     Machine m;
-    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 22));
-    m.Keys("1B");
-    m.Key(27);  // ends the betting in both
-    m.Key(27);  // with a bet on the table: nothing
-    m.Start(RunSmallTable);
-    EXPECT_FALSE(m.Ended());
-    m.Keys("1B");
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 1000}}, 22));
+    m.Keys("1");
     m.Key(27);
+    m.Start(RunSmallTable);
+    // Still betting, the bet key puts a stake down; back in the seat choice
+    // it is not a command.
+    m.Keys("B");
+    m.Run();
+    EXPECT_TRUE(Figure(m, 1, 1, c.escapeEndsBetting ? 1000 : 995));
+    if (c.escapeEndsBetting) {
+      EXPECT_TRUE(TextAt(m, 86 + 1 + 18, 320, "QUIT", 12));  // seat choice captions
+    } else {
+      EXPECT_TRUE(TextAt(m, 86 + 1 + 10, 325, "#1 BET", 12));
+      m.Keys("BQ");  // the stake comes off again; "Q" ends the betting
+      m.Run();
+    }
+    m.Keys("1BQ");
+    m.Key(27);  // with a bet on the table: nothing in either
+    m.Run();
+    EXPECT_FALSE(m.Ended());
+    m.Keys("1BQ");
     m.Key(27);  // nothing on the table: craps ends, baccarat does not
     m.Run();
-    EXPECT_EQ(m.Ended(), game == TableGame::kCraps);
+    EXPECT_EQ(m.Ended(), c.escapeQuits);
   }
   g_smallGame = TableGame::kBaccarat;
 }

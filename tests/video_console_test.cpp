@@ -197,6 +197,118 @@ TEST_F(VideoConsole, DrawsTheBlackjackMachinesCabinet) {
   }
 }
 
+// The cabinet painted pixel by pixel from its description, to hold the whole
+// screen against: every pixel outside the two panels and the command row.
+struct Reference {
+  int px[gfx::kHeight][gfx::kWidth];
+  Reference() {
+    for (auto& row : px)
+      for (int& p : row) p = 10;
+  }
+  void Put(int x, int y, int c) {
+    if (x >= 0 && x < gfx::kWidth && y >= 0 && y < gfx::kHeight) px[y][x] = c;
+  }
+  void HLine(int x1, int x2, int y, int c) {
+    for (int x = x1; x <= x2; ++x) Put(x, y, c);
+  }
+  void VLine(int x, int y1, int y2, int c) {
+    for (int y = y1; y <= y2; ++y) Put(x, y, c);
+  }
+  void Box(int x1, int y1, int x2, int y2, int c) {
+    for (int y = y1; y <= y2; ++y) HLine(x1, x2, y, c);
+  }
+  // The coin tray with k = 13, then the strips copied to the screen edges.
+  void TrayAndSides(int leftFrom, int rightFrom) {
+    for (int y = P + 13; y <= P + 48; ++y) {
+      const double t = (y - (P + 13)) / 35.0;
+      HLine(static_cast<int>(260 - 10 * t + 0.5), static_cast<int>(380 + 10 * t + 0.5), y, 0);
+    }
+    for (int i = 1; i <= 10; ++i) HLine(250 + i, 391 - i, P + 48 + i, 8);
+    for (auto& row : px)
+      for (int x = 0; x <= 30; ++x) {
+        row[x] = row[leftFrom + x];
+        row[609 + x] = row[rightFrom + x];
+      }
+  }
+};
+
+void StandardCabinet(Reference& r, int G, int glass) {
+  for (int i = 1; i <= 5; ++i) r.HLine(82 - i, 559 + i, i - 1, 6);
+  r.Box(76, 5, 565, 9, 6);
+  r.Box(76, 10, 80, G, 6);
+  r.Box(561, 10, 565, G, 6);
+  r.Box(76, G + 1, 565, G + 6, 6);
+  r.Box(81, 10, 560, G, glass);
+  for (int i = 1; i <= 5; ++i) r.HLine(69 + i, 572 - i, 344 + i, 6);
+  for (int i = 1; i <= 6; ++i) {
+    r.VLine(76 - i, G - 2 + 7 * i, 345, 6);
+    r.VLine(565 + i, G - 2 + 7 * i, 345, 6);
+  }
+  r.Box(76, G + 6, 565, 345, 6);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 7; ++j) r.HLine(81 - i, 560 + i, G - 2 + 7 * i + j, 7);
+  r.TrayAndSides(541, 70);
+}
+
+void BlackjackCabinet(Reference& r) {
+  for (int i = 1; i <= 5; ++i) r.HLine(83 - i, 558 + i, i - 1, 6);
+  r.Box(77, 5, 564, 9, 6);
+  r.Box(77, 10, 81, 200, 6);
+  r.Box(560, 10, 564, 200, 6);
+  r.Box(77, 201, 564, 206, 6);
+  r.Box(82, 10, 559, 201, 2);
+  for (int i = 1; i <= 5; ++i) r.HLine(65 + i, 576 - i, 344 + i, 6);
+  for (int i = 1; i <= 11; ++i) {
+    r.VLine(77 - i, 198 + 7 * i, 345, 6);
+    r.VLine(564 + i, 198 + 7 * i, 345, 6);
+  }
+  r.Box(77, 206, 564, 345, 6);
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 7; ++j) r.HLine(82 - i, 559 + i, 198 + 7 * i + j, 7);
+  r.TrayAndSides(545, 66);
+}
+
+// The panels (with their 3-pixel borders) and the command row hold text and
+// are looked at by the tests of their own; so are their copies at the edges.
+bool InPanelOrRow(int x, int y, int leftFrom, int rightFrom) {
+  if (x <= 30) x += leftFrom;
+  else if (x >= 609) x = x - 609 + rightFrom;
+  const bool panel = y >= P - 1 && y <= P + 49 && ((x >= 79 && x <= 241) || (x >= 399 && x <= 561));
+  const bool row = y >= T - 1 && y <= T + 27 && x >= 85 && x <= 556;
+  return panel || row;
+}
+
+int Mismatches(const Machine& m, const Reference& r, int leftFrom, int rightFrom, std::string& first) {
+  int bad = 0;
+  for (int y = 0; y < gfx::kHeight; ++y)
+    for (int x = 0; x < gfx::kWidth; ++x) {
+      if (InPanelOrRow(x, y, leftFrom, rightFrom) || m.Pixel(x, y) == r.px[y][x]) continue;
+      if (bad++ == 0)
+        first = std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(m.Pixel(x, y)) +
+                ", not " + std::to_string(r.px[y][x]);
+    }
+  return bad;
+}
+
+TEST_F(VideoConsole, TheCabinetIsDrawnExactlyAsDescribed) {
+  Begin({{"ANN", 1000}});
+  static Reference r;
+  r = Reference{};
+  StandardCabinet(r, 240, 9);
+  std::string first;
+  EXPECT_EQ(Mismatches(m, r, 541, 70, first), 0) << "first at " << first;
+}
+
+TEST_F(VideoConsole, TheBlackjackCabinetIsDrawnExactlyAsDescribed) {
+  plays.blackjackCabinet = true;
+  Begin({{"ANN", 1000}});
+  static Reference r;
+  r = Reference{};
+  BlackjackCabinet(r);
+  std::string first;
+  EXPECT_EQ(Mismatches(m, r, 545, 66, first), 0) << "first at " << first;
+}
+
 TEST_F(VideoConsole, OneCoinUpToTheMaximumStartsThePlay) {
   Begin({{"ANN", 1000}});
   Press("OOOO");
@@ -311,6 +423,35 @@ TEST_F(VideoConsole, QuitAndSkipTurnAreOffOnceACoinIsIn) {
   EXPECT_EQ(plays.bet[0], 1);
 }
 
+// A cursor or function key comes as a zero and its scan code; the scan codes
+// of End, Right, Down, Page Down and Delete are the letters O, M, P, Q and S,
+// and must not put coins in, start a play, skip or quit.
+TEST_F(VideoConsole, CursorKeysAreNotCommands) {
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  Press("OOPN");  // ANN's last bet: 2
+  Press("S");     // BOB skips; ANN's turn with a last bet of 2 again
+  ASSERT_EQ(console.current, 1);
+  for (int scan : {pc::kEnd, pc::kRight, pc::kDown, pc::kDelete, pc::kPgDn}) {
+    m.ExtKey(scan);
+    m.Run();
+    EXPECT_FALSE(m.Ended()) << scan;
+    EXPECT_EQ(plays.count, 1) << scan;
+    EXPECT_EQ(console.current, 1) << scan;
+    EXPECT_TRUE(PanelBank(m, 998)) << scan;
+    EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", 15)) << scan;
+  }
+  // After a play too: Page Down does not quit, Down does not pass the machine.
+  Press("P");
+  ASSERT_EQ(plays.count, 2);
+  m.ExtKey(pc::kPgDn);
+  m.ExtKey(pc::kDown);
+  m.Run();
+  EXPECT_FALSE(m.Ended());
+  EXPECT_EQ(State(4), 3);
+  Press("N");
+  EXPECT_EQ(console.current, 2);
+}
+
 TEST_F(VideoConsole, SkipTurnPassesTheMachineOnAndOnePlayerKeepsIt) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   Press("S");
@@ -396,6 +537,20 @@ TEST_F(VideoConsole, WithSoundOffNoToneTakesTimeButThePausesRemain) {
   EXPECT_TRUE(PanelBank(m, 98));
 }
 
+// The count-up's rising ticks ask for sound switched on (1) outright; any
+// other roster byte leaves them out, while every other tone only stays
+// silent for 0.
+TEST_F(VideoConsole, TheCountUpTicksOnlyWithSoundOne) {
+  plays.winUnits = 2;
+  Begin({{"ANN", 100}}, /*sound=*/2);
+  m.ClearTimeline();
+  Press("OP");
+  ASSERT_EQ(plays.count, 1);
+  EXPECT_EQ(ToneHz(m), std::vector<int>({440}));
+  EXPECT_EQ(m.Delays(), std::vector<int>({80, 20, 10, 20, 10}));
+  EXPECT_TRUE(PanelBank(m, 101));
+}
+
 TEST_F(VideoConsole, WithEffectsOffCoinsAndWinsGoInAtOnce) {
   plays.winUnits = 4;
   Begin({{"ANN", 100}}, /*sound=*/1, /*effects=*/0);
@@ -438,16 +593,13 @@ TEST_F(VideoConsole, TheRostersOldBetsAreClearedAtStart) {
   EXPECT_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), 0);
 }
 
-// The close handler runs on the test thread while the program waits.
+// The player closes the window while the program waits: the close handler
+// runs on the program's thread and the program ends with code 0.
 void CloseWindow(Machine& m) {
-  void (*handler)() = pc::CloseHandler();
-  ASSERT_NE(handler, nullptr);
-  try {
-    handler();
-  } catch (...) {
-    // the machine ends the program by unwinding
-  }
-  m.Stop();
+  m.CloseWindow();
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
 }
 
 TEST_F(VideoConsole, ClosingWithCoinsInGivesThemBack) {

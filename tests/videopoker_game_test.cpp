@@ -13,6 +13,7 @@
 #include "games/videopoker/poker_state.h"
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
 #include "platform/pc.h"
 #include "tests/support.h"
 
@@ -91,16 +92,36 @@ int CountColour(const Machine& m, int x1, int y1, int x2, int y2, int c) {
   return n;
 }
 
-// Hold box of place k: yellow with "HOLD" in light red, or light green with
-// "DRAW" in light blue.
-bool HoldShown(const Machine& m, int k) {
-  return m.Pixel(100 * k - 12, 218) == 14 && CountColour(m, 100 * k - 10, 220, 100 * k + 53, 235, 12) > 40;
-}
-bool DrawShown(const Machine& m, int k) {
-  return m.Pixel(100 * k - 12, 218) == 10 && CountColour(m, 100 * k - 10, 220, 100 * k + 53, 235, 9) > 40;
+// The 8x8-font text s at scale 2 with its top-left at (x, y): every ink
+// pixel in colour c, every other pixel of its cells in another colour.
+bool BigTextAt(const Machine& m, int x, int y, const std::string& s, int c) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
+    for (int r = 0; r < 16; ++r)
+      for (int col = 0; col < 16; ++col) {
+        const bool ink = (g[r / 2] >> (7 - col / 2)) & 1;
+        if (ink != (m.Pixel(x + 16 * static_cast<int>(i) + col, y + r) == c)) return false;
+      }
+  }
+  return true;
 }
 
-bool WinnerShown(const Machine& m) { return CountColour(m, 234, 117, 234 + 176, 132, 12) > 100; }
+// Hold box of place k, (100k - 14, 216)-(100k + 55, 237) with a 3-pixel light
+// red border: yellow with "HOLD" in light red, or light green with "DRAW" in
+// light blue, the word at (100k - 10, 220) at scale 2.
+bool HoldBox(const Machine& m, int k, int fill) {
+  const int x1 = 100 * k - 14, x2 = 100 * k + 55;
+  for (int d = -1; d <= 1; ++d)
+    if (m.Pixel(x1 + d, 226) != 12 || m.Pixel(x2 + d, 226) != 12 || m.Pixel(100 * k, 216 + d) != 12 ||
+        m.Pixel(100 * k, 237 + d) != 12)
+      return false;
+  return m.Pixel(x1 + 2, 218) == fill && m.Pixel(x2 - 2, 235) == fill && m.Pixel(x1 - 2, 226) == 9 &&
+         m.Pixel(x2 + 2, 226) == 9;
+}
+bool HoldShown(const Machine& m, int k) { return HoldBox(m, k, 14) && BigTextAt(m, 100 * k - 10, 220, "HOLD", 12); }
+bool DrawShown(const Machine& m, int k) { return HoldBox(m, k, 10) && BigTextAt(m, 100 * k - 10, 220, "DRAW", 9); }
+
+bool WinnerShown(const Machine& m) { return BigTextAt(m, 234, 117, "W I N N E R", 12); }
 
 bool MoneyAt(const Machine& m, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
@@ -257,6 +278,68 @@ TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   EXPECT_TRUE(PayShown(m, 3, 5, 15, 12));
 }
 
+// Every tone and pause of one winning play, in order: the coins, the deal
+// with its clicks, the tone of a hand that already pays, the backs of the
+// places drawn, the new cards, the count-up and the winner text.
+TEST_F(VideoPokerGame, AWinningPlaySoundsAndPausesInOrder) {
+  using pc::test::Event;
+  for (int effects = 0; effects <= 1; ++effects) {
+    SCOPED_TRACE(effects ? "effects on" : "effects off");
+    Machine machine;
+    machine.InstallData();
+    machine.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13, 1, effects));
+    ASSERT_TRUE(machine.Start(videopoker::Run));
+    ScriptDeal(machine, {{11, 1}, {11, 2}, {3, 3}, {7, 4}, {9, 1}}, {{11, 3}, {2, 2}, {13, 4}});
+    machine.ClearTimeline();
+    machine.Keys("OOP");
+    machine.Run();
+    EXPECT_TRUE(machine.PointerVisible()) << "in the hold phase";
+    machine.Keys("12D");
+    machine.Run();
+    EXPECT_TRUE(machine.PointerVisible()) << "after the play";
+    // "T hz ms" for a tone, "d ms" for a pause that is not a tone's length.
+    std::vector<std::string> got;
+    const std::vector<Event>& t = machine.Timeline();
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t[i].kind == Event::kToneOn && i + 2 < t.size() && t[i + 1].kind == Event::kDelay &&
+          t[i + 2].kind == Event::kToneOff) {
+        got.push_back("T" + std::to_string(t[i].value) + " " + std::to_string(t[i + 1].value));
+        i += 2;
+      } else if (t[i].kind == Event::kDelay) {
+        got.push_back("d" + std::to_string(t[i].value));
+      } else {
+        got.push_back("?" + std::to_string(t[i].kind));
+      }
+    }
+    std::vector<std::string> want = {"T440 80", "T440 80"};
+    auto deal = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        want.push_back("T100 10");
+        want.push_back("d200");
+      }
+    };
+    deal(5);
+    want.push_back("T1000 25");  // the pair of jacks dealt
+    for (int i = 0; i < 3; ++i) want.push_back("d200");
+    deal(3);
+    // Three jacks on two coins: 6 coins.
+    if (effects) {
+      for (int i = 1; i <= 6; ++i) {
+        want.push_back("T" + std::to_string(1000 + 10 * i) + " 10");
+        want.push_back("d20");
+        want.push_back("d10");
+      }
+      for (int i = 0; i < 7; ++i) want.push_back("d100");
+    } else {
+      want.push_back("T1000 10");
+      want.push_back("d100");
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(WinnerShown(machine));
+    EXPECT_TRUE(PanelBank(machine, 1000 - 2 + 6));
+  }
+}
+
 struct Final {
   const char* what;
   std::vector<C> hand;
@@ -337,6 +420,19 @@ TEST_F(VideoPokerGame, ACardMarkedDrawShowsItsBackUntilHeldAgain) {
   EXPECT_EQ(State(6), 1);
 }
 
+// F10's scan code is the letter D: it must not draw.
+TEST_F(VideoPokerGame, AFunctionKeyDoesNotDraw) {
+  Begin({{"ANN", 1000}});
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  Press("M");
+  m.ExtKey(pc::kF10);
+  m.Run();
+  EXPECT_EQ(State(6), 1);
+  EXPECT_TRUE(DrawShown(m, 1));
+  Press("1");
+  EXPECT_TRUE(HoldShown(m, 1));
+}
+
 TEST_F(VideoPokerGame, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
   std::vector<int32_t> values = kFullPay;
   values[11] = 1;  // value 12: a deal starts marked HOLD
@@ -398,15 +494,13 @@ TEST_F(VideoPokerGame, TwoPlayersTakeTurnsAndQuitWritesTheRoster) {
   EXPECT_EQ(file[1], 13);
 }
 
+// The player closes the window while the program waits: the close handler
+// runs on the program's thread and the program ends with code 0.
 void CloseWindow(Machine& m) {
-  void (*handler)() = pc::CloseHandler();
-  ASSERT_NE(handler, nullptr);
-  try {
-    handler();
-  } catch (...) {
-    // the machine ends the program by unwinding
-  }
-  m.Stop();
+  m.CloseWindow();
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
 }
 
 TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
@@ -422,6 +516,24 @@ TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
   EXPECT_EQ(RosterBet(file, 1), 3);
   EXPECT_EQ(RosterBank(file, 2), 500);
   EXPECT_EQ(RosterBet(file, 2), 0);
+}
+
+// Without house rules MAXIMUM COINS starts a play with the bet cleared and no
+// coin in; called off by the window's close, the last bet is back as well.
+TEST_F(VideoPokerGame, ClosingAPlayOfNoCoinsKeepsTheLastBet) {
+  m.InstallData();
+  m.WriteFile("standard.cfg", {});
+  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+  ASSERT_TRUE(m.Start(videopoker::Run));
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  Press("OPDN");  // one coin played and lost: a last bet of 1
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  Press("M");
+  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+  CloseWindow(m);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 999);
+  EXPECT_EQ(RosterBet(file, 1), 1);
 }
 
 TEST_F(VideoPokerGame, ClosingTheWindowAfterAWinKeepsIt) {

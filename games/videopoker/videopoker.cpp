@@ -84,7 +84,7 @@ int PlaceAt(int x, int y) {
 
 void HoldPhase() {
   for (;;) {
-    casino::WaitForInput();
+    casino::WaitForCommand();
     const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
     if (c == 'D') return;
     if (c >= '1' && c <= '5') {

@@ -14,6 +14,7 @@
 
 #include "platform/backends/sdl/sdl_geometry.h"
 #include "platform/backends/sdl/sdl_keys.h"
+#include "platform/backends/sdl/sdl_scaler.h"
 #include "platform/backends/sdl/sdl_speaker.h"
 #include "platform/backends/sdl/sdl_system.h"
 #include "platform/pc.h"
@@ -90,6 +91,123 @@ TEST(SdlGeometry, DefaultWindowFitsTheDesktop) {
     EXPECT_EQ(w, c.w) << c.uw << "x" << c.uh;
     EXPECT_EQ(h, c.h) << c.uw << "x" << c.uh;
   }
+}
+
+// --- scaler ----------------------------------------------------------------
+
+struct Frame {
+  int w, h;
+  std::vector<uint32_t> px;
+  Frame(int w_, int h_) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_, 0xDEADBEEF) {}
+};
+
+using Page = uint8_t[350][640];
+
+// What the window must show: every output pixel the screen pixel under its
+// centre, black around the picture.
+void ExpectShows(const Frame& f, const Page& page, const uint32_t lut[16], uint32_t black) {
+  const Rect r = Letterbox(f.w, f.h);
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x) {
+      uint32_t want = black;
+      if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) {
+        int sx, sy;
+        OutputToScreen(r, x, y, &sx, &sy);
+        want = lut[page[sy][sx]];
+      }
+      ASSERT_EQ(f.px[static_cast<size_t>(y) * f.w + x], want) << f.w << "x" << f.h << " at " << x << "," << y;
+    }
+}
+
+void FillPattern(Page& page) {
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 640; ++x) page[y][x] = static_cast<uint8_t>((x * 7 + y * 3 + (x ^ y)) & 15);
+}
+
+uint32_t kLut[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr uint32_t kBlack = 0xFF000000;
+
+TEST(SdlScaler, FullDrawShowsEveryPixelAndBlackBars) {
+  static Page page;
+  FillPattern(page);
+  for (auto [w, h] : {std::pair{640, 480}, {1280, 960}, {1600, 900}, {700, 1000}, {1000, 733}}) {
+    Scaler sc;
+    Frame f(w, h);
+    Rect bands[8];
+    const int n = sc.Draw(page, kLut, kBlack, f.px.data(), w * 4, w, h, true, bands, 8);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(bands[0].w, w);
+    EXPECT_EQ(bands[0].h, h);
+    ExpectShows(f, page, kLut, kBlack);
+  }
+}
+
+TEST(SdlScaler, RedrawsOnlyTheChangedLines) {
+  static Page page;
+  FillPattern(page);
+  const int w = 1280, h = 960;
+  Scaler sc;
+  Frame f(w, h);
+  Rect bands[8];
+  sc.Draw(page, kLut, kBlack, f.px.data(), w * 4, w, h, true, bands, 8);
+  // Nothing changed: nothing to send.
+  EXPECT_EQ(sc.Draw(page, kLut, kBlack, f.px.data(), w * 4, w, h, false, bands, 8), 0);
+  // Two separate changes: two bands, each just the output rows of its screen rows.
+  page[10][5] ^= 1;
+  page[200][600] ^= 2;
+  page[201][0] ^= 3;
+  const int n = sc.Draw(page, kLut, kBlack, f.px.data(), w * 4, w, h, false, bands, 8);
+  ASSERT_EQ(n, 2);
+  const Rect r = Letterbox(w, h);
+  auto rowsOf = [&](int y0, int y1, const Rect& b) {
+    int sx, sy;
+    OutputToScreen(r, 0, b.y, &sx, &sy);
+    EXPECT_EQ(sy, y0);
+    OutputToScreen(r, 0, b.y + b.h - 1, &sx, &sy);
+    EXPECT_EQ(sy, y1);
+    OutputToScreen(r, 0, b.y - 1, &sx, &sy);
+    EXPECT_LT(sy, y0);
+    OutputToScreen(r, 0, b.y + b.h, &sx, &sy);
+    EXPECT_GT(sy, y1);
+  };
+  rowsOf(10, 10, bands[0]);
+  rowsOf(200, 201, bands[1]);
+  ExpectShows(f, page, kLut, kBlack);
+}
+
+TEST(SdlScaler, PaletteChangeOrManyChangesStillDrawEverythingRight) {
+  static Page page;
+  FillPattern(page);
+  const int w = 1000, h = 733;
+  Scaler sc;
+  Frame f(w, h);
+  Rect bands[4];
+  sc.Draw(page, kLut, kBlack, f.px.data(), w * 4, w, h, true, bands, 4);
+  // A palette change alone redraws the whole picture.
+  uint32_t lut2[16];
+  std::copy(kLut, kLut + 16, lut2);
+  lut2[3] = 0x123456;
+  EXPECT_EQ(sc.Draw(page, lut2, kBlack, f.px.data(), w * 4, w, h, false, bands, 4), 1);
+  ExpectShows(f, page, lut2, kBlack);
+  // Ten separate changes with room for four bands: the first band takes in the rest.
+  for (int i = 0; i < 10; ++i) page[i * 30][i] ^= 5;
+  const int n = sc.Draw(page, lut2, kBlack, f.px.data(), w * 4, w, h, false, bands, 4);
+  ASSERT_GE(n, 1);
+  ASSERT_LE(n, 4);
+  int covered = 0;
+  for (int i = 0; i < n; ++i) covered += bands[i].h;
+  EXPECT_LE(covered, h);
+  ExpectShows(f, page, lut2, kBlack);
+  // A padded pitch: rows further apart than the picture is wide.
+  Scaler sc2;
+  Frame g(w + 16, h);
+  sc2.Draw(page, lut2, kBlack, g.px.data(), (w + 16) * 4, w, h, true, bands, 4);
+  const Rect r = Letterbox(w, h);
+  int sx, sy;
+  OutputToScreen(r, r.x + 10, r.y + 10, &sx, &sy);
+  EXPECT_EQ(g.px[static_cast<size_t>(r.y + 10) * (w + 16) + r.x + 10], lut2[page[sy][sx]]);
+  EXPECT_EQ(g.px[static_cast<size_t>(5) * (w + 16) + w + 3], 0xDEADBEEFu);  // padding untouched
 }
 
 // --- keys ----------------------------------------------------------------------
@@ -335,6 +453,17 @@ TEST_F(InTempDir, SpawnRunsAProgramOfTheCurrentDirectoryOnly) {
   EXPECT_EQ(SpawnAndWait("plain.txt"), -1);  // not executable
   for (const char* bad : {"", ".", "..", "./three.sh", "sub/three.sh", "/bin/true"})
     EXPECT_EQ(SpawnAndWait(bad), -1) << bad;
+}
+
+TEST_F(InTempDir, WaitingForAProgramCanTimeOut) {
+  Touch("slow.sh", "#!/bin/sh\nsleep 0.3\nexit 4\n");
+  std::filesystem::permissions(dir_ + "/slow.sh", std::filesystem::perms::owner_all);
+  int pid = 0, code = 99;
+  ASSERT_TRUE(Spawn("slow.sh", &pid));
+  EXPECT_FALSE(WaitExit(pid, 50, &code));  // still running
+  EXPECT_TRUE(WaitExit(pid, -1, &code));
+  EXPECT_EQ(code, 4);
+  EXPECT_FALSE(Spawn("slow.sh/x", &pid));
 }
 
 TEST_F(InTempDir, ScreenshotsTakeTheFirstFreeNumber) {

@@ -83,12 +83,26 @@ int WindowMode() {
         DrawPicture();
         Say("shown");
       } else if (k == 'r') {
-        // Drawn just before the start: it must be what stays in view while
-        // the other program starts.
-        gfx::SetPalette(2, 9);
-        const int code = pc::RunProgram("child.sh");
-        gfx::SetPalette(2, 36);
-        Say("run %ld", code);
+        // The last thing drawn before starting a program must be seen: a
+        // yellow square at 300..339 x 300..339.
+        for (int y = 300; y < 340; ++y)
+          for (int x = 300; x < 340; ++x) gfx::screen().page[0][y][x] = 14;
+        gfx::screen().dirty = true;
+        Say("run %ld", pc::RunProgram("child.sh"));
+      } else if (k == 'm') {
+        // Busy with pauses, reading the mouse between them: a click that
+        // comes and goes within one pause must still be seen.
+        Say("polling");
+        const uint64_t t0 = pc::Micros();
+        int seen = 0;
+        while (pc::Micros() - t0 < 1500000) {
+          pc::Delay(30);
+          int x, y, b;
+          pc::MouseRead(&x, &y, &b);
+          if (b && !seen) Say("pressed %ld %ld %ld", x, y, b);
+          seen = b;
+        }
+        Say("polled");
       } else if (k == 'p') {
         // A palette change alone must reach the window.
         gfx::SetPalette(2, 9);

@@ -129,6 +129,30 @@ def console_checks(prog, work):
     check(len(err) == 1 and "no display" in err[0].lower(), f"one plain line says no display was found ({err!r})")
 
 
+def check_tone(path):
+    """Sound(440), Delay(100), NoSound as written by the audio output: 16-bit mono at 48 kHz."""
+    import array
+    try:
+        a = array.array("h", open(path, "rb").read())
+    except OSError:
+        check(False, "the tone was written to the audio file")
+        return
+    nz = [i for i, v in enumerate(a) if v]
+    if not nz:
+        check(False, "the tone was heard (audio file silent)")
+        return
+    ms = (nz[-1] - nz[0]) / 48.0
+    peak = max(abs(v) for v in a)
+    mid = a[nz[0] + 480:nz[-1] - 480]  # past the fades
+    rising = sum(1 for i in range(1, len(mid)) if mid[i - 1] < 0 <= mid[i])
+    hz = rising / (len(mid) / 48000.0) if len(mid) else 0
+    check(95 <= ms <= 125, f"a 100 ms tone lasts about 100 ms ({ms:.1f} ms)")
+    check(425 <= hz <= 455, f"the tone is 440 Hz ({hz:.0f} Hz)")
+    check(1000 <= peak <= 0.25 * 32767, f"at a modest level ({peak} of 32767)")
+    check(abs(a[nz[0]]) < 0.05 * peak and abs(a[nz[-1]]) < 0.05 * peak,
+          f"it fades in and out (first {a[nz[0]]}, last {a[nz[-1]]})")
+
+
 def start_xvfb():
     rfd, wfd = os.pipe()
     xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1600x1200x24",
@@ -155,10 +179,13 @@ def window_checks(prog, work, display):
     env.pop("WAYLAND_DISPLAY", None)
     xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
     with open(os.path.join(work, "child.sh"), "w") as f:
-        f.write("#!/bin/sh\nsleep 1.2\nexit 5\n")
+        f.write("#!/bin/sh\nsleep 2\nexit 5\n")
     os.chmod(os.path.join(work, "child.sh"), 0o755)
 
-    pr = Program([prog, "window"], work, env)
+    # The sound goes to a file instead of a sound card (the audio library's
+    # own file output), so the tone itself can be checked.
+    audio = os.path.join(work, "audio.raw")
+    pr = Program([prog, "window"], work, dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio))
     try:
         check(pr.wait_for(lambda l: l == "ready", 10) is not None, "the program starts and draws")
 
@@ -254,6 +281,18 @@ def window_checks(prog, work, display):
         click(0, 0, 1, (0, 0, 1))
         click(321, 174, 1, (321, 174, 1))
 
+        # A quick click while the program is between pauses is not lost.
+        xdo("key", "m")
+        check(pr.wait_for(lambda l: l == "polling", 3) is not None, "polling mode")
+        X, Y = to_root(400, 300)
+        xdo("mousemove", "--sync", X, Y)
+        time.sleep(0.2)
+        xdo("click", 1)
+        line = pr.wait_for(lambda l: l.startswith("pressed ") or l == "polled", 4)
+        check(line == "pressed 400 300 1", f"a quick click during pauses is seen (got {line!r})")
+        pr.wait_for(lambda l: l == "polled", 4)
+        pr.drain()
+
         # Both buttons together read as 3.
         X, Y = to_root(200, 100)
         xdo("mousemove", "--sync", X, Y)
@@ -285,14 +324,20 @@ def window_checks(prog, work, display):
         check(pr.wait_for(lambda l: l == "palette", 3) is not None, "palette key seen")
         window_matches(expected_picture(entry2=9), "a palette change alone shows in the window")
 
-        # Delays are on time.
-        xdo("key", "d")
-        line = pr.wait_for(lambda l: l.startswith("delay "), 5)
-        took = int(line.split()[3]) if line else -1
-        check(500000 <= took <= 510000, f"Delay(500) takes 500 ms (took {took} us)")
+        # Delays are on time: never short, and to the millisecond when the
+        # machine is not too busy (the best of three), never far off.
+        took = []
+        for _ in range(3):
+            xdo("key", "d")
+            line = pr.wait_for(lambda l: l.startswith("delay "), 5)
+            took.append(int(line.split()[3]) if line else -1)
+        check(min(took) >= 500000 and min(took) <= 501500 and max(took) <= 530000,
+              f"Delay(500) takes 500 ms (took {took} us)")
 
         xdo("key", "s")
-        check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays (or is silent) and returns")
+        check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays and returns")
+        time.sleep(0.4)  # the fade-out reaches the file
+        check_tone(audio)
 
         # Closing graphics hides the window; opening it again shows it.
         xdo("key", "c")
@@ -305,19 +350,16 @@ def window_checks(prog, work, display):
         check(window() is not None, "opened graphics shows the window again")
         window_matches(expected_picture(), "the reopened window shows the new screen")
 
-        # The window steps aside while another program runs.
+        # The window shows what was drawn last while another program starts,
+        # then steps aside while it runs.
         xdo("windowfocus", "--sync", win)
         xdo("key", "r")
-        # What was drawn last stays in view while the other program starts...
-        time.sleep(0.1)
-        check(window() is not None, "the window stays while another program starts")
-        img = ImageGrab.grab(xdisplay=display).convert("RGB")
-        want = expected_picture(entry2=9)
-        bad = [(p, img.getpixel(to_root(*p)), c) for p, c in want.items() if img.getpixel(to_root(*p)) != c]
-        check(not bad, "the last drawing is shown while another program starts" +
-              (f" (first mismatches: {bad[:3]})" if bad else ""))
-        # ...and then steps aside for it.
-        time.sleep(0.6)
+        time.sleep(0.2)
+        check(window() is not None, "the window stays up while the other program starts")
+        want = dict(expected_picture())
+        want[(300, 300)] = want[(320, 320)] = hardware_rgb(DEFAULT_PALETTE[14])
+        window_matches(want, "what was drawn just before starting the program is shown")
+        time.sleep(1.0)
         check(window() is None, "the window is hidden while another program runs")
         line = pr.wait_for(lambda l: l.startswith("run "), 5)
         check(line == "run 5", f"RunProgram returns the program's exit code (got {line!r})")
@@ -377,6 +419,69 @@ def window_checks(prog, work, display):
         pr.kill()
 
 
+# Asks a window to close as a window manager's close button does.
+WMCLOSE_C = r"""
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(NULL);
+  if (!d || argc < 2) return 1;
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XCloseDisplay(d);
+  return 0;
+}
+"""
+
+
+def close_checks(prog, work, display):
+    """The window's close button, during a pause and during an idle wait."""
+    cc = shutil.which("cc")
+    if not cc or not os.path.exists("/usr/include/X11/Xlib.h"):
+        print("skipped: closing by the window's close button (needs cc and libx11-dev)")
+        return
+    src, exe = os.path.join(work, "wmclose.c"), os.path.join(work, "wmclose")
+    with open(src, "w") as f:
+        f.write(WMCLOSE_C)
+    if subprocess.run([cc, "-o", exe, src, "-lX11"], capture_output=True).returncode != 0:
+        print("skipped: closing by the window's close button (could not build the helper)")
+        return
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    for during in ("idle", "delay"):
+        pr = Program([prog, "window"], work, env)
+        try:
+            pr.wait_for(lambda l: l == "ready", 10)
+            time.sleep(0.3)
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pr.p.pid)], env=env,
+                                 capture_output=True, text=True).stdout.split()
+            if not ids:
+                check(False, f"window found to close during {during}")
+                continue
+            if during == "delay":
+                subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=env)
+                subprocess.run(["xdotool", "key", "d"], env=env)
+                pr.wait_for(lambda l: l == "key 100", 3)
+                time.sleep(0.1)  # well inside the 500 ms pause
+            subprocess.run([exe, ids[-1]], env=env)
+            seen = pr.wait_for(lambda l: l == "close handler" or l.startswith("delay "), 5)
+            try:
+                code = pr.p.wait(5)
+            except subprocess.TimeoutExpired:
+                code = None
+            check(seen == "close handler" and code == 3,
+                  f"the close button during {during} calls the close handler and ends (saw {seen!r}, exit {code})")
+        finally:
+            pr.kill()
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -398,6 +503,7 @@ def main():
         return 1 if failures else SKIP
     try:
         window_checks(prog, work, display)
+        close_checks(prog, work, display)
     finally:
         xv.terminate()
         xv.wait(5)

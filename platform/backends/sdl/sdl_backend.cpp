@@ -27,11 +27,13 @@ using sdl::KeyQueue;
 
 constexpr uint64_t kFrameUs = 16000;    // polls show the screen at most this often
 constexpr uint64_t kPumpUs = 1000;      // polls look for events at most this often
-constexpr int kIdleMs = 15;             // longest sleep of an idle wait
-constexpr int kStepAsideMs = 400;       // another program opens its window within this
+constexpr int kIdleMs = 20;             // longest sleep of an idle wait
 // A click shorter than this still reads as pressed for this long, so a
 // program polling between its own pauses cannot miss it.
 constexpr uint64_t kMinPressUs = 60000;
+// How long the window stays up after starting another program, until that
+// program's own window is there.
+constexpr int kHandOverMs = 800;
 
 void SleepMicros(uint64_t us) {
   timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>((us % 1000000) * 1000)};
@@ -40,7 +42,10 @@ void SleepMicros(uint64_t us) {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend() { SDL_Init(SDL_INIT_EVENTS); }
+  SdlBackend() {
+    sdl::SteadyMicros();  // the clock starts with the program
+    SDL_Init(SDL_INIT_EVENTS);
+  }
   void Shutdown();
 
   bool KeyPressed() override {
@@ -78,6 +83,7 @@ class SdlBackend final : public Backend {
   void ConsoleWrite(const std::string& s) override {
     std::fwrite(s.data(), 1, s.size(), stdout);
     std::fflush(stdout);
+    if (!s.empty()) lineOpen_ = s.back() != '\n';
   }
   long ConsoleReadNumber() override;
   int RunProgram(const std::string& fileName) override;
@@ -89,11 +95,14 @@ class SdlBackend final : public Backend {
   }
   [[noreturn]] void Exit(int code) override {
     Shutdown();
+    // Why graphics could not start, after the program's own report of it.
+    if (!noDisplay_.empty())
+      std::fprintf(stderr, "%s%s\n", lineOpen_ ? "\n" : "", noDisplay_.c_str());
     std::exit(code);
   }
 
  private:
-  void Pump();
+  void Pump(bool fetch = true);
   void Handle(const SDL_Event& e);
   void Poll();
   void ShowScreen(bool rateLimited);
@@ -103,12 +112,15 @@ class SdlBackend final : public Backend {
   void ButtonDown(int bit);
   void ButtonUp(int bit);
   void Screenshot();
+  void DropInput();
 
   sdl::Window window_;
   sdl::Speaker speaker_;
   KeyQueue keys_;
   sdl::Rng rng_;
   std::string title_;
+  std::string noDisplay_;  // why the display could not be opened
+  bool lineOpen_ = false;  // the text screen's last line has no end yet
   bool displayOpen_ = false;
   bool redraw_ = false;          // the window lost its contents (exposed, resized)
   bool showAgain_ = false;       // hidden while another program ran
@@ -134,11 +146,16 @@ void SdlBackend::Shutdown() {
 
 // --- events ----------------------------------------------------------------
 
-void SdlBackend::Pump() {
+void SdlBackend::Pump(bool fetch) {
+  // One look at the display connection, then take what it brought: polling
+  // event by event would ask the display again for each.
+  if (fetch) SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
+  // Read the clock after the events: a press handled just now must not look
+  // older than it is.
   const uint64_t now = Micros();
   lastPump_ = now;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e);
   for (int b = 0; b < 3; ++b) {
     const int bit = 1 << b;
     if ((releasePending_ & bit) && now - pressedAt_[b] >= kMinPressUs) {
@@ -259,7 +276,7 @@ void SdlBackend::ShowScreen(bool rateLimited) {
   if (!dirty && !redraw_) return;
   const uint64_t now = Micros();
   if (rateLimited && now - lastShown_ < kFrameUs) return;
-  window_.Present(dirty);
+  window_.Present(redraw_);
   gfx::screen().dirty = false;
   redraw_ = false;
   lastShown_ = now;
@@ -279,7 +296,7 @@ void SdlBackend::SetPointer(bool shown) {
 // --- waiting -----------------------------------------------------------------
 
 void SdlBackend::IdleWait() {
-  Pump();
+  if (Micros() - lastPump_ >= kPumpUs) Pump();
   ShowScreen(false);
   if (!keys_.Empty()) return;
   // The first idle moment is a good time to look for the sound device: the
@@ -288,10 +305,11 @@ void SdlBackend::IdleWait() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, kIdleMs)) Handle(e);
+    Pump(false);  // the wait has just looked at the display
   } else {
     SDL_Delay(kIdleMs);
+    Pump();
   }
-  Pump();
   ShowScreen(false);
 }
 
@@ -335,37 +353,42 @@ long SdlBackend::ConsoleReadNumber() {
 // --- other programs ------------------------------------------------------------
 
 int SdlBackend::RunProgram(const std::string& fileName) {
-  // The other program opens its own window and sound: step aside for it.
+  // What was drawn last ("One moment, please...") stays up while the other
+  // program starts; then the window steps aside for the other program's own
+  // window and sound.
+  ShowScreen(false);
   speaker_.Close();
   audioTried_ = false;
-  const bool wasShown = window_.Shown();
-  // The last thing drawn ("One moment, please..." in the launcher) stays in
-  // view while the other program starts; the window steps aside once that
-  // program has had time to open its own, or not at all if it ends first.
-  ShowScreen(false);
   std::fflush(stdout);
-  int code = -1;
-  const long pid = sdl::Spawn(fileName);
-  if (pid >= 0 && !sdl::WaitChild(pid, kStepAsideMs, &code)) {
-    window_.Hide();
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_PumpEvents();
-    sdl::WaitChild(pid, -1, &code);
+  int pid, code = -1;
+  if (!sdl::Spawn(fileName, &pid)) return -1;
+  const bool wasShown = window_.Shown();
+  bool ended = false;
+  for (int waited = 0; waited < kHandOverMs && !ended; waited += 20) {
+    ended = sdl::WaitExit(pid, 20, &code);
+    DropInput();  // keeps answering the desktop, takes no input
   }
+  window_.Hide();
+  if (!ended) sdl::WaitExit(pid, -1, &code);
   // Whatever was typed or clicked meanwhile was meant for the other window.
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
-  }
-  held_ = releasePending_ = 0;
+  DropInput();
   showAgain_ = wasShown;
   return code;
+}
+
+void SdlBackend::DropInput() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  held_ = releasePending_ = 0;
 }
 
 // --- graphics mode -------------------------------------------------------------
 
 int SdlBackend::OpenDisplay() {
   const bool first = !window_.Exists();
-  if (!window_.Create(title_)) return gfx::grNotDetected;
+  if (!window_.Create(title_, &noDisplay_)) return gfx::grNotDetected;
+  noDisplay_.clear();
   if (first) {
     // Starting the video system resets the pointer to shown.
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
@@ -393,9 +416,7 @@ int RunOnSdl(int (*run)()) {
   // Never destroyed: Exit may end the program from anywhere inside it.
   static SdlBackend* backend = new SdlBackend;
   SetBackend(backend);
-  const int code = run();
-  backend->Shutdown();
-  return code;
+  backend->Exit(run());
 }
 
 }  // namespace pc

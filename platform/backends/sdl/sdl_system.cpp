@@ -47,45 +47,43 @@ long ParseNumber(const std::string& line) {
   return errno == ERANGE ? 0 : v;
 }
 
-long Spawn(const std::string& fileName) {
+bool Spawn(const std::string& fileName, int* pid) {
   if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
       fileName == "..")
-    return -1;
+    return false;
   const std::string path = "./" + fileName;
   char* argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
-  pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  return pid;
+  pid_t p;
+  if (posix_spawn(&p, path.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  *pid = p;
+  return true;
 }
 
-bool WaitChild(long pid, int timeoutMs, int* code) {
+bool WaitExit(int pid, int timeoutMs, int* code) {
   const uint64_t end = SteadyMicros() + static_cast<uint64_t>(timeoutMs < 0 ? 0 : timeoutMs) * 1000;
-  int status = 0;
   for (;;) {
-    const pid_t r = waitpid(static_cast<pid_t>(pid), &status, timeoutMs < 0 ? 0 : WNOHANG);
-    if (r == static_cast<pid_t>(pid)) break;
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, timeoutMs < 0 ? 0 : WNOHANG);
+    if (r == pid) {
+      *code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+      return true;
+    }
     if (r < 0 && errno != EINTR) {
       *code = -1;
       return true;
     }
-    if (r == 0) {
+    if (timeoutMs >= 0) {
       if (SteadyMicros() >= end) return false;
-      const timespec pause{0, 5 * 1000 * 1000};
-      nanosleep(&pause, nullptr);
+      const timespec nap{0, 5000000};
+      nanosleep(&nap, nullptr);
     }
   }
-  if (WIFEXITED(status))
-    *code = WEXITSTATUS(status);
-  else
-    *code = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
-  return true;
 }
 
 int SpawnAndWait(const std::string& fileName) {
-  const long pid = Spawn(fileName);
-  if (pid < 0) return -1;
-  int code = -1;
-  WaitChild(pid, -1, &code);
+  int pid, code;
+  if (!Spawn(fileName, &pid)) return -1;
+  WaitExit(pid, -1, &code);
   return code;
 }
 

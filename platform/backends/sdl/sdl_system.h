@@ -14,17 +14,14 @@ bool ReadLine(int fd, std::string* line, void (*idle)(void*), void* ctx);
 // The number at the start of a line ("  42 ", "-7"); 0 when there is none.
 long ParseNumber(const std::string& line);
 
-// Starts ./fileName from the current directory (no shell, no arguments) and
-// waits for it. Its exit code, or -1 when it could not be started (also for a
-// name with a directory part).
+// Starts ./fileName from the current directory (no shell, no arguments).
+// False when it could not be started (also for a name with a directory part).
+bool Spawn(const std::string& fileName, int* pid);
+// Waits up to timeoutMs (forever when negative) for the program to end; true
+// with its exit code when it has.
+bool WaitExit(int pid, int timeoutMs, int* code);
+// Both: the exit code, or -1 when it could not be started.
 int SpawnAndWait(const std::string& fileName);
-
-// The two halves of SpawnAndWait. Spawn gives the child's process id, or -1
-// when it could not be started. WaitChild waits at most timeoutMs (for good
-// when negative) and returns true once the child has ended, with SpawnAndWait's
-// result in *code.
-long Spawn(const std::string& fileName);
-bool WaitChild(long pid, int timeoutMs, int* code);
 
 // The first free "screenNNN.png" in the current directory ("" if all 999 are taken).
 std::string NextScreenshotName();

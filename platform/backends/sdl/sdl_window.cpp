@@ -8,30 +8,24 @@
 
 namespace pc::sdl {
 
-bool Window::Create(const std::string& title) {
+bool Window::Create(const std::string& title, std::string* why) {
   if (window_) return true;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     // A casino menu may sit idle for long: let the screen saver run.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Only a desktop's window systems: without one the video system would
+    // fall back to drawing into memory, where nobody would see the window.
+    // (A driver named in the environment still wins.)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     int rc;
     {
-      QuietStderr quiet;  // each display system tried complains in its own words
+      QuietStderr quiet;  // each window system tried complains in its own words
       rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     if (rc != 0) {
-      std::fprintf(stderr, "No display found (%s).\n", SDL_GetError());
-      return false;
-    }
-    // Without a display the video system falls back to drawing into memory,
-    // where nobody would see the window; that counts as no display unless
-    // asked for by name.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && driver &&
-        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      std::fprintf(stderr, "No display found.\n");
+      *why = std::string("No display found (") + SDL_GetError() + ").";
       return false;
     }
   }
@@ -41,18 +35,30 @@ bool Window::Create(const std::string& title) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) {
-    std::fprintf(stderr, "No display found: the window could not be opened (%s).\n", SDL_GetError());
+    *why = std::string("No display found: the window could not be opened (") + SDL_GetError() + ").";
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  // No vsync: a present must never hold up the program's own timing.
+  // On X11 the window's own pixels are sent to the server directly: the
+  // first frame is up at once, where bringing up a 3D context first takes a
+  // noticeable moment, and our scaler sends only the lines that changed.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (s && s->format->BytesPerPixel == 4) {
+      direct_ = true;
+      return true;
+    }
+  }
+  // Elsewhere: a streaming texture, scaled by the renderer. No vsync: a
+  // present must never hold up the program's own timing.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_)
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  gfx::kWidth, gfx::kHeight);
   if (!texture_) {
-    std::fprintf(stderr, "No display found: the window could not be drawn on (%s).\n", SDL_GetError());
+    *why = std::string("No display found: the window could not be drawn on (") + SDL_GetError() + ").";
     Destroy();
     return false;
   }
@@ -83,24 +89,41 @@ void Window::ToggleFullScreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::Present(bool convert) {
-  if (!renderer_) return;
-  if (convert) {
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      const int page = gfx::screen().visualPage;
-      if (pitch == gfx::kWidth * 4) {
-        gfx::ConvertToRgba(page, static_cast<uint32_t*>(pixels));
-      } else {  // a texture with padded rows: convert, then copy row by row
-        static uint32_t rgba[gfx::kWidth * gfx::kHeight];
-        gfx::ConvertToRgba(page, rgba);
-        for (int y = 0; y < gfx::kHeight; ++y)
-          std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<long>(y) * pitch, rgba + y * gfx::kWidth,
-                      gfx::kWidth * 4);
-      }
-      SDL_UnlockTexture(texture_);
+void Window::Present(bool full) {
+  const gfx::Screen& screen = gfx::screen();
+  const int page = screen.visualPage & 1;
+  if (direct_) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);  // made anew after a resize
+    if (!s || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return;
+    uint32_t lut[16];
+    for (int i = 0; i < 16; ++i) {
+      const uint32_t c = gfx::HardwareRgb(screen.palette[i] & 63);
+      lut[i] = SDL_MapRGB(s->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c));
     }
+    Rect bands[32];
+    const int n = scaler_.Draw(screen.page[page], lut, SDL_MapRGB(s->format, 0, 0, 0), static_cast<uint32_t*>(s->pixels),
+                               s->pitch, s->w, s->h, full, bands, 32);
+    SDL_UnlockSurface(s);
+    if (n == 0) return;
+    SDL_Rect rects[32];
+    for (int i = 0; i < n; ++i) rects[i] = SDL_Rect{bands[i].x, bands[i].y, bands[i].w, bands[i].h};
+    SDL_UpdateWindowSurfaceRects(window_, rects, n);
+    return;
+  }
+  if (!renderer_) return;
+  void* pixels;
+  int pitch;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    if (pitch == gfx::kWidth * 4) {
+      gfx::ConvertToRgba(page, static_cast<uint32_t*>(pixels));
+    } else {  // a texture with padded rows: convert, then copy row by row
+      static uint32_t rgba[gfx::kWidth * gfx::kHeight];
+      gfx::ConvertToRgba(page, rgba);
+      for (int y = 0; y < gfx::kHeight; ++y)
+        std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<long>(y) * pitch, rgba + y * gfx::kWidth,
+                    gfx::kWidth * 4);
+    }
+    SDL_UnlockTexture(texture_);
   }
   int ow, oh;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return;
@@ -134,6 +157,7 @@ void Window::Destroy() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  direct_ = false;
   shown_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backends/sdl/sdl_geometry.h"
+#include "platform/backends/sdl/sdl_scaler.h"
 
 namespace pc::sdl {
 
@@ -15,15 +16,17 @@ class Window {
  public:
   // Connects to the display and creates the window (hidden) on first use.
   // False, with a message on stderr, when there is no display.
-  bool Create(const std::string& title);
+  // False when there is no display; why says so in one plain sentence.
+  bool Create(const std::string& title, std::string* why);
   bool Exists() const { return window_ != nullptr; }
   void Show();
   void Hide();
   bool Shown() const { return shown_; }
   void SetTitle(const std::string& title);
   void ToggleFullScreen();
-  // Converts the screen into the texture when convert is set, then draws it.
-  void Present(bool convert);
+  // Shows the screen; everything when full (the window lost its contents),
+  // else only what changed since the last time.
+  void Present(bool full);
   // A mouse position in window coordinates to a screen pixel.
   void ToScreen(int wx, int wy, int* x, int* y) const;
   uint32_t Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
@@ -33,6 +36,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool direct_ = false;  // drawing straight into the window's pixels
+  Scaler scaler_;
   bool shown_ = false;
 };
 

@@ -1,0 +1,190 @@
+// Random play at the roulette table: whatever keys and clicks come, the panel
+// shows the money the table holds, no money appears or vanishes outside a
+// spin, every chip on the screen belongs to a seat with a stake there, and
+// the layout's frames show the selection and the last winning boxes only.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/money.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/roulette/roulette.h"
+#include "games/roulette/roulette_table.h"
+#include "tests/support.h"
+
+using pc::test::Machine;
+using testing_support::MakeRoster;
+using testing_support::TextAt;
+
+namespace {
+
+constexpr int kWhite = 15, kYellow = 14, kDarkGrey = 8, kMagenta = 5;
+
+std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
+
+struct Rect {
+  int x1, y1, x2, y2;
+};
+
+// The frames of the layout: pockets 1..36, 0, 00, the column boxes, the
+// dozens and the even-money boxes.
+Rect FrameRect(int f) {
+  const int top[4] = {0, 124, 160, 196};
+  if (f <= 36) {
+    const int c = (f + 2) / 3, r = f % 3 == 0 ? 1 : (f % 3 == 2 ? 2 : 3), x = 300 + 20 * (c - 1);
+    return {x, top[r], x + 20, top[r] + 36};
+  }
+  if (f == roulette::kZero) return {270, 178, 300, 232};
+  if (f == roulette::kDoubleZero) return {270, 124, 300, 178};
+  if (f <= roulette::kDozenFrame) return {540, top[f - roulette::kColumnFrame], 560, top[f - roulette::kColumnFrame] + 36};
+  if (f <= roulette::kEvenMoneyFrame) {
+    const int d = f - roulette::kDozenFrame - 1;
+    return {300 + 80 * d, 232, 380 + 80 * d, 255};
+  }
+  const int k = f - roulette::kEvenMoneyFrame - 1;
+  return {300 + 40 * k, 255, 340 + 40 * k, 280};
+}
+
+bool OnEdge(const Rect& r, int x, int y) {
+  return ((x == r.x1 || x == r.x2) && y >= r.y1 && y <= r.y2) ||
+         ((y == r.y1 || y == r.y2) && x >= r.x1 && x <= r.x2);
+}
+
+bool NearChip(int x, int y) {
+  for (int k = 1; k <= roulette::kSpots; ++k)
+    if (roulette::g.chipColour[k] && std::abs(roulette::Spot(k).x - x) <= 5 && std::abs(roulette::Spot(k).y - y) <= 5)
+      return true;
+  return false;
+}
+
+// A frame edge away from chips is dark grey when the shown selection covers
+// a frame on it, else magenta when a winning frame lies on it, else yellow.
+void ExpectFrames(const Machine& m) {
+  using roulette::g;
+  for (int f = 1; f <= roulette::kFrames; ++f) {
+    const Rect r = FrameRect(f);
+    const int pts[4][2] = {{r.x1, r.y1 + 7}, {r.x2, r.y2 - 7}, {r.x1 + 3, r.y1}, {r.x2 - 3, r.y2}};
+    for (const auto& p : pts) {
+      if (NearChip(p[0], p[1])) continue;
+      bool selected = false, won = false;
+      for (int h = 1; h <= roulette::kFrames; ++h) {
+        if (!OnEdge(FrameRect(h), p[0], p[1])) continue;
+        selected = selected || (g.selectionShown && (g.selectionFrames & roulette::FrameBit(h)));
+        won = won || (g.winFrames & roulette::FrameBit(h));
+      }
+      ASSERT_EQ(m.Pixel(p[0], p[1]), selected ? kDarkGrey : (won ? kMagenta : kYellow))
+          << "frame " << f << " at " << p[0] << "," << p[1];
+    }
+  }
+}
+
+TEST(RouletteRandomPlay, ScreenAndMoneyStayInStep) {
+  for (int seed = 1; seed <= 24; ++seed) {
+    std::mt19937 rng(seed);
+    const int n = 1 + seed % 4;
+    std::vector<testing_support::Player> players;
+    for (int i = 0; i < n; ++i) players.push_back({std::string(1, static_cast<char>('A' + i)), 20.0 * (i + 1)});
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster(players, 23));
+    m.Start(roulette::Run);
+    const int L = 575 - 88 * n;
+    auto money = [n] {
+      double sum = 0;
+      for (int s = 1; s <= n; ++s) sum += casino::table.seat[s].bank + casino::table.seat[s].bet;
+      return sum;
+    };
+    for (int step = 0; step < 250 && !m.Ended(); ++step) {
+      std::string what;
+      const int r = static_cast<int>(rng() % 20);
+      if (r < 3) {
+        const char k = "1234"[rng() % 4];
+        m.Key(k);
+        what = std::string("key ") + k;
+      } else if (r < 5) {
+        char k = "QRASE"[rng() % 5];
+        if (k == 'Q' && rng() % 4) k = 'R';  // stay at the table a while
+        m.Key(k);
+        what = std::string("key ") + k;
+      } else if (r < 6) {
+        m.Key(13);
+        what = "Enter";
+      } else if (r < 7) {
+        m.Key(27);
+        what = "Escape";
+      } else if (r < 10) {
+        const int scans[] = {pc::kUp, pc::kDown, pc::kLeft, pc::kRight, pc::kHome, pc::kPgDn};
+        const int k = scans[rng() % 6];
+        m.ExtKey(k);
+        what = "scan " + std::to_string(k);
+      } else if (r < 16) {
+        const int x = 250 + static_cast<int>(rng() % 320), y = 110 + static_cast<int>(rng() % 180);
+        m.Click(x, y);
+        what = "click " + std::to_string(x) + "," + std::to_string(y);
+      } else {
+        const int b = 1 + static_cast<int>(rng() % 6);
+        m.Click(86 + 80 * (b - 1) + 10 + static_cast<int>(rng() % 50), 318 + static_cast<int>(rng() % 20));
+        what = "button " + std::to_string(b);
+      }
+      m.RandomValues({static_cast<int>(rng() % 38)});
+      m.ClearTimeline();
+      const double before = money();
+      m.Run();
+      // An amount entry (key or the seat's own button) waits with the pointer hidden.
+      if (!m.Ended() && !m.PointerVisible()) {
+        m.Keys(std::to_string(rng() % 30) + "\r");
+        m.Run();
+        what += " and an amount";
+      }
+      if (m.Ended()) break;
+      SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step) + ": " + what);
+      ASSERT_TRUE(m.PointerVisible());
+      const bool spun = m.Delays().size() >= 65;
+      double wins = 0;
+      int32_t onTable = 0;
+      for (int s = 1; s <= n; ++s) {
+        const casino::TableSeat& seat = casino::table.seat[s];
+        const int32_t stakes = roulette::StakeTotal(roulette::g.chips[s]);
+        ASSERT_EQ(seat.bet, stakes) << s;
+        onTable += stakes;
+        for (int k = 1; k <= roulette::kSpots; ++k)
+          ASSERT_EQ(roulette::g.chips[s].SpotStake[k] != 0, ((roulette::g.SpotSeats[k] >> (s - 1)) & 1) != 0) << k;
+        const int right = L + 56 + 88 * s;
+        const std::string bank = Visible(casino::FormatMoney(seat.bank));
+        ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bank.size()), 11, bank, kWhite)) << s << " bank " << bank;
+        const std::string bet = std::to_string(stakes);
+        ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bet.size()), 19, bet, kWhite)) << s << " bet " << bet;
+        if (spun) {
+          const std::string win = Visible(casino::FormatMoney(seat.win));
+          ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(win.size()), 27, win, kWhite)) << s << " win " << win;
+          wins += seat.win;
+        } else {
+          for (int x = L + 88 * s - 25; x < L + 88 * s + 58; ++x)
+            for (int y = 27; y < 35; ++y) ASSERT_NE(m.Pixel(x, y), kWhite) << "win row of " << s;
+        }
+      }
+      ASSERT_EQ(money(), before + wins);
+      ASSERT_EQ(onTable, roulette::g.tableTotal);
+      for (int k = 1; k <= roulette::kSpots; ++k) {
+        const roulette::BetSpot& spot = roulette::Spot(k);
+        if (roulette::g.SpotSeats[k] == 0) {
+          ASSERT_EQ(roulette::g.chipColour[k], 0) << "spot " << k;
+          continue;
+        }
+        const int c = m.Pixel(spot.x, spot.y);
+        ASSERT_EQ(c, m.Pixel(spot.x + 1, spot.y + 1)) << "spot " << k;
+        bool owned = false;
+        for (int s = 1; s <= n; ++s)
+          owned = owned || (((roulette::g.SpotSeats[k] >> (s - 1)) & 1) && c == casino::table.seat[s].colour);
+        ASSERT_TRUE(owned) << "spot " << k << " shows colour " << c;
+      }
+      ExpectFrames(m);
+    }
+  }
+}
+
+}  // namespace
