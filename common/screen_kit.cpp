@@ -218,6 +218,13 @@ void WaitForInput() {
   InputKey = std::string(1, static_cast<char>(std::toupper(key & 0xFF)));
 }
 
+void WaitForCommand() {
+  WaitForInput();
+  if (Clicked || InputKey != std::string(1, '\0')) return;
+  pc::ReadKey();  // the scan code, which always follows its zero
+  InputKey = " ";
+}
+
 std::string EnterText(int x, int y, int colour, int maxLength) {
   std::string text;
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);

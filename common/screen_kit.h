@@ -70,6 +70,11 @@ extern bool Clicked;
 // (state 3); a key is read and upper-cased. Sleeps in the platform's idle
 // wait while nothing happens.
 void WaitForInput();
+// WaitForInput for commands. A cursor or function key comes as a zero and
+// its scan code, and scan codes such as Left (K), Down (P) or Page Down (Q)
+// are command letters: the pair is taken as one key that means nothing,
+// InputKey " ".
+void WaitForCommand();
 // The wait loop alone: returns true when a click came, false when a key is
 // waiting. For programs whose wait forms differ.
 bool WaitForClickOrKey();

@@ -116,13 +116,6 @@ void SetConsolePhase(ConsolePhase phase) {
   }
 }
 
-void WaitForCommand() {
-  WaitForInput();
-  if (Clicked || InputKey != std::string(1, '\0')) return;
-  pc::ReadKey();  // the scan code, which always follows its zero
-  InputKey = " ";
-}
-
 char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   ConsoleSeat& s = Current();
   const MachineSettings& m = console.settings;

@@ -124,12 +124,6 @@ void DrawWinningsFigure();
 void DrawCommandRow(int s1, int s2, int s3, int s4, int s5, int s6);
 void SetConsolePhase(ConsolePhase phase);
 
-// WaitForInput for the machines' commands. A cursor or function key comes as
-// a zero and its scan code, and scan codes such as Down (P), Page Down (Q) or
-// F10 (D) are command letters: the pair is taken as one key that means
-// nothing, InputKey " ".
-void WaitForCommand();
-
 // The coin phase of one turn. Returns 'Q', 'S', or 'O' / 'M' / 'P' when a
 // play starts.
 char CoinEntry(PlayDisplayHook resetPlayDisplay);

@@ -68,7 +68,7 @@ void Names() {
     if (casino::roster.PlayerCount > 0) break;
     CentredText(319, 120, kLightBlue, "You must enter at least one name.");
     CentredText(319, 130, kLightBlue, "Press RETURN to start over again.");
-    casino::WaitForInput();
+    casino::WaitForCommand();
     casino::DrawBox(100, 120, 540, 140, kWhite, kWhite);
   }
 }
@@ -92,14 +92,15 @@ int NextBankroll(int bankroll) {
 }
 
 // One choice box: redraw its line, wait, and turn clicks on CONTINUE or on
-// the box into "C" or the box's key.
+// the box into "C" or the box's key. Cursor and function keys are no choice
+// (the scan codes of F8, F9 and Delete are B, C and S).
 void ChoiceLine(int x1, int y1, int x2, int y2, int textY, const std::string& text, char key) {
   casino::HidePointer();
   casino::DrawBox(x1, y1, x2, y2, kWhite, kWhite);
   CentredText(319, textY, kBlack, text.c_str());
   casino::ShowPointer();
   casino::ShowPointer();
-  casino::WaitForInput();
+  casino::WaitForCommand();
   casino::HidePointer();
   if (ClickIn(279, 311, 359, 329)) casino::InputKey.assign(1, 'C');
   else if (ClickIn(x1 + 1, y1 + 1, x2 - 1, y2 - 1)) casino::InputKey.assign(1, key);

@@ -74,7 +74,8 @@ int Run() {
   DrawIndex();
 
   do {
-    casino::WaitForInput();
+    // A cursor key's scan code would otherwise choose a game (Left is K).
+    casino::WaitForCommand();
     const int gameId = ChosenGame();
     if (gameId != 0) PlayGame(gameId);
   } while (casino::InputKey != "X");

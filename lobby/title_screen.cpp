@@ -64,8 +64,9 @@ void TitleScreen() {
   CentredText(319, 320, 12, "Press any key or click to begin");
   CentredText(319, 340, 12, "Version 1.01");
 
-  // Any key or click goes on; the pointer stays hidden here.
-  casino::WaitForInput();
+  // Any key or click goes on; the pointer stays hidden here. A cursor key is
+  // taken whole, so its scan code does not become a letter of the first name.
+  casino::WaitForCommand();
   gfx::SetBkColor(0);
 }
 

@@ -589,6 +589,64 @@ TEST(GameIndex, GapsOtherKeysAndTheButtonEdgeStartNothing) {
   EXPECT_FALSE(m.Ended());
 }
 
+// A cursor or function key comes as a zero and its scan code; the scan codes
+// of Left, Up, Home and Page Up are the letters K, H, G and I, and must not
+// start Bars, Red Dog, Blackjack or Super Pan 9.
+TEST(GameIndex, CursorKeysStartNothing) {
+  Games l;
+  l.Start("ANN\r\rCC");
+  for (int scan : {pc::kLeft, pc::kUp, pc::kHome, pc::kPgUp, pc::kDown, pc::kF1}) l.m.ExtKey(scan);
+  l.m.Run();
+  EXPECT_TRUE(l.m.ProgramsRun().empty());
+  EXPECT_FALSE(l.m.Ended());
+  l.Run("k");  // the keys still work
+  EXPECT_EQ(l.m.ProgramsRun(), std::vector<std::string>{"slots.ahp"});
+}
+
+// Leaving the title or the empty-name message with a cursor key puts no
+// letter into the first name.
+TEST(CasinoSetup, CursorKeyThatGoesOnLeavesNoLetterBehind) {
+  for (bool atTitle : {true, false}) {
+    Machine m;
+    m.InstallData();
+    if (atTitle) {
+      m.ExtKey(pc::kLeft);
+    } else {
+      m.Keys(" \r");  // past the title; an empty first name
+      m.ExtKey(pc::kUp);
+    }
+    m.Keys("ANN\r\rCC");
+    m.Start(lobby::Run);
+    const std::vector<uint8_t> f = m.ReadFile("iddata.dat");
+    ASSERT_EQ(f.size(), 100u);
+    EXPECT_EQ(f[0], 1) << atTitle;
+    EXPECT_EQ(std::string(f.begin() + 5, f.begin() + 5 + f[4]), "ANN") << atTitle;
+  }
+}
+
+// F8, F9 and Delete have the scan codes of B, C and S: no step of the
+// bankroll, no CONTINUE, no change of the sound.
+TEST(CasinoSetup, FunctionKeysAreNoChoice) {
+  Lobby l;
+  l.Start("ANN\r\r");
+  l.m.ExtKey(pc::kF1 + 7);
+  l.m.ExtKey(pc::kF1 + 8);
+  l.m.Run();
+  const std::string bank = "B: Bankroll = $ 1,000";
+  EXPECT_TRUE(TextAt(l.m, Centred(319, bank), 201, bank, 0));
+  EXPECT_TRUE(AllColour(l.m, 245, 227, 393, 241, 15)) << "still in the bankroll step";
+  l.Run("C");
+  l.m.ExtKey(pc::kDelete);
+  l.m.ExtKey(pc::kF1 + 8);
+  l.m.Run();
+  const std::string sound = "S: Sound On?  YES";
+  EXPECT_TRUE(TextAt(l.m, Centred(319, sound), 231, sound, 0));
+  EXPECT_FALSE(TextAt2(l.m, 320 - 8 * 21, 5, "ACE HIGH PARLOR INDEX", 15)) << "still in the sound step";
+  l.Run("C");
+  EXPECT_EQ(l.Roster()[2], 1);
+  EXPECT_EQ(testing_support::RosterBank(l.Roster(), 1), 1000);
+}
+
 TEST(GameIndex, ExitByKeyOrClickEndsTheLauncher) {
   struct Case {
     const char* what;

@@ -179,14 +179,17 @@ TEST(ButtonBar, DisabledFaceByProgramAndUpdateRedrawsOnlyChanges) {
       // Paint over button 1; an update that leaves it alone must not redraw it.
       gfx::SetFillStyle(gfx::SolidFill, 4);
       gfx::Bar(90, 255, 100, 260);
-      casino::UpdateButtonStates(1, 2, 1, 1, 1, 1);
+      // Button 3 changes to its second meaning: redrawn with the enabled face.
+      gfx::Bar(250, 255, 252, 257);
+      casino::UpdateButtonStates(1, 2, 3, 1, 1, 1);
       casino::WaitForInput();
       return 0;
     });
     EXPECT_EQ(m.Pixel(95, 258), 4);
     EXPECT_EQ(m.Pixel(170, 256), c.face) << "button 2 now disabled";
-    EXPECT_EQ(m.Pixel(250, 256), 15);
+    EXPECT_EQ(m.Pixel(250, 256), 15) << "button 3 in state 3 has the enabled face";
     EXPECT_TRUE(TextAt(m, 166 + 1 + 22, 260, "ONE", 12)) << "captions stay red when disabled";
+    EXPECT_TRUE(TextAt(m, 246 + 1 + 22, 260, "MAX", 12));
   }
 }
 
@@ -281,6 +284,23 @@ TEST(EnterText, TypingBackspaceAndLimits) {
     Machine m;
     EXPECT_EQ(RunEnterText(m, c.typed, c.maxLength), c.result) << c.typed;
   }
+}
+
+// Keys are not filtered: an extended key is taken as its two characters, and
+// the text comes back as typed, not upper-cased.
+TEST(EnterText, ExtendedKeysAreTakenAsTyped) {
+  Machine m;
+  std::string got;
+  m.Key('a');
+  m.ExtKey(pc::kLeft);
+  m.Key('\r');
+  m.Start([&] {
+    casino::BeginProgram(ProgramId::kLobby);
+    casino::StartGraphics();
+    got = casino::EnterText(100, 50, 1, 8);
+    return 0;
+  });
+  EXPECT_EQ(got, std::string("a\0K", 3));
 }
 
 TEST(EnterText, EchoesAtSixteenRightAndErasesInWhite) {
