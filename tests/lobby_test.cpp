@@ -22,15 +22,7 @@ int Centred(int cx, const std::string& s) { return cx - 4 * static_cast<int>(s.s
 
 // Text of the 8x8 font at size 2 with its top-left corner at (x, y).
 bool TextAt2(const Machine& m, int x, int y, const std::string& s, int c) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const uint8_t* g = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
-    for (int r = 0; r < 16; ++r)
-      for (int col = 0; col < 16; ++col) {
-        const bool ink = (g[r / 2] >> (7 - col / 2)) & 1;
-        if (ink != (m.Pixel(x + 16 * static_cast<int>(i) + col, y + r) == c)) return false;
-      }
-  }
-  return true;
+  return TextAt(m, x, y, s, c, 2);
 }
 
 // True when every pixel of the rectangle has colour c.
