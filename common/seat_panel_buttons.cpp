@@ -96,25 +96,14 @@ void DrawTableButtons(bool anyBet, bool seatHasBet) {
 
 TableCommand WaitTableCommand() {
   TableCommand c;
-  if (WaitForClickOrKey()) {
-    c.clicked = true;
-    c.x = pointer.x;
-    c.y = pointer.y;
-    const int i = ButtonAt(c.x, c.y);
-    c.key = ' ';
-    if (i >= 1 && buttonBar.state[i] == 1 && static_cast<size_t>(i) <= buttonBar.keys.size())
-      c.key = static_cast<unsigned char>(buttonBar.keys[i - 1]);
-    return c;
-  }
-  const int key = pc::ReadKey();
-  if (key == 0) {
-    // The scan code belongs to this key: read it now, so it is never taken
-    // for a letter ("Q" is Page Down's code).
-    c.key = 0;
-    c.scan = pc::ReadKey();
-  } else {
-    c.key = std::toupper(key & 0xFF);
-  }
+  WaitForInput();
+  c.clicked = Clicked;
+  c.x = pointer.x;
+  c.y = pointer.y;
+  c.key = static_cast<unsigned char>(InputKey[0]);
+  // The scan code belongs to this key: read it now, so it is never taken
+  // for a letter ("Q" is Page Down's code).
+  if (!Clicked && c.key == 0) c.scan = pc::ReadKey();
   return c;
 }
 
