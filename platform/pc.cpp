@@ -7,6 +7,8 @@ namespace pc {
 namespace {
 Backend* g_backend = nullptr;
 void (*g_closeHandler)() = nullptr;
+int (*g_exitFilter)(int) = nullptr;
+void (*g_displayLost)() = nullptr;
 
 Backend& B() {
   if (!g_backend) {
@@ -24,6 +26,10 @@ void SetBackend(Backend* b) {
 Backend* CurrentBackend() { return g_backend; }
 void SetCloseHandler(void (*handler)()) { g_closeHandler = handler; }
 void (*CloseHandler())() { return g_closeHandler; }
+void SetExitFilter(int (*filter)(int code)) { g_exitFilter = filter; }
+int FinalExitCode(int code) { return g_exitFilter ? g_exitFilter(code) : code; }
+void SetDisplayLostHandler(void (*handler)()) { g_displayLost = handler; }
+void (*DisplayLostHandler())() { return g_displayLost; }
 
 bool KeyPressed() { return B().KeyPressed(); }
 int ReadKey() { return B().ReadKey(); }

@@ -148,6 +148,16 @@ void OnClose() {
 
 }  // namespace
 
+// The chips stay on the layout for the next spin, but a close now would give
+// them back: the roster gets the banks with them, and no bets.
+void SaveSettledSpin() {
+  for (int s = 1; s <= table.n; ++s) {
+    casino::roster.Bank[s] = table.seat[s].bank + StakeTotal(g.chips[s]);
+    casino::roster.Bet[s] = 0;
+  }
+  casino::WriteRoster();
+}
+
 int Run() {
   casino::BeginProgram(casino::ProgramId::kRoulette);
   std::memset(&g, 0, sizeof g);

@@ -148,6 +148,7 @@ void SpinWheel() {
     casino::RefreshWin(s);
   }
   casino::ShowPointer();
+  SaveSettledSpin();
 }
 
 }  // namespace roulette
