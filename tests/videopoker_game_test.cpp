@@ -220,6 +220,18 @@ TEST(VideoPokerStartedAlone, AForeignGameIdPlaysDrawPokerWithItsOwnPayTable) {
   }
 }
 
+// A roster name with zero bytes in it (cursor keys a faulty setup stored) is
+// shown as its letters, and the roster is written back with the letters only.
+TEST_F(VideoPokerGame, ANameWithControlBytesIsShownAndWrittenClean) {
+  Begin({{std::string("Jo\0K\0M\x1bG", 8), 1000}});
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "JoKMG", 15));
+  EXPECT_TRUE(TextAt(m, 84 + 5 * 8, P + 4, "   ", 15)) << "nothing after the name";
+  Press("Q");
+  ASSERT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.begin() + 10), (std::vector<uint8_t>{5, 'J', 'o', 'K', 'M', 'G'}));
+}
+
 TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   Begin({{"ANN", 1000}});
   const std::vector<C> dealt = {{11, 1}, {11, 2}, {3, 3}, {7, 4}, {9, 1}};
