@@ -152,9 +152,10 @@ const std::vector<int32_t> kFullPay = {1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0
 
 class VideoPokerGame : public ::testing::Test {
  protected:
-  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1) {
+  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1,
+             int gameId = 13) {
     m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, 13, sound, effects));
+    m.WriteFile("iddata.dat", MakeRoster(players, gameId, sound, effects));
     ASSERT_TRUE(m.Start(videopoker::Run));
   }
   void Press(const std::string& keys) {
@@ -194,6 +195,41 @@ TEST_F(VideoPokerGame, StartScreenShowsThePayTableAndTheCabinet) {
   EXPECT_TRUE(m.PointerVisible());
   // drawhand.dat was read: the installation's table counts the deals per class.
   EXPECT_EQ(videopoker::poker.drawhandTable[2], 337920);
+}
+
+// Started by hand after another game (or in a fresh installation's directory
+// with players put in), the machine still plays draw poker: its own house
+// rules, its own pay table, and 13 written back.
+TEST(VideoPokerStartedAlone, AForeignGameIdPlaysDrawPokerWithItsOwnPayTable) {
+  const int onePay[10] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
+  for (const int gameId : {0, 11, 12, 23, 31, 41, 43, 99, 255}) {
+    SCOPED_TRACE(gameId);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, gameId));
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    for (int cls = 1; cls <= 9; ++cls)
+      for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(PayShown(m, cls, c, cls == 9 && c == 5 ? 4000 : c * onePay[cls], 12)) << cls << " " << c;
+    EXPECT_EQ(videopoker::poker.maximumCoins, 5);
+    m.Keys("Q");
+    m.Run();
+    ASSERT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
+    EXPECT_EQ(m.ReadFile("iddata.dat")[1], 13);
+  }
+}
+
+// A roster name with zero bytes in it (cursor keys a faulty setup stored) is
+// shown as its letters, and the roster is written back with the letters only.
+TEST_F(VideoPokerGame, ANameWithControlBytesIsShownAndWrittenClean) {
+  Begin({{std::string("Jo\0K\0M\x1bG", 8), 1000}});
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "JoKMG", 15));
+  EXPECT_TRUE(TextAt(m, 84 + 5 * 8, P + 4, "   ", 15)) << "nothing after the name";
+  Press("Q");
+  ASSERT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.begin() + 10), (std::vector<uint8_t>{5, 'J', 'o', 'K', 'M', 'G'}));
 }
 
 TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {

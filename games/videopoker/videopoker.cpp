@@ -165,11 +165,13 @@ void OnClose() {
 int Run() {
   casino::BeginProgram(casino::ProgramId::kDrawhand);
   poker = PokerState{};
+  casino::ReadRoster();
+  casino::RequirePlayers();
+  casino::TakeOwnGameId({13}, 13);
   casino::StartGraphics();
   casino::ResetPointer();
   casino::LoadGlyphTable();
   casino::LoadCardImages();
-  casino::ReadRoster();
   ReadDrawhandData();
   casino::ReadHouseRules();
   TakeHouseRules();
