@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kGreen = 2;
 constexpr int kScreenColour = 10;
-constexpr double kCoinValue = 1.00;
 constexpr int kHoldTop = 135, kHoldBottom = 238;
 
 casino::MachineSettings Settings() {
@@ -44,12 +43,7 @@ casino::MachineSettings Settings() {
 
 void TakeHouseRules() {
   poker.payTable = BuildPayTable(casino::HouseRules);
-  // The pay table has five columns: more coins than that would be played
-  // with no pay to look up.
-  int coins = casino::HouseRules[11];
-  if (coins < 0) coins = 0;
-  if (coins > kPayColumns) coins = kPayColumns;
-  poker.maximumCoins = coins;
+  poker.maximumCoins = MaximumCoins(casino::HouseRules);
   poker.dealHeld = casino::HouseRules[12] == 1;
   poker.backWhenDrawn = casino::HouseRules[13] == 1;
 }
