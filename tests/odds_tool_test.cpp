@@ -203,13 +203,6 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
          fs::remove(scratch / "standard.cfg");
          mkfifo((scratch / "standard.cfg").c_str(), 0600);
        }, dir, "regular"},
-      {"a machine that takes no coins",
-       [&] {
-         std::vector<uint8_t> b = cfg;
-         b[PokerValue(b, 11)] = 0;
-         WriteBytes(scratch / "standard.cfg", b);
-       },
-       dir, "no coins"},
       {"an unknown game", [] {}, dir + " keno5", "unknown game"},
       {"no such directory", [] {}, "'" + (tmp / "none").string() + "'", "none"},
   };
@@ -226,6 +219,16 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_EQ(r.err.rfind("odds: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // A maximum of coins the machine cannot play: it takes its own five, and the
+  // book counts what the machine plays.
+  {
+    std::vector<uint8_t> b = cfg;
+    b[PokerValue(b, 11)] = 0;
+    WriteBytes(scratch / "standard.cfg", b);
+    const Result r = Run(dir + " poker --tsv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("poker\t5 coins\t5.00\t"), std::string::npos) << r.out;
   }
   // Roulette reads nothing of standard.cfg: its rows come without one.
   fs::remove(scratch / "standard.cfg");

@@ -32,11 +32,12 @@ bool PokerOddsRows(const char* dir, casino::OddsBook& book) {
   if (filled < kNeededValues)
     return casino::OddsFail(book, "%s/standard.cfg: the draw poker section has %d values, the pay table needs %d",
                             dir, filled, kNeededValues);
-  const PayTable table = BuildPayTable(values);
-  const int most = MaximumCoins(values);
-  if (most < 1)
-    return casino::OddsFail(book, "%s/standard.cfg: the draw poker machine takes no coins (value 11 is %d)", dir,
-                            values[11]);
+  // The machine plays what it can of the house's values and its own for the
+  // rest: the book counts what it plays.
+  int32_t rules[kHouseValues + 1];
+  MendHouseRules(values, filled, rules);
+  const PayTable table = BuildPayTable(rules);
+  const int most = rules[kMaximumCoinsValue];
   // Only the top column can differ from the others (the Royal Flush's own
   // pay), so one coin and the most coins cover every case.
   for (int coins = 1;; coins = most) {
