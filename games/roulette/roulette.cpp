@@ -149,21 +149,13 @@ void OnClose() {
 
 }  // namespace
 
-// The chips stay on the layout for the next spin, but a close now would give
-// them back: the roster gets the banks with them, and no bets.
-void SaveSettledSpin() {
-  for (int s = 1; s <= table.n; ++s) {
-    casino::roster.Bank[s] = table.seat[s].bank + StakeTotal(g.chips[s]);
-    casino::roster.Bet[s] = 0;
-  }
-  casino::WriteRoster();
-}
-
 int Run() {
   casino::BeginProgram(casino::ProgramId::kRoulette);
   std::memset(&g, 0, sizeof g);
   g.selection = kStartSelection;
   casino::ReadRoster();
+  casino::RequirePlayers();
+  casino::TakeOwnGameId({23}, 23);
   // A roster that could not be saved is told in the message strip.
   casino::SetMessageHook(ShowMessage);
   casino::SetupTable(casino::TableGame::kRoulette);

@@ -62,7 +62,5 @@ void SetPaletteSetting(int setting);
 void PrepareBall();
 void DrawResultWindow(int pocket);  // 0: three empty black pockets
 void SpinWheel();
-// After a settled spin: the roster written as a close now would leave it.
-void SaveSettledSpin();
 
 }  // namespace roulette

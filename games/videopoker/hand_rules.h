@@ -45,6 +45,9 @@ struct PayTable {
 // each value count.
 PayTable BuildPayTable(const int32_t* values);
 
+// What one coin is worth, in dollars.
+constexpr double kCoinValue = 1.00;
+
 // The house values the machine uses (1..13: the nine one-coin pays, the
 // five-coin Royal Flush, the maximum coins, the two display rules).
 constexpr int kHouseValues = 13;
