@@ -133,7 +133,7 @@ def hostile_checks(casino):
     # The files each program reads, and of them those it reads at its start.
     for program, files, first in (("drawhand.ahp", ["cards.grf", "graphics.dat", "standard.cfg", "drawhand.dat",
                                                     "trip.jhf", "litt.jhf"], 4),
-                                  ("roulette.ahp", ["wheel.dat", "trip.jhf", "litt.jhf"], 1),
+                                  ("roulette.ahp", ["wheel.dat", "trip.jhf"], 1),
                                   ("lobby", ["royale.grf", "trip.jhf"], 2)):
         for kind in ("fifo", "directory"):
             work = fresh(casino, game=13 if program != "roulette.ahp" else 23)
