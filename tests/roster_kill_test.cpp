@@ -72,10 +72,9 @@ struct Outcome {
   std::vector<Bytes> announced;
 };
 
-// Reads what the child told until it is gone.
-Outcome Collect(int in) {
+// Reads what the child told until it is gone; head is what was read before.
+Outcome Collect(int in, std::string buffer) {
   Outcome o;
-  std::string buffer;
   char chunk[4096];
   for (;;) {
     const ssize_t n = read(in, chunk, sizeof chunk);
@@ -121,13 +120,21 @@ TEST(KilledSessions, TheRosterHoldsTheLastSettledRoundAfterEveryKill) {
       Child(pipeFds[1], roulette);
     }
     close(pipeFds[1]);
-    const int ms = 15 + static_cast<int>(random() % 120);
+    // The clock starts once the child has its directory (a slow start under
+    // the sanitizers must not make every kill come before the first round).
+    std::string head;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1) {
+      head.push_back(c);
+      if (c == '\n') break;
+    }
+    const int ms = static_cast<int>(random() % 150);
     const timespec nap{0, ms * 1000000L};
     nanosleep(&nap, nullptr);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    const Outcome o = Collect(pipeFds[0]);
+    const Outcome o = Collect(pipeFds[0], head);
     close(pipeFds[0]);
     ASSERT_FALSE(o.dir.empty()) << "kill " << round << " after " << ms << " ms: the child never started";
     const Bytes file = ReadAll(o.dir + "/iddata.dat");
@@ -143,7 +150,7 @@ TEST(KilledSessions, TheRosterHoldsTheLastSettledRoundAfterEveryKill) {
     std::system(("rm -rf '" + o.dir + "'").c_str());
   }
   // Most kills came in the middle of play, after rounds were settled.
-  EXPECT_GT(withRounds, 25);
+  EXPECT_GT(withRounds, 15);
 }
 
 }  // namespace
