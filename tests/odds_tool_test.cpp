@@ -108,7 +108,14 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
   const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const auto rows = Rows(r.out);
+  // Every row of every game in the six columns; the figures of the two games
+  // counted here are checked below, the other games' in their own tests.
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : Rows(r.out)) {
+    ASSERT_EQ(row.size(), 6u) << r.out;
+    EXPECT_TRUE(row[5] == "exact" || row[5].rfind("simulated ", 0) == 0) << row[5];
+    if (row[0] == "poker" || row[0] == "roulette") rows.push_back(row);
+  }
   const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");
   const struct {
     const char* game;
