@@ -101,7 +101,10 @@ std::string RandomMove(Machine& m, std::mt19937& rng) {
   std::string what;
   const bool choosing = casino::table.mode == casino::TableMode::SeatChoice;
   const int p = static_cast<int>(rng() % 20);
-  if (p < 3) {
+  if (choosing && roulette::g.tableTotal > 0 && rng() % 4 == 0) {
+    m.Key('S');
+    what = "SPIN with chips down";
+  } else if (p < 3) {
     const char k = static_cast<char>('1' + rng() % static_cast<unsigned>(casino::table.n));
     m.Key(k);
     what = std::string("seat key ") + k;
@@ -235,11 +238,16 @@ money_harness::MoneyGame RouletteTable() {
   return g;
 }
 
-// Three sessions of up to 600 moves per seat count.
+// A few hundred spins per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kSessions = 1;
+#else
+  constexpr int kSessions = 3;
+#endif
   const money_harness::MoneyGame game = RouletteTable();
-  for (int seed = 1; seed <= 3; ++seed) {
-    const money_harness::SessionResult r = money_harness::PlaySession(game, players, 10 * players + seed, 100, 600);
+  for (int seed = 1; seed <= kSessions; ++seed) {
+    const money_harness::SessionResult r = money_harness::PlaySession(game, players, 10 * players + seed, 100, 800);
     if (::testing::Test::HasFailure()) return;
     EXPECT_GT(r.rounds, 0);
   }

@@ -123,9 +123,15 @@ money_harness::MoneyGame PokerMachine() {
   return g;
 }
 
+// A few hundred plays per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kSessions = 1;
+#else
+  constexpr int kSessions = 2;
+#endif
   const money_harness::MoneyGame game = PokerMachine();
-  for (int seed = 1; seed <= 2; ++seed) {
+  for (int seed = 1; seed <= kSessions; ++seed) {
     const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 200, 3000);
     if (::testing::Test::HasFailure()) return;
     EXPECT_GT(r.rounds, 0);
