@@ -108,7 +108,18 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
   const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const auto rows = Rows(r.out);
+  // Every line has its six fields; the other games' rows are their own
+  // tests' business.
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : Rows(r.out)) {
+    ASSERT_EQ(row.size(), 6u) << r.out;
+    const bool exact = row[5] == "exact";
+    EXPECT_TRUE(exact || row[5].rfind("simulated ", 0) == 0) << row[5];
+    if (exact) {
+      EXPECT_EQ(row[4], "0") << row[1];
+    }
+    if (row[0] == "poker" || row[0] == "roulette") rows.push_back(row);
+  }
   const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");
   const struct {
     const char* game;
@@ -203,13 +214,6 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
          fs::remove(scratch / "standard.cfg");
          mkfifo((scratch / "standard.cfg").c_str(), 0600);
        }, dir, "regular"},
-      {"a machine that takes no coins",
-       [&] {
-         std::vector<uint8_t> b = cfg;
-         b[PokerValue(b, 11)] = 0;
-         WriteBytes(scratch / "standard.cfg", b);
-       },
-       dir, "no coins"},
       {"an unknown game", [] {}, dir + " keno5", "unknown game"},
       {"no such directory", [] {}, "'" + (tmp / "none").string() + "'", "none"},
   };
@@ -226,6 +230,16 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_EQ(r.err.rfind("odds: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // A maximum of coins the machine cannot play: it takes its own five, and the
+  // book counts what the machine plays.
+  {
+    std::vector<uint8_t> b = cfg;
+    b[PokerValue(b, 11)] = 0;
+    WriteBytes(scratch / "standard.cfg", b);
+    const Result r = Run(dir + " poker --tsv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("poker\t5 coins\t5.00\t"), std::string::npos) << r.out;
   }
   // Roulette reads nothing of standard.cfg: its rows come without one.
   fs::remove(scratch / "standard.cfg");

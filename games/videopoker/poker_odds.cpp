@@ -31,10 +31,12 @@ bool ReadPokerBookRules(const uint8_t* data, size_t size, const char* path, PayT
   if (filled < kNeededValues)
     return casino::OddsFail(book, "%s: the draw poker section has %d values, the pay table needs %d", path, filled,
                             kNeededValues);
-  *table = BuildPayTable(values);
-  *mostCoins = MaximumCoins(values);
-  if (*mostCoins < 1)
-    return casino::OddsFail(book, "%s: the draw poker machine takes no coins (value 11 is %d)", path, values[11]);
+  // The machine plays what it can of the house's values and its own for the
+  // rest: the book counts what it plays.
+  int32_t rules[kHouseValues + 1];
+  MendHouseRules(values, filled, rules);
+  *table = BuildPayTable(rules);
+  *mostCoins = rules[kMaximumCoinsValue];
   return true;
 }
 
