@@ -124,7 +124,7 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
   }
   if (wrong || !dir) {
     std::fprintf(err, "usage: odds DIR [GAME] [--tsv]  (games: %s)\n", names.c_str());
-    return 2;
+    return 1;
   }
   int first = 0, last = gameCount - 1;
   if (only) {
