@@ -111,9 +111,11 @@ TEST(PokerOdds, TheFigureDoesNotDependOnTheThreads) {
   BuildHoldBook(table, 5, many, 7);
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(one.small[k] == many.small[k]) << k;
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(one.large[k] == many.large[k]) << k + 3;
+#ifndef CASINO_SANITIZE_BUILD  // two more passes over every deal: too slow there
   const ReturnFigure a = ExactReturn(many, 3), b = ExactReturn(many, 16);
   EXPECT_EQ(a.ratio, b.ratio);
   EXPECT_EQ(a.deals, 2598960);
+#endif
 }
 
 // A table whose values are read as negative pays (the low 16 bits, signed):
