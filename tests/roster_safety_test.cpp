@@ -141,6 +141,33 @@ TEST(RosterWrite, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
   }
 }
 
+// The display is gone: a write still owed is tried once more, without a
+// word on the screen; with nothing owed the file is left alone.
+TEST(RosterWrite, ALostDisplayWritesWhatTheLastSettledRoundLeft) {
+  Machine m;
+  casino::BeginProgram(casino::ProgramId::kDrawhand);
+  casino::SetMessageHook(RecordMessage);
+  g_messages.clear();
+  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+  casino::ReadRoster();
+  casino::roster.Bank[1] = 990;
+  testing::internal::CaptureStderr();
+  {
+    FaultyFiles faulty(Fault::kDiskFull);
+    EXPECT_FALSE(casino::WriteRoster());
+  }
+  testing::internal::GetCapturedStderr();
+  casino::roster.Bank[1] = 5;  // a play under way: not settled, not to be saved
+  ASSERT_NE(pc::DisplayLostHandler(), nullptr);
+  pc::DisplayLostHandler()();
+  EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 990);
+  EXPECT_FALSE(casino::RosterUnsaved());
+  EXPECT_EQ(g_messages.size(), 1u);  // only the failure itself was shown
+  const Bytes now = m.ReadFile("iddata.dat");
+  pc::DisplayLostHandler()();
+  EXPECT_EQ(m.ReadFile("iddata.dat"), now);
+}
+
 TEST(RosterWrite, NoGameCreatesAMissingRosterButTheLaunchersFirstDoes) {
   Machine m;
   casino::BeginProgram(casino::ProgramId::kDrawhand);
