@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -302,6 +303,30 @@ TEST(RosterLock, TheLauncherLetsItGoWhileItsGameRuns) {
   ASSERT_EQ(m.ProgramsRun().size(), 1u);
   EXPECT_TRUE(freeDuringGame);
   EXPECT_FALSE(Lockable(m));  // and has it back
+}
+
+// A game started by hand while the launcher's game ran, still open when that
+// game ends: the launcher does not take the roster from it; it says the
+// casino is open elsewhere and ends, writing nothing.
+TEST(RosterLock, TheLauncherDoesNotTakeTheRosterBackFromAnotherProgram) {
+  Machine m;
+  m.InstallData();
+  std::unique_ptr<OtherProgram> byHand;
+  Bytes atGameEnd;
+  m.OnRunProgram([&](const std::string&) {
+    byHand = std::make_unique<OtherProgram>(m);
+    atGameEnd = m.ReadFile("iddata.dat");
+    return 0;
+  });
+  m.Keys(" ANN\r\rCC");
+  ASSERT_TRUE(m.Start(lobby::Run));
+  m.Keys("F");
+  m.Run();
+  ASSERT_TRUE(byHand && byHand->locked);
+  EXPECT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 1);
+  EXPECT_NE(m.ConsoleOutput().find(casino::kCasinoOpenText), std::string::npos);
+  EXPECT_EQ(m.ReadFile("iddata.dat"), atGameEnd);
 }
 
 // --- the games save every settled round ------------------------------------
