@@ -17,7 +17,7 @@ and that only one program uses a roster at a time:
 Exit code 0 when every check passed, 77 (skipped) when Xvfb or xdotool is
 missing, 1 otherwise.
 """
-import os, shutil, signal, struct, subprocess, sys, tempfile, time
+import os, shutil, signal, subprocess, sys, tempfile, threading, time
 
 SKIP = 77
 failures = []
@@ -103,7 +103,12 @@ def lock_checks(casino):
     before = read(os.path.join(work, "iddata.dat"))
     first = start(work, "lobby", env)
     try:
-        time.sleep(0.7)
+        # The lock is the launcher's first step; give a loaded machine time.
+        for _ in range(50):
+            if os.path.exists(os.path.join(work, "iddata.lck")):
+                break
+            time.sleep(0.1)
+        time.sleep(0.3)
         check(first.poll() is None, "the first launcher runs (title screen)")
         for program in ("lobby", "drawhand.ahp", "roulette.ahp"):
             code, out, _ = ended(start(work, program, env), 10)
@@ -143,11 +148,24 @@ def hostile_checks(casino):
                 os.remove(path)
                 os.mkfifo(path) if kind == "fifo" else os.mkdir(path)
             p = start(work, program, env)
-            time.sleep(1.0)
+            lines = []
+            reader = threading.Thread(target=lambda: lines.extend(p.stderr), daemon=True)
+            reader.start()
+            want = [f"{name}: is not a regular file" for name in files[:first]]
+            end = time.time() + 15
+            while time.time() < end and not all(any(w in l for l in lines) for w in want):
+                time.sleep(0.1)
+            time.sleep(0.3)
             alive = p.poll() is None
             p.send_signal(signal.SIGTERM)
-            code, _, err = ended(p, 10)
-            named = all(f"{name}: is not a regular file" in err for name in files[:first])
+            try:
+                code = p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                code = None
+            reader.join(5)
+            err = "".join(lines)
+            named = all(w in err for w in want)
             check(alive and code == 0 and named,
                   f"{program} with a {kind} for {', '.join(files)}: runs, ends by SIGTERM (exit {code}), "
                   f"names them ({named})")
@@ -190,7 +208,7 @@ def play_checks(casino):
         p = start(work, "drawhand.ahp", env)
         try:
             win = None
-            for _ in range(100):
+            for _ in range(300):  # a loaded machine may take its time
                 ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)], env=env,
                                      capture_output=True, text=True).stdout.split()
                 if ids:
