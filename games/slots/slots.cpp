@@ -161,6 +161,8 @@ void Pull() {
   g.pull = Settle(g.machine, PayLine(g.machine, stops), s.bet);
   g.pullPaid = false;
   g.pullCommitted = true;
+  g.stops = stops;
+  ++g.pulls;
 
   SpinTo(stops);
   s.winnings = g.pull.win;

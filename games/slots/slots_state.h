@@ -36,6 +36,8 @@ struct SlotsState {
   int pullSeat = 0;
   int pullCoins = 0;
   Settlement pull{};
+  Stops stops{};                 // where the last pull stopped
+  long pulls = 0;                // pulls played since start
   int betAtTurnStart = 0;        // the last bet a called-off turn keeps
 
   SpinPlan plan{};
