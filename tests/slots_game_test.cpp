@@ -379,6 +379,51 @@ TEST_F(SlotsGame, ClosingAfterAPullKeepsWhatItPaid) {
   EXPECT_EQ(SavedBet(1), 2);
 }
 
+// Once the stops are drawn the pull counts: a close at any moment of the
+// spin, the winner text or the count lets the pull run out at once, pays it,
+// saves and ends, as a close just after the pull would. A close while the
+// coins of MAXIMUM COINS are still being counted in gives them back.
+TEST(SlotsClose, ClosingDuringAPullPaysItFirst) {
+  auto play = [](const char* keys, int closeAfterMs) {
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 100}, {"BOB", 50}}, 41));
+    m.RandomValues(StopsOf(2, 2, 2));
+    EXPECT_TRUE(m.Start(slots::Run));
+    m.RandomValues(StopsOf(1, 4, 4));  // cherry, cherry, lemon: 5 a coin
+    if (closeAfterMs >= 0) m.CloseWindowAtMs(m.NowMs() + static_cast<uint64_t>(closeAfterMs));
+    m.Keys(keys);
+    m.Run();
+    if (closeAfterMs < 0) {
+      m.CloseWindow();
+      m.Run();
+    }
+    EXPECT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
+    return m.ReadFile("iddata.dat");
+  };
+  struct Case {
+    const char* keys;
+    int closeAfterMs;
+    double bank;   // ANN's bank saved
+    double bet;    // and her last bet
+  };
+  const Case cases[] = {
+      {"OOP", -1, 108, 2},     // closed after the pull
+      {"OOP", 170, 108, 2},    // in the spin (the coins' tones take 160 ms)
+      {"OOP", 400, 108, 2},    // the winner text flashing
+      {"OOP", 900, 108, 2},    // the count (spin 58 frames, flashing 600 ms)
+      {"M", 100, 100, 0},      // coins still going in: back they go
+      {"M", 410, 120, 5},      // the spin of five coins
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> after = play(c.keys, c.closeAfterMs);
+    EXPECT_EQ(RosterBank(after, 1), c.bank) << c.keys << " at " << c.closeAfterMs;
+    EXPECT_EQ(RosterBet(after, 1), c.bet) << c.keys << " at " << c.closeAfterMs;
+    EXPECT_EQ(RosterBank(after, 2), 50) << c.keys << " at " << c.closeAfterMs;
+  }
+}
+
 TEST(SlotsPrompt, AsksUntilAMachineIsNamed) {
   Machine m;
   m.InstallData();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/committed_play.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/screen_kit.h"
@@ -56,13 +57,6 @@ int OffsetOf(int machine) {
 
 int Current() { return casino::console.current; }
 casino::ConsoleSeat& Bank(int seat) { return casino::console.seat[seat]; }
-
-// With nobody in the roster there is no one to seat.
-void RequirePlayers() {
-  if (casino::roster.PlayerCount > 0) return;
-  pc::ConsoleWrite("No players are seated: the casino starts from the launcher (lobby).\n");
-  pc::Exit(1);
-}
 
 // Asks on the text screen until a machine is named. At the end of input the
 // program ends there, before anything is drawn or written.
@@ -154,8 +148,10 @@ void Pull() {
   const int k = Current();
   SlotSeat& s = g.seat[k];
   // From the draw of the stops on, the pull is played out and paid whatever
-  // happens to the window.
+  // happens to the window: a close lets the reels run to their stops at
+  // once, pays, saves and ends.
   const Stops stops = DrawStops();
+  casino::BeginCommittedPlay('N');
   g.pullSeat = k;
   g.pullCoins = s.bet;
   g.pull = Settle(g.machine, PayLine(g.machine, stops), s.bet);
@@ -193,6 +189,7 @@ void Pull() {
   casino::NextSeat();
   g.seat[Current()].bet = 0;
   g.afterPull = true;
+  casino::EndCommittedPlay();
 }
 
 // ONE COIN: a coin from the bank into the machine; the fifth pulls.
@@ -277,9 +274,10 @@ void PlayTurns() {
   }
 }
 
-// Closing the window: a pull whose stops are drawn is paid in full; coins
-// put in for a pull not yet started go back to the bank. Then the roster is
-// written and the program ends.
+// Closing the window: coins put in for a pull not yet started go back to the
+// bank; then the roster is written and the program ends. (A close during a
+// pull is held until the pull is paid; should the handler run in its middle
+// all the same, the pull is paid here.)
 void OnClose() {
   if (g.pullCommitted) {
     PayIn(g.pullSeat, g.pull.win);
@@ -319,7 +317,7 @@ int Run() {
   g = SlotsState{};
   pc::Randomize();
   casino::ReadRoster();
-  RequirePlayers();
+  casino::RequirePlayers();
   g.machine = IsMachine(casino::roster.GameId) ? casino::roster.GameId : AskForMachine();
   casino::roster.GameId = g.machine;
   g.Y = OffsetOf(g.machine);

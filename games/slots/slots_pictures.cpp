@@ -1,11 +1,9 @@
 #include "games/slots/slots_pictures.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
+
+#include "common/data_file.h"
 
 namespace slots {
 namespace {
@@ -65,28 +63,12 @@ bool PictureFromBytes(const uint8_t* data, size_t size, int width, int height, i
 
 void LoadPicture(const char* name, int width, int height, int blankColour, uint8_t* out) {
   BlankPicture(width, height, blankColour, out);
-  // A FIFO or device in the file's place must not block the start: opened
-  // without waiting, and read only when it is a regular file.
-  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fprintf(stderr, "%s: not a regular file, not read\n", name);
-    close(fd);
-    return;
-  }
   // One byte more than the picture, to tell a longer file.
   static uint8_t buffer[kLabelBytesMax + 1];
-  const size_t want = PictureBytes(width, height) + 1;
-  size_t got = 0;
-  while (got < want) {
-    const ssize_t n = read(fd, buffer + got, want - got);
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
+  const long got = casino::ReadDataFile(name, buffer, PictureBytes(width, height) + 1);
+  if (got < 0) return;  // missing, or not a regular file (named by the reader)
   const char* problem = nullptr;
-  if (!PictureFromBytes(buffer, got, width, height, blankColour, out, &problem))
+  if (!PictureFromBytes(buffer, static_cast<size_t>(got), width, height, blankColour, out, &problem))
     std::fprintf(stderr, "%s: %s\n", name, problem);
 }
 
