@@ -298,13 +298,13 @@ TEST(SlotsOdds, ExactReturnsOverEveryStop) {
   const MachineReturn bars5 = ExactReturn(kBars, 5);
   EXPECT_EQ(bars5.totalWin, 5 * bars.totalWin + 10 * 500);
 
-  const std::vector<OddsRow> rows = SlotOddsRows();
+  const std::vector<SlotOdds> rows = SlotOddsRows();
   ASSERT_EQ(rows.size(), 15u);
   EXPECT_EQ(rows[5].bet, "Bars, 1 coin");
   EXPECT_NEAR(rows[5].returnPercent, 100.0 * 11762 / 13824, 1e-9);
   EXPECT_NEAR(rows[5].hitPercent, 12.5, 1e-9);
   EXPECT_NEAR(rows[9].returnPercent, 100.0 * 63810 / 69120, 1e-9);
-  for (const OddsRow& r : rows) {
+  for (const SlotOdds& r : rows) {
     EXPECT_EQ(r.standardError, 0) << r.bet;
     EXPECT_EQ(r.rounds, 0) << r.bet;
     EXPECT_GT(r.returnPercent, 80) << r.bet;
@@ -314,8 +314,8 @@ TEST(SlotsOdds, ExactReturnsOverEveryStop) {
 
 TEST(SlotsOdds, TheProgramsOwnStopsAndSettlementMeetTheBook) {
   pc::test::Machine m;
-  const std::vector<OddsRow> rows = SlotOddsRows();
-  for (const OddsRow& row : rows) {
+  const std::vector<SlotOdds> rows = SlotOddsRows();
+  for (const SlotOdds& row : rows) {
     const int coins = static_cast<int>(row.stake);
     if (coins != 1 && coins != 5) continue;
     const int machine = kFruits + static_cast<int>(&row - &rows[0]) / 5;

@@ -1,5 +1,7 @@
 #include "games/slots/slots_odds.h"
 
+#include <cstdio>
+
 #include "games/slots/slots_rules.h"
 #include "games/slots/slots_state.h"
 
@@ -23,13 +25,13 @@ MachineReturn ExactReturn(int machine, int coins) {
   return r;
 }
 
-std::vector<OddsRow> SlotOddsRows() {
+std::vector<SlotOdds> SlotOddsRows() {
   static const char* const kNames[] = {"Fruits", "Bars", "Bars & Sevens"};
-  std::vector<OddsRow> rows;
+  std::vector<SlotOdds> rows;
   for (int machine = kFruits; machine <= kBarsAndSevens; ++machine)
     for (int coins = 1; coins <= kMaxCoins; ++coins) {
       const MachineReturn r = ExactReturn(machine, coins);
-      OddsRow row;
+      SlotOdds row;
       row.bet = std::string(kNames[machine - kFruits]) + ", " + std::to_string(coins) + (coins == 1 ? " coin" : " coins");
       row.stake = coins * kCoinValue;
       row.returnPercent = 100.0 * r.totalWin / (static_cast<double>(r.combinations) * coins);
@@ -40,6 +42,16 @@ std::vector<OddsRow> SlotOddsRows() {
       rows.push_back(row);
     }
   return rows;
+}
+
+bool SlotsOddsRows(const char*, casino::OddsBook& book) {
+  for (const SlotOdds& r : SlotOddsRows()) {
+    char name[128];
+    std::snprintf(name, sizeof name, "%s: hits %.2f %%, jackpot %.2f %% of return", r.bet.c_str(), r.hitPercent,
+                  r.jackpotPercent);
+    casino::AddExactRow(book, "slots", name, r.stake, r.returnPercent);
+  }
+  return true;
 }
 
 }  // namespace slots

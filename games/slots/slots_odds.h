@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/odds_book.h"
+
 namespace slots {
 
-struct OddsRow {
+struct SlotOdds {
   std::string bet;          // "Fruits, 5 coins"
   double stake;             // money put in for one pull
   double returnPercent;     // mean pay per money put in, in percent
@@ -26,6 +28,12 @@ struct MachineReturn {
 MachineReturn ExactReturn(int machine, int coins);
 
 // The three machines at 1 to 5 coins each.
-std::vector<OddsRow> SlotOddsRows();
+std::vector<SlotOdds> SlotOddsRows();
+
+// The odds book's rows of the slot machines ("slots"): each machine at 1 to
+// 5 coins, its hit frequency and the jackpot's share of the return in the
+// bet's name. The strips and pay tables are the program's own, so no file
+// of the installation is read.
+bool SlotsOddsRows(const char* dir, casino::OddsBook& book);
 
 }  // namespace slots
