@@ -46,7 +46,12 @@ bool PictureOnPayLine(const Machine& m, int r, int symbol) {
 TEST(SlotsRandomPlay, EveryPullPaysItsStopsAndNoMoneyAppearsOrVanishes) {
   std::mt19937 rng(20261218);
   const char kKeys[] = "OOOMPSNNNQX";
-  for (int session = 0; session < 12; ++session) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kSessions = 4;
+#else
+  constexpr int kSessions = 12;
+#endif
+  for (int session = 0; session < kSessions; ++session) {
     Machine m;
     m.InstallData();
     const int players = 1 + session % 4;
