@@ -196,6 +196,27 @@ TEST_F(SlotsGame, StartUpToneThenOneClickPerFrameOfTheOpeningSpin) {
   EXPECT_TRUE(m.Delays().size() == tones.size());  // no pause but the tones
 }
 
+TEST_F(SlotsGame, TheOpeningSpinPaysNothingEvenOnTheJackpot) {
+  Begin({{"ANN", 1000}}, 41, {23, 22, 6});  // three three-bars
+  for (int r = 1; r <= 3; ++r) EXPECT_TRUE(OnPayLine(m, 0, r, slots::kThreeBars)) << r;
+  EXPECT_TRUE(PanelBank(m, 1000));
+  EXPECT_FALSE(WinnerShown(m));
+  EXPECT_TRUE(PayCell(m, 41, 1, 5, 4));  // no cell lit
+  EXPECT_EQ(m.ReadFile("iddata.dat"), roster);
+  for (const pc::test::Tone& t : m.Tones()) EXPECT_TRUE(t.hz == 500 || t.hz == 1500) << t.hz;
+}
+
+TEST_F(SlotsGame, WithEffectsOffTheWinnerTextDoesNotFlash) {
+  Begin({{"ANN", 1000}}, 42, {2, 2, 2}, 1, 0);
+  Stops(1, 1, 3);  // one, one, two bars: 3 for one coin
+  m.ClearTimeline();
+  Press("OP");
+  EXPECT_TRUE(WinnerShown(m));
+  EXPECT_TRUE(m.Delays().size() == m.Tones().size());  // no 100 ms flashing
+  EXPECT_EQ(ToneCount(m, 1010, 10) + ToneCount(m, 1020, 10) + ToneCount(m, 1030, 10), 3);
+  EXPECT_TRUE(PanelBank(m, 1002));
+}
+
 TEST_F(SlotsGame, APullTakesTheCoinsSpinsToTheStopsAndCountsTheWinIn) {
   Begin({{"ANN", 1000}}, 41);
   m.ClearTimeline();
