@@ -24,7 +24,7 @@ const char kNoGameLine[] = "\nNo game chosen: the slot machines close without pl
 
 namespace {
 
-constexpr int kBrown = 6, kBlack = 0, kRed = 4;
+constexpr int kBrown = 6, kBlack = 0, kRed = 4, kGlassColour = 8;
 constexpr int kCoinTone = 440, kCoinToneMs = 80;
 
 casino::MachineSettings Settings() {
@@ -33,7 +33,7 @@ casino::MachineSettings Settings() {
   m.maximumBet = kMaxCoins * kCoinValue;
   m.glassBottom = 230;
   m.panelTop = 290;
-  m.glassColour = 8;
+  m.glassColour = kGlassColour;
   m.buttonTop = 240;
   m.buttonCount = 5;
   m.buttonLeft = 86;
@@ -77,7 +77,8 @@ int AskForMachine() {
 void LoadPictures() {
   for (int s = kFirstSymbol; s <= kLastSymbol; ++s)
     LoadPicture(SymbolFile(s), kSymbolSize, kSymbolSize, kBlankSymbolColour, g.symbols[s - kFirstSymbol]);
-  LoadPicture(LabelFile(g.machine), kLabelWidth, LabelHeight(g.machine), 8, g.label);
+  // A missing label leaves the glass showing where it would be.
+  LoadPicture(LabelFile(g.machine), kLabelWidth, LabelHeight(g.machine), kGlassColour, g.label);
 }
 
 // The seats' money as the roster keeps it: the bank, and the coins of the
