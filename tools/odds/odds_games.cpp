@@ -4,11 +4,13 @@
 
 #include "games/cardroom/cardroom_odds.h"
 #include "games/roulette/roulette_odds.h"
+#include "games/slots/slots_odds.h"
 #include "games/videopoker/poker_odds.h"
 
 const casino::OddsGame kOddsGames[] = {
     {"poker", "draw poker", videopoker::PokerOddsRows, "videopoker"},
     {"roulette", "roulette", roulette::RouletteOddsRows},
     {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
+    {"slots", "slot machines (Fruits, Bars, Bars & Sevens)", slots::SlotsOddsRows},
 };
 const int kOddsGameCount = static_cast<int>(sizeof kOddsGames / sizeof kOddsGames[0]);
