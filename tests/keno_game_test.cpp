@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/money.h"
+#include "common/program.h"
 #include "common/screen_kit.h"
 #include "common/video_console.h"
 #include "games/keno/keno.h"
@@ -157,6 +158,357 @@ TEST_F(KenoGame, StartScreenShowsTheBoardThePaysAndTheCabinet) {
   EXPECT_TRUE(ListBank(m, 2, 500));
   EXPECT_TRUE(PanelBank(m, 1000));
   EXPECT_TRUE(m.PointerVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KenoGame, ArrowsEnterAndClicksMarkAndTheCursorWraps) {
+  Begin({{"ANN", 1000}});
+  // Left from 1 wraps to 10, up from row 1 to row 8: 80.
+  m.ExtKey(pc::kLeft);
+  m.ExtKey(pc::kUp);
+  m.Run();
+  EXPECT_TRUE(CursorShown(m, 80, kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 1, kLightCyan));
+  m.ExtKey(pc::kRight);  // 80 -> 71
+  m.Run();
+  EXPECT_TRUE(CursorShown(m, 71, kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 80, kLightCyan));
+  m.ExtKey(pc::kDown);   // bottom row -> top row
+  m.Run();
+  EXPECT_TRUE(CursorShown(m, 1, kLightMagenta));
+  Press("\r");
+  EXPECT_TRUE(NumberShown(m, 1, kLightRed));
+  EXPECT_TRUE(PickedShown(m, 1));
+  EXPECT_TRUE(PayShown(m, 1, "    3"));
+  EXPECT_TRUE(PayShown(m, 2, "   --"));
+  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));  // no last bet: PLAY stays off
+  // A click in the ten-pixel gap under 35 takes 35, with its tick.
+  m.ClearTimeline();
+  m.Click(CellX(35) + 20, 150);
+  m.Run();
+  EXPECT_TRUE(CursorShown(m, 35, kLightMagenta));
+  EXPECT_TRUE(NumberShown(m, 35, kLightRed));
+  ASSERT_EQ(m.Tones().size(), 1u);
+  EXPECT_EQ(m.Tones()[0].hz, 1200);
+  EXPECT_EQ(m.Tones()[0].ms, 25);
+  EXPECT_TRUE(PayShown(m, 2, "   15"));
+  // Enter again on 35 unmarks it; the other keys do nothing.
+  Press("\rXZN9");
+  m.ExtKey(pc::kF10);
+  m.Run();
+  EXPECT_TRUE(NumberShown(m, 35, kWhite));
+  EXPECT_TRUE(PickedShown(m, 1));
+  EXPECT_TRUE(CursorShown(m, 35, kLightMagenta));
+  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
+}
+
+TEST_F(KenoGame, NoEleventhMark) {
+  Begin({{"ANN", 1000}});
+  Mark({2, 4, 6, 8, 10, 12, 14, 16, 18, 20});
+  EXPECT_TRUE(PickedShown(m, 10));
+  EXPECT_TRUE(PayShown(m, 10, "10000"));
+  EXPECT_TRUE(PayShown(m, 5, "    5"));
+  EXPECT_TRUE(PayShown(m, 4, "   --"));
+  Mark({22});
+  EXPECT_TRUE(NumberShown(m, 22, kWhite));
+  EXPECT_TRUE(PickedShown(m, 10));
+  Mark({20, 22});  // one off, then the other may go on
+  EXPECT_TRUE(NumberShown(m, 20, kWhite));
+  EXPECT_TRUE(NumberShown(m, 22, kLightRed));
+  EXPECT_TRUE(PickedShown(m, 10));
+}
+
+TEST_F(KenoGame, ClearNumbersTurnsTheCoinButtonsOff) {
+  Begin({{"ANN", 1000}});
+  Mark({5, 50});
+  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
+  Press("C");
+  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
+  EXPECT_TRUE(NumberShown(m, 5, kWhite));
+  EXPECT_TRUE(NumberShown(m, 50, kWhite));
+  EXPECT_TRUE(PickedShown(m, 0));
+  for (int h = 1; h <= 10; ++h) EXPECT_TRUE(PayShown(m, h, "   --")) << h;
+  Press("OMP");  // off: nothing goes in
+  EXPECT_TRUE(PanelBank(m, 1000));
+  Mark({7});
+  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
+}
+
+// Every tone and pause of one play of one number hit on one coin: the coin,
+// twenty numbers with a tick each and 100 ms after it, the count-up coin by
+// coin, the winnings set exact, the winner text flashing.
+TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
+  Begin({{"ANN", 1000}});
+  Mark({33});
+  const std::vector<int> twenty = TwentyWith({2, 33});
+  m.RandomValues(Drawing(twenty));
+  m.ClearTimeline();
+  Press("OP");
+  m.SavePng("/tmp/keno-one-of-one.png");
+  std::vector<std::string> got;
+  const std::vector<pc::test::Event>& t = m.Timeline();
+  for (size_t i = 0; i < t.size(); ++i) {
+    using pc::test::Event;
+    if (t[i].kind == Event::kToneOn && i + 2 < t.size() && t[i + 1].kind == Event::kDelay &&
+        t[i + 2].kind == Event::kToneOff) {
+      got.push_back("T" + std::to_string(t[i].value) + " " + std::to_string(t[i + 1].value));
+      i += 2;
+    } else if (t[i].kind == Event::kDelay) {
+      got.push_back("d" + std::to_string(t[i].value));
+    } else {
+      got.push_back("?");
+    }
+  }
+  std::vector<std::string> want = {"T480 80"};
+  for (int n : twenty) {
+    want.push_back(n == 33 ? "T1200 25" : "T50 25");
+    want.push_back("d100");
+  }
+  for (int i = 1; i <= 3; ++i) {
+    want.push_back("T" + std::to_string(1000 + 10 * i) + " 10");
+    want.push_back("d20");
+    want.push_back("d10");
+  }
+  want.push_back("d20");
+  want.push_back("d20");
+  for (int i = 0; i < 6; ++i) want.push_back("d250");
+  EXPECT_EQ(got, want);
+  EXPECT_TRUE(NumberShown(m, 33, kLightBlue));
+  EXPECT_TRUE(NumberShown(m, 2, kBlack));
+  EXPECT_TRUE(NumberShown(m, 1, kBlack));
+  EXPECT_TRUE(NumberShown(m, 80, kWhite));
+  EXPECT_TRUE(HitsShown(m, 1, 20));
+  EXPECT_TRUE(WinnerShown(m));
+  EXPECT_TRUE(PanelWinnings(m, 3));
+  EXPECT_TRUE(PanelBank(m, 1002));
+  EXPECT_TRUE(ListBank(m, 1, 1002));
+  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 3, 0, 0}));
+  // Settled, then saved: the roster already holds the win.
+  EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 1002);
+}
+
+TEST_F(KenoGame, TenOfTenOnFourCoinsPaysFortyThousandInTenSteps) {
+  Begin({{"ANN", 1000}});
+  const std::vector<int> ten = {1, 12, 23, 34, 45, 56, 67, 78, 79, 80};
+  Mark(ten);
+  m.RandomValues(Drawing(TwentyWith(ten)));
+  m.ClearTimeline();
+  Press("M");
+  std::vector<int> ticks;
+  for (const pc::test::Tone& t : m.Tones())
+    if (t.hz > 1000 && t.ms == 10) ticks.push_back(t.hz);
+  EXPECT_EQ(ticks, (std::vector<int>{1010, 1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100}));
+  int coinTones = 0;
+  for (const pc::test::Tone& t : m.Tones()) coinTones += t.hz == 440 && t.ms == 80;
+  EXPECT_EQ(coinTones, 4);
+  for (int n : ten) EXPECT_TRUE(NumberShown(m, n, kLightBlue)) << n;
+  EXPECT_TRUE(HitsShown(m, 10, 20));
+  EXPECT_TRUE(PanelWinnings(m, 40000));
+  EXPECT_TRUE(PanelBank(m, 1000 - 4 + 40000));
+  EXPECT_TRUE(TextAt(m, 408, P + 26, "Coins In:", kWhite));
+  EXPECT_TRUE(TextAt(m, 532, P + 26, "  4", kWhite));
+  EXPECT_TRUE(WinnerShown(m));
+  Press("Q");
+  ASSERT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 40996);
+  EXPECT_EQ(RosterBet(file, 1), 4);
+}
+
+// An odd win over a hundred coins: ten steps of a tenth, then the exact win.
+TEST_F(KenoGame, AWinOverAHundredCoinsEndsOnTheExactAmount) {
+  Begin({{"ANN", 1000}});
+  const std::vector<int> eight = {1, 2, 3, 4, 5, 6, 7, 8};
+  Mark(eight);
+  m.RandomValues(Drawing(TwentyWith({1, 2, 3, 4, 5, 6, 7}, {8})));  // seven of eight
+  Press("OOOP");
+  EXPECT_TRUE(PanelWinnings(m, 4956));  // 1652 x 3
+  EXPECT_TRUE(PanelBank(m, 1000 - 3 + 4956));
+  EXPECT_TRUE(NumberShown(m, 8, kLightRed));  // marked, not drawn
+}
+
+TEST_F(KenoGame, FiveMarkedTwoHitPaysNothingAndCountsAsADrawNotPaid) {
+  Begin({{"ANN", 1000}}, /*sound=*/1, /*effects=*/0);
+  const std::vector<uint8_t> before = m.ReadFile("ballpick.dat");
+  Mark({10, 20, 30, 40, 50});
+  const std::vector<int> twenty = TwentyWith({10, 20}, {30, 40, 50});
+  m.RandomValues(Drawing(twenty));
+  m.ClearTimeline();
+  Press("M");
+  EXPECT_TRUE(HitsShown(m, 2, 20));
+  EXPECT_TRUE(WinnerGone(m));
+  EXPECT_TRUE(PanelBank(m, 996));
+  EXPECT_TRUE(PanelWinnings(m, 0));
+  for (const pc::test::Tone& t : m.Tones()) EXPECT_NE(t.hz, 1000) << "a win counted";
+  int coinTones = 0;
+  for (const pc::test::Tone& t : m.Tones()) coinTones += t.hz == 440;
+  EXPECT_EQ(coinTones, 4);  // without effects the tones still sound, the coins go in at once
+  Press("Q");
+  ASSERT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("ballpick.dat");
+  ASSERT_EQ(file.size(), 400u);
+  for (int r = 1; r <= 80; ++r) {
+    bool drawn = false;
+    for (int n : twenty) drawn = drawn || n == r;
+    EXPECT_EQ(Record(file, r), Record(before, r) + (drawn ? 1 : 0)) << r;
+  }
+  EXPECT_EQ(Record(file, 81), Record(before, 81) + 1);
+  EXPECT_EQ(Record(file, 82), Record(before, 82));
+  EXPECT_EQ(Record(file, 83), Record(before, 83) + 1);
+  for (int r = 84; r <= 100; ++r) EXPECT_EQ(Record(file, r), Record(before, r)) << r;
+}
+
+TEST_F(KenoGame, MarksSurviveTheTurnAndEachSeatKeepsItsOwn) {
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  Mark({7, 8});
+  m.RandomValues(Drawing(TwentyWith({7}, {8})));
+  Press("OP");
+  EXPECT_TRUE(NumberShown(m, 7, kLightBlue));
+  Press("N");
+  // BOB's board: nothing marked; ANN's drawn numbers are gone.
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", kWhite));
+  for (int n = 1; n <= 80; ++n) ASSERT_TRUE(NumberShown(m, n, kWhite)) << n;
+  EXPECT_TRUE(PickedShown(m, 0));
+  EXPECT_TRUE(HitsShown(m, 0, 0));
+  EXPECT_TRUE(WinnerGone(m));
+  EXPECT_TRUE(PanelWinnings(m, 0));
+  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
+  EXPECT_TRUE(CursorShown(m, 1, kLightMagenta));
+  Mark({60});
+  Press("S");  // BOB skips: back to ANN, marks as she left them
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "ANN", kWhite));
+  EXPECT_TRUE(NumberShown(m, 7, kLightRed));
+  EXPECT_TRUE(NumberShown(m, 8, kLightRed));
+  EXPECT_TRUE(NumberShown(m, 60, kWhite));
+  EXPECT_TRUE(PickedShown(m, 2));
+  EXPECT_TRUE(PayShown(m, 2, "   15"));
+  EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", kWhite));
+  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 1, 1, 1}));  // PLAY plays her last coin again
+  m.RandomValues(Drawing(TwentyWith({}, {7, 8})));
+  Press("P");
+  EXPECT_TRUE(PanelBank(m, 1000 - 1 + 0 - 1));
+  Press("N");
+  EXPECT_TRUE(NumberShown(m, 60, kLightRed));  // BOB's mark of his skipped turn
+  EXPECT_TRUE(ListBank(m, 1, 998));
+}
+
+TEST_F(KenoGame, PlayReplaysTheLastBetAtOnceAndOneCoinStartsANewOne) {
+  Begin({{"ANN", 1000}});
+  Mark({11});
+  m.RandomValues(Drawing(TwentyWith({}, {11})));
+  Press("OOOP");
+  EXPECT_TRUE(PanelBank(m, 997));
+  Press("N");
+  EXPECT_TRUE(PayShown(m, 1, "    9"));  // the pay line for the last bet
+  m.RandomValues(Drawing(TwentyWith({}, {11})));
+  m.ClearTimeline();
+  Press("P");
+  EXPECT_TRUE(PanelBank(m, 994));
+  for (const pc::test::Tone& t : m.Tones()) EXPECT_NE(t.hz, 440) << "a coin tone in a replay";
+  Press("N");
+  Press("O");  // a new bet of one coin; QUIT and SKIP TURN go off
+  EXPECT_TRUE(TextAt(m, 532, P + 26, "  1", kWhite));
+  EXPECT_TRUE(PanelBank(m, 993));
+  EXPECT_TRUE(PayShown(m, 1, "    3"));
+  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 1}));
+  Press("QSC");  // off or doing nothing while coins go in
+  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 1}));
+  EXPECT_TRUE(NumberShown(m, 11, kLightRed));
+  m.RandomValues(Drawing(TwentyWith({}, {11})));
+  Press("M");  // three more: the draw starts at four
+  EXPECT_TRUE(PanelBank(m, 990));
+  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 3, 0, 0}));
+}
+
+void CloseWindow(Machine& m) {
+  m.CloseWindow();
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
+}
+
+TEST_F(KenoGame, ClosingWhileCoinsGoInGivesThemBack) {
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  Mark({4});
+  m.RandomValues(Drawing(TwentyWith({4})));
+  Press("OOP");  // ANN: 2 coins, one of one: 6
+  Press("N");
+  Mark({5});
+  Press("OO");   // BOB: two coins in, then the window closes
+  CloseWindow(m);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1004);
+  EXPECT_EQ(RosterBet(file, 1), 2);
+  EXPECT_EQ(RosterBank(file, 2), 500);
+  EXPECT_EQ(RosterBet(file, 2), 0);
+  const std::vector<uint8_t> stats = m.ReadFile("ballpick.dat");
+  EXPECT_EQ(Record(stats, 81), 1);
+  EXPECT_EQ(Record(stats, 82), 1);
+}
+
+TEST_F(KenoGame, ClosingAfterTheDrawKeepsItsWin) {
+  Begin({{"ANN", 1000}});
+  Mark({4, 5});
+  m.RandomValues(Drawing(TwentyWith({4, 5})));
+  Press("M");
+  CloseWindow(m);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1000 - 4 + 60);
+  EXPECT_EQ(RosterBet(file, 1), 4);
+}
+
+// A close while the numbers come out: the draw runs on to its twenty without
+// the screen and is paid; the statistics count the whole draw.
+TEST(KenoClose, ADrawUnderWayIsFinishedAndPaid) {
+  struct Case {
+    const char* what;
+    std::vector<int> marks;
+    std::vector<int> shown;   // numbers out before the close
+    std::vector<int> rest;    // what the rest of the draw brings first
+    double bet, bank;
+  } cases[] = {
+      {"a hit already shown, a second to come", {1, 2}, {1, 9}, {2}, 3, 1000 - 3 + 45},
+      {"nothing shown yet", {1}, {}, {1}, 4, 1000 - 4 + 12},
+      {"no win possible any more", {1, 2, 3, 4, 5}, {1, 6, 7}, {}, 1, 999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine m;
+    casino::BeginProgram(casino::ProgramId::kBallpick);
+    keno::g = keno::KenoState{};
+    casino::console = casino::VideoConsole{};
+    casino::console.settings.coinValue = 1;
+    casino::console.count = 1;
+    casino::console.current = 1;
+    casino::console.seat[1].bank = 1000 - c.bet;
+    casino::console.seat[1].bet = c.bet;
+    for (int n : c.marks) keno::ToggleMark(keno::g.marks[1], n);
+    keno::g.stage = keno::Stage::kDrawing;
+    keno::CountRecord(keno::g.stats, keno::kDrawsRecord);
+    for (int n : c.shown) {
+      m.RandomValues({n - 1});
+      const int drawn = keno::DrawNext(keno::g.draw, keno::g.marks[1], [](void*, int k) { return pc::Random(k); }, nullptr);
+      keno::CountRecord(keno::g.stats, drawn);
+    }
+    // The rest brings c.rest first and none of the other marks.
+    std::vector<int> avoid = c.shown;
+    for (int n : c.marks) avoid.push_back(n);
+    const std::vector<int> rest = TwentyWith(c.rest, avoid);
+    m.RandomValues(Drawing(rest));
+    keno::FinishPlayForClose();
+    EXPECT_EQ(keno::g.draw.count, 20);
+    EXPECT_EQ(casino::console.seat[1].bank, c.bank);
+    int32_t sum = 0;
+    for (int r = 1; r <= 80; ++r) sum += keno::g.stats.record[r];
+    EXPECT_EQ(sum, 20);
+    EXPECT_EQ(keno::g.stats.record[81], 1);
+    EXPECT_EQ(keno::g.stats.record[82] + keno::g.stats.record[83], 1);
+    EXPECT_EQ(keno::g.stats.record[82], c.bank > 1000 - c.bet ? 1 : 0);
+    EXPECT_EQ(keno::g.stage, keno::Stage::kIdle);
+  }
 }
 
 }  // namespace

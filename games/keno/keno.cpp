@@ -378,10 +378,17 @@ void SaveAndEnd() {
   WriteBallpickData();
 }
 
-// Closing the window: coins of a play not yet drawn go back; a draw under
-// way is run to its end and paid; then the roster and the statistics are
-// written and the program ends.
+// Closing the window: the play is finished as a close leaves it, then the
+// roster and the statistics are written and the program ends.
 void OnClose() {
+  FinishPlayForClose();
+  SaveAndEnd();
+  pc::Exit(0);
+}
+
+}  // namespace
+
+void FinishPlayForClose() {
   casino::ConsoleSeat& s = Seat();
   switch (g.stage) {
     case Stage::kCoins:
@@ -405,11 +412,7 @@ void OnClose() {
   g.stage = Stage::kIdle;
   g.coinsTaken = 0;
   g.win = 0;
-  SaveAndEnd();
-  pc::Exit(0);
 }
-
-}  // namespace
 
 int Run() {
   casino::BeginProgram(casino::ProgramId::kBallpick);

@@ -32,6 +32,12 @@ struct KenoState {
 };
 extern KenoState g;
 
+// The window's close at any moment of a turn, apart from the screen and the
+// files: coins of a play not yet drawn go back to the bank; a draw under way
+// is run to its end (the rest of the twenty without the screen, counted in
+// the statistics) and paid; a settled win not yet in the bank goes in.
+void FinishPlayForClose();
+
 // The glass.
 void DrawBoard();
 void DrawNumber(int n, int colour);
