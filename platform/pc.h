@@ -59,8 +59,34 @@ void CloseDisplay();
 // and ends. Without a handler the program simply ends.
 void SetCloseHandler(void (*handler)());
 
+// Asked first when the window is closed: a gate that returns true holds the
+// close (a play whose result has begun to show must run to its end), and the
+// backend goes back to the program, which then ends by itself. A second close
+// while one is held is ignored.
+void SetCloseGate(bool (*gate)());
+bool HoldClose();  // asks the gate (false without one): true holds the close
+
+// While hurried, pauses and tones take no time: a play that finishes after the
+// window was closed runs to its end at once.
+void SetHurry(bool on);
+bool Hurried();
+
 // Ends the program with an exit code (from anywhere inside it).
 [[noreturn]] void Exit(int code);
+
+// What the shared library checks as any program ends, however it ends: the
+// filter gets the exit code the program chose and returns the one it ends
+// with (a roster left unwritten turns 0 into 1). Backends end through
+// FinalExitCode.
+void SetExitFilter(int (*filter)(int code));
+int FinalExitCode(int code);
+
+// The display connection is gone (the X server died): the program can
+// neither draw nor take input. The backend calls this handler, which saves
+// what the last settled round left without drawing anything, and then ends
+// the program with status 1.
+void SetDisplayLostHandler(void (*handler)());
+void (*DisplayLostHandler())();
 
 // The window title: the program's name.
 void SetTitle(const std::string& title);

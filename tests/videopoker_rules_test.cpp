@@ -141,3 +141,39 @@ TEST(PokerReturn, TheHousesTableOnFiveCoins) {
 
 }  // namespace
 }  // namespace videopoker
+
+// Each value the machine cannot play, and each one the file lacks, takes the
+// machine's own; what it can play stays, to the edge of what it can.
+TEST(MendHouseRules, ValuesOutsideWhatTheMachinePlays) {
+  using videopoker::kDefaultHouseRules;
+  struct Case {
+    int value;
+    int32_t given;
+    bool kept;
+  };
+  const Case cases[] = {
+      {11, 1, true},     {11, 5, true},     {11, 0, false},      {11, 6, false},
+      {11, -1, false},   {1, 0, true},      {1, -1, false},      {1, 800, true},
+      {1, 801, false},   {9, 1000, true},   {9, 1001, false},    {10, 4000, true},
+      {10, 4001, false}, {10, 0xFFFF, false},  // the low 16 bits: -1
+      {3, 0x10003, true},  // the low 16 bits: 3
+      {12, 7, true},     {13, -5, true},
+  };
+  for (const Case& c : cases) {
+    int32_t values[videopoker::kHouseValues + 1];
+    for (int i = 0; i <= videopoker::kHouseValues; ++i) values[i] = kDefaultHouseRules[i];
+    values[c.value] = c.given;
+    int32_t rules[videopoker::kHouseValues + 1];
+    const int mended = videopoker::MendHouseRules(values, videopoker::kHouseValues, rules);
+    EXPECT_EQ(rules[c.value], c.kept ? c.given : kDefaultHouseRules[c.value]) << c.value << " " << c.given;
+    EXPECT_EQ(mended, c.kept ? 0 : 1 << c.value) << c.value << " " << c.given;
+  }
+  // A short section: the values it lacks are the machine's, and not counted
+  // as mended.
+  const int32_t shortSection[4] = {0, 7, 8, 9};
+  int32_t rules[videopoker::kHouseValues + 1];
+  EXPECT_EQ(videopoker::MendHouseRules(shortSection, 3, rules), 0);
+  EXPECT_EQ(rules[1], 7);
+  EXPECT_EQ(rules[3], 9);
+  for (int i = 4; i <= videopoker::kHouseValues; ++i) EXPECT_EQ(rules[i], kDefaultHouseRules[i]) << i;
+}
