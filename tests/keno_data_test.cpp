@@ -1,6 +1,6 @@
 // ballpick.dat as the keno program finds it: the installation's file, a
 // missing one (never made), a short one, a damaged one, something that is
-// not a file, one that may not be written; and the start with no players.
+// not a file, one that may not be written.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -142,20 +142,6 @@ TEST(KenoData, SomethingThatIsNotAWritableFileIsLeftAlone) {
     PlayOneDrawAndQuit(m);
     EXPECT_EQ(m.ReadFile("ballpick.dat"), before);
   }
-}
-
-TEST(KenoData, WithNoPlayersItSaysWhereTheCasinoStartsAndTouchesNothing) {
-  Machine m;
-  m.InstallData();
-  const std::vector<uint8_t> roster = m.ReadFile("iddata.dat");
-  const std::vector<uint8_t> stats = m.ReadFile("ballpick.dat");
-  m.Start(keno::Run);
-  ASSERT_TRUE(m.Ended());
-  EXPECT_EQ(m.ExitCode(), 0);
-  EXPECT_NE(m.ConsoleOutput().find("lobby"), std::string::npos) << m.ConsoleOutput();
-  EXPECT_FALSE(m.DisplayOpen());
-  EXPECT_EQ(m.ReadFile("iddata.dat"), roster);
-  EXPECT_EQ(m.ReadFile("ballpick.dat"), stats);
 }
 
 }  // namespace

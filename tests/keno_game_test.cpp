@@ -67,11 +67,6 @@ bool PayShown(const Machine& m, int h, const std::string& text) {
   const int i = (h - 1) / 5 + 1, j = (h - 1) % 5 + 1;
   return TextAt(m, 93 * j + 4, 10 * i + 14, Two(h), kDarkGrey) && TextAt(m, 93 * j + 44, 10 * i + 14, text, kDarkGrey);
 }
-std::string Five(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%5d", n);
-  return buf;
-}
 
 bool MoneyAt(const Machine& m, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
@@ -109,9 +104,9 @@ std::vector<int> TwentyWith(const std::vector<int>& first, const std::vector<int
 
 class KenoGame : public ::testing::Test {
  protected:
-  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1) {
+  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1, int gameId = 12) {
     m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, 12, sound, effects));
+    m.WriteFile("iddata.dat", MakeRoster(players, gameId, sound, effects));
     ASSERT_TRUE(m.Start(keno::Run));
   }
   void Press(const std::string& keys) {
@@ -291,7 +286,7 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
 }
 
 TEST_F(KenoGame, TenOfTenOnFourCoinsPaysFortyThousandInTenSteps) {
-  Begin({{"ANN", 1000}});
+  Begin({{"ANN", 1000}}, 1, 1, /*gameId=*/23);  // started after roulette: keno all the same
   const std::vector<int> ten = {1, 12, 23, 34, 45, 56, 67, 78, 79, 80};
   Mark(ten);
   m.RandomValues(Drawing(TwentyWith(ten)));
@@ -316,6 +311,7 @@ TEST_F(KenoGame, TenOfTenOnFourCoinsPaysFortyThousandInTenSteps) {
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
   EXPECT_EQ(RosterBank(file, 1), 40996);
   EXPECT_EQ(RosterBet(file, 1), 4);
+  EXPECT_EQ(file[1], 12);
 }
 
 // An odd win over a hundred coins: ten steps of a tenth, then the exact win.
@@ -458,6 +454,47 @@ TEST_F(KenoGame, ClosingAfterTheDrawKeepsItsWin) {
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
   EXPECT_EQ(RosterBank(file, 1), 1000 - 4 + 60);
   EXPECT_EQ(RosterBet(file, 1), 4);
+}
+
+// The window closed while the numbers come out or the win is counted: the
+// draw runs on at once to its end, is paid, and the roster and the
+// statistics are saved before the program ends.
+TEST_F(KenoGame, ClosingDuringTheDrawFinishesAndPaysIt) {
+  struct Case {
+    const char* what;
+    int afterMs;
+  } cases[] = {{"at the third number", 300}, {"at the last number", 2550}, {"while the win is counted", 2700}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine machine;
+    machine.InstallData();
+    machine.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 50}}, 12));
+    ASSERT_TRUE(machine.Start(keno::Run));
+    machine.Click(CellX(33) + 20, CellY(33) + 10);
+    machine.Keys("OO");
+    machine.Run();
+    machine.RandomValues(Drawing(TwentyWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 33})));
+    const uint64_t start = machine.NowMs();
+    machine.CloseWindowAtMs(start + static_cast<uint64_t>(c.afterMs));
+    machine.Keys("OPNQ");  // what would follow never comes
+    machine.Run();
+    ASSERT_TRUE(machine.Ended());
+    // From the close on, the rest ran at once.
+    EXPECT_LT(machine.NowMs(), start + static_cast<uint64_t>(c.afterMs) + 130);
+    EXPECT_EQ(machine.ExitCode(), 0);
+    const std::vector<uint8_t> file = machine.ReadFile("iddata.dat");
+    EXPECT_EQ(RosterBank(file, 1), 1000 - 3 + 9);
+    EXPECT_EQ(RosterBet(file, 1), 3);
+    EXPECT_EQ(RosterBank(file, 2), 50);
+    const std::vector<uint8_t> stats = machine.ReadFile("ballpick.dat");
+    int32_t sum = 0;
+    for (int r = 1; r <= 80; ++r) sum += Record(stats, r);
+    EXPECT_EQ(sum, 20);
+    EXPECT_EQ(Record(stats, 33), 1);
+    EXPECT_EQ(Record(stats, 81), 1);
+    EXPECT_EQ(Record(stats, 82), 1);
+    EXPECT_EQ(Record(stats, 83), 0);
+  }
 }
 
 // A close while the numbers come out: the draw runs on to its twenty without

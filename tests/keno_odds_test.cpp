@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "games/keno/keno_odds.h"
 #include "games/keno/keno_rules.h"
@@ -39,18 +40,33 @@ TEST(KenoOdds, TheReturnOfEachNumberOfSpots) {
   // Worked out by hand from the pay table: sum over hits of chance x pay.
   const double want[11] = {0,       75.0,    90.189873, 91.577410, 92.027909, 91.930222,
                            92.668091, 115.161655, 92.310490, 92.001419, 92.551062};
-  const std::vector<OddsRow> rows = KenoOddsRows();
-  ASSERT_EQ(rows.size(), 10u);
+  casino::OddsBook book;
+  ASSERT_TRUE(KenoOddsRows("/nonexistent", book));  // nothing of the installation is read
+  // Each number of spots, then its hits 0..spots whose shares add up to it.
+  size_t i = 0;
   for (int spots = 1; spots <= 10; ++spots) {
-    const OddsRow& r = rows[static_cast<size_t>(spots - 1)];
+    ASSERT_LT(i, book.rows.size());
+    const casino::OddsRow& r = book.rows[i++];
+    EXPECT_EQ(r.game, "keno");
+    EXPECT_EQ(r.bet, std::to_string(spots) + (spots == 1 ? " spot" : " spots"));
     EXPECT_NEAR(r.returnPercent, want[spots], 5e-6) << r.bet;
     EXPECT_EQ(r.standardError, 0);
     EXPECT_EQ(r.rounds, 0);
+    double shares = 0;
+    for (int h = 0; h <= spots; ++h) {
+      ASSERT_LT(i, book.rows.size());
+      const casino::OddsRow& hit = book.rows[i++];
+      EXPECT_EQ(hit.bet.rfind(r.bet + ", " + std::to_string(h) + (h == 1 ? " hit (" : " hits ("), 0), 0u) << hit.bet;
+      EXPECT_NEAR(hit.returnPercent, 100 * HitChance(spots, h) * Pay(spots, h), 1e-9) << hit.bet;
+      shares += hit.returnPercent;
+    }
+    EXPECT_NEAR(shares, r.returnPercent, 1e-9);
   }
+  EXPECT_EQ(i, book.rows.size());
   // The house's seven-spot row returns more than it takes.
-  EXPECT_GT(rows[6].returnPercent, 100);
-  EXPECT_EQ(rows[0].bet, "Video keno, 1 spot");
-  EXPECT_EQ(rows[9].bet, "Video keno, 10 spots");
+  EXPECT_GT(100 * MeanPay(7), 100);
+  EXPECT_EQ(book.rows[1].bet, "1 spot, 0 hits (75 % of draws)");
+  EXPECT_EQ(book.rows[2].bet, "1 spot, 1 hit (25 % of draws)");
 }
 
 struct Generator {

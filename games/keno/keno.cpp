@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "common/committed_play.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -287,13 +288,14 @@ void PayWin() {
     casino::CountUpWinnings(units, coin, ShowWinner);
 }
 
-// Once the first number shows, the play is committed: from here a close runs
-// the draw to its end and pays it.
+// Once the first number shows, the play is committed: a close from here runs
+// the draw to its end at once, pays it and saves before the program ends.
 void TheDraw() {
   casino::ConsoleSeat& s = Seat();
   const Marks& marks = SeatMarks();
   SetPhase(Phase::kDraw);
   g.stage = Stage::kDrawing;
+  casino::BeginCommittedPlay(' ');
   StartDraw(g.draw);
   casino::SetSeatWinnings(0);
   CountRecord(g.stats, kDrawsRecord);
@@ -327,6 +329,7 @@ void TheDraw() {
   console.savedBet = s.bet;
   casino::StoreSeatsInRoster();
   casino::WriteRoster();
+  casino::EndCommittedPlay();
 }
 
 void PassTurn() {
@@ -418,13 +421,10 @@ int Run() {
   casino::BeginProgram(casino::ProgramId::kBallpick);
   g = KenoState{};
   casino::ReadRoster();
-  if (casino::roster.PlayerCount == 0) {
-    pc::ConsoleWrite("Video Keno has no players: the casino starts from the launcher, lobby.\n");
-    return 0;
-  }
+  casino::RequirePlayers();
+  casino::TakeOwnGameId({kGameId}, kGameId);
   casino::StartGraphics();
   casino::ResetPointer();
-  if (casino::roster.GameId != kGameId) casino::roster.GameId = kGameId;
   casino::ReadHouseRules();  // read as every machine does; keno uses none of it
   ReadBallpickData();
 

@@ -1,5 +1,8 @@
 #include "games/keno/keno_odds.h"
 
+#include <cstdio>
+#include <string>
+
 #include "games/keno/keno_rules.h"
 
 namespace keno {
@@ -41,13 +44,19 @@ double PayVariance(int spots) {
   return static_cast<double>(sum / AllDraws());
 }
 
-std::vector<OddsRow> KenoOddsRows() {
-  std::vector<OddsRow> rows;
+bool KenoOddsRows(const char*, casino::OddsBook& book) {
+  // The pay table is the program's own; nothing in the installation changes it.
   for (int spots = 1; spots <= kMaxSpots; ++spots) {
-    const std::string name = "Video keno, " + std::to_string(spots) + (spots == 1 ? " spot" : " spots");
-    rows.push_back({name, 1.0, 100.0 * MeanPay(spots), 0.0, 0});
+    const std::string name = std::to_string(spots) + (spots == 1 ? " spot" : " spots");
+    casino::AddExactRow(book, "keno", name, 1.00, 100.0 * MeanPay(spots));
+    for (int h = 0; h <= spots; ++h) {
+      char bet[96];
+      std::snprintf(bet, sizeof bet, "%s, %d %s (%.6g %% of draws)", name.c_str(), h, h == 1 ? "hit" : "hits",
+                    100.0 * HitChance(spots, h));
+      casino::AddExactRow(book, "keno", bet, 1.00, 100.0 * HitChance(spots, h) * Pay(spots, h));
+    }
   }
-  return rows;
+  return true;
 }
 
 std::vector<HitRow> KenoHitRows() {

@@ -3,19 +3,11 @@
 // table is the program's own. Not used in play: the odds book prints it.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
-namespace keno {
+#include "common/odds_book.h"
 
-// One row of the odds book: the return of a bet per unit staked.
-struct OddsRow {
-  std::string bet;
-  double stake;            // coins the row is worked out for
-  double returnPercent;    // mean pay per coin bet, in percent
-  double standardError;    // 0: exact
-  long rounds;             // 0: exact
-};
+namespace keno {
 
 // How many of the C(80, 20) draws give `hits` hits on `spots` marked numbers.
 uint64_t DrawsWithHits(int spots, int hits);
@@ -25,8 +17,10 @@ double HitChance(int spots, int hits);
 double MeanPay(int spots);
 double PayVariance(int spots);
 
-// The return of 1..10 spots (any number of coins returns the same).
-std::vector<OddsRow> KenoOddsRows();
+// The odds book's rows: the return of 1..10 spots (any number of coins
+// returns the same), each followed by one row per number of hits with its
+// chance in the name and its share of the return in the figure.
+bool KenoOddsRows(const char* dir, casino::OddsBook& book);
 
 // The chance of each number of hits on each number of spots, with its pay.
 struct HitRow {
