@@ -285,6 +285,39 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
   EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 1002);
 }
 
+// Sound off: no tone and no tone's length, the fixed pauses stay; effects
+// off as well: the win at once and no flashing.
+TEST_F(KenoGame, WithoutSoundOnlyTheFixedPausesRemain) {
+  for (int effects = 0; effects <= 1; ++effects) {
+    SCOPED_TRACE(effects ? "effects on" : "effects off");
+    Machine machine;
+    machine.InstallData();
+    machine.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 12, /*sound=*/0, effects));
+    ASSERT_TRUE(machine.Start(keno::Run));
+    machine.Click(CellX(9) + 20, CellY(9) + 10);
+    machine.Run();
+    machine.RandomValues(Drawing(TwentyWith({9})));
+    machine.ClearTimeline();
+    machine.Keys("OOP");
+    machine.Run();
+    EXPECT_TRUE(machine.Tones().empty());
+    std::vector<int> want(20, 100);
+    if (effects) {
+      for (int i = 0; i < 6; ++i) {  // six coins counted
+        want.push_back(20);
+        want.push_back(10);
+      }
+      want.push_back(20);
+      want.push_back(20);
+      for (int i = 0; i < 6; ++i) want.push_back(250);
+    }
+    EXPECT_EQ(machine.Delays(), want);
+    EXPECT_TRUE(PanelWinnings(machine, 6));
+    EXPECT_TRUE(PanelBank(machine, 1004));
+    EXPECT_TRUE(WinnerShown(machine));
+  }
+}
+
 TEST_F(KenoGame, TenOfTenOnFourCoinsPaysFortyThousandInTenSteps) {
   Begin({{"ANN", 1000}}, 1, 1, /*gameId=*/23);  // started after roulette: keno all the same
   const std::vector<int> ten = {1, 12, 23, 34, 45, 56, 67, 78, 79, 80};
