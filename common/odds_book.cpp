@@ -80,7 +80,7 @@ void WriteOddsTsv(std::FILE* out, const std::vector<OddsRow>& rows) {
 }
 
 void WriteOddsTable(std::FILE* out, const char* title, const std::vector<OddsRow>& rows) {
-  // The bet column as wide as the longest bet, so the figures line up.
+  // The bet column as wide as the game's longest bet.
   int width = 24;
   for (const OddsRow& r : rows)
     if (static_cast<int>(r.bet.size()) > width) width = static_cast<int>(r.bet.size());
@@ -128,7 +128,7 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
   }
   if (wrong || !dir) {
     std::fprintf(err, "usage: odds DIR [GAME] [--tsv]  (games: %s)\n", names.c_str());
-    return 2;
+    return 1;
   }
   int first = 0, last = gameCount - 1;
   if (only) {

@@ -108,21 +108,13 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
   const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const auto all = Rows(r.out);
-  // Draw poker and roulette here; the other games' rows are checked by their
-  // own tests (keno's below by a few of its figures).
-  std::vector<std::vector<std::string>> rows, keno;
-  for (const auto& row : all) {
-    if (!row.empty() && (row[0] == "poker" || row[0] == "roulette")) rows.push_back(row);
-    if (!row.empty() && row[0] == "keno") keno.push_back(row);
-  }
-  ASSERT_EQ(keno.size(), 75u);  // 1..10 spots, each with its 0..spots hits
-  EXPECT_EQ(keno[0][1], "1 spot");
-  EXPECT_NEAR(std::stod(keno[0][3]), 75.0, 1e-9);
-  for (const auto& row : keno) {
-    if (row[1] == "7 spots") {
-      EXPECT_NEAR(std::stod(row[3]), 115.161655, 1e-6);
-    }
+  // Every row of every game in the six columns; the figures of the two games
+  // counted here are checked below, the other games' in their own tests.
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : Rows(r.out)) {
+    ASSERT_EQ(row.size(), 6u) << r.out;
+    EXPECT_TRUE(row[5] == "exact" || row[5].rfind("simulated ", 0) == 0) << row[5];
+    if (row[0] == "poker" || row[0] == "roulette") rows.push_back(row);
   }
   const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");
   const struct {

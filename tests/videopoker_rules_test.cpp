@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "common/house_rules.h"
 #include "common/program.h"
@@ -133,7 +134,7 @@ TEST(PokerReturn, TheHousesTableOnFiveCoins) {
   casino::ReadHouseRules();
   const int32_t expected[14] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
   for (int i = 1; i <= 13; ++i) EXPECT_EQ(casino::HouseRules[i], expected[i]) << "value " << i;
-  const ReturnFigure r = ExactReturn(BuildPayTable(casino::HouseRules), 5);
+  const ReturnFigure r = ExactReturn(BuildPayTable(casino::HouseRules), 5, static_cast<int>(std::thread::hardware_concurrency()));
   EXPECT_EQ(r.deals, 2598960);
   std::printf("return of the house's table with five coins: %.4f %%\n", 100 * r.ratio);
   EXPECT_NEAR(r.ratio, 0.995439, 0.000002);
