@@ -78,7 +78,11 @@ int Uniform(void* g, int n) { return pc::UniformBelow(Next, g, n); }
 // The machine's own draw and settlement, fresh marks every round, meet the
 // exact return within three standard errors.
 TEST(KenoOdds, ASimulatedSessionMeetsTheBook) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr long kRounds = 60000;
+#else
   constexpr long kRounds = 200000;
+#endif
   for (int spots : {1, 5, 10}) {
     Generator gen{std::mt19937_64(static_cast<uint64_t>(1234 + spots))};
     double paid = 0;

@@ -44,7 +44,12 @@ int32_t FileRecord(const std::vector<uint8_t>& f, int r) {
 }
 
 TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
-  for (int seed = 1; seed <= 6; ++seed) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kSeeds = 3;
+#else
+  constexpr int kSeeds = 6;
+#endif
+  for (int seed = 1; seed <= kSeeds; ++seed) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     const int n = 1 + seed % 4;
     std::vector<testing_support::Player> players;
