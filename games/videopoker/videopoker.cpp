@@ -3,6 +3,7 @@
 #include "games/videopoker/videopoker.h"
 
 #include "common/cards.h"
+#include "common/committed_play.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -123,6 +124,9 @@ char PlayTurn() {
   const double coin = casino::console.settings.coinValue;
   poker.coins = static_cast<int>(casino::console.seat[casino::console.current].bet / coin);
 
+  // From the first card shown the play counts: a close draws with the holds
+  // as they are and pays.
+  casino::BeginCommittedPlay('D');
   casino::ShuffleShoe(1);
   casino::FillDealQueue(kHandSize);
   for (int i = 1; i <= kHandSize; ++i) DealTo(i);
@@ -147,8 +151,9 @@ char PlayTurn() {
   return started;
 }
 
-// Closing the window: the play that runs is called off (its coins go back) or,
-// while a win is counted, paid in full; then the roster is written.
+// Closing the window outside a dealt hand: coins put in for a play not yet
+// dealt go back; then the roster is written. (A close after the deal is held
+// until the hand is drawn and paid.)
 void OnClose() {
   casino::SettleForClose();
   casino::WriteRoster();
