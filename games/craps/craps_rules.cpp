@@ -8,8 +8,46 @@ namespace craps {
 
 namespace {
 
-// Whole dollars of a payout computed in real arithmetic.
-int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
+// Whole dollars of a payout computed in real arithmetic: the conversion
+// truncates toward zero (and needs no call into the maths library).
+int32_t Trunc(double v) { return static_cast<int32_t>(v); }
+double TruncReal(double v) { return static_cast<double>(static_cast<int64_t>(v)); }
+
+// The cells of the layout that can hold a stake; every other cell stays 0.
+// The sums of a roll visit these alone, row by row, with the columns fixed
+// at compile time so the loops unroll.
+constexpr int kNumberColumns[6] = {4, 5, 6, 8, 9, 10};
+constexpr int kBigColumns[2] = {6, 8};
+constexpr int kHardColumns[4] = {4, 6, 8, 10};
+constexpr int kOneRollColumns[7] = {2, 3, 7, 11, 12, 13, 14};
+
+// Calls f(row, col, standing) for every cell that can hold a stake.
+template <typename F>
+inline void ForEachCell(F&& f) {
+#pragma GCC unroll 8
+  for (int r = 1; r <= kOddsRows; ++r) {
+    f(r, kFlat, true);
+#pragma GCC unroll 8
+    for (int c : kNumberColumns) f(r, c, false);
+  }
+  f(kField, kFlat, true);
+#pragma GCC unroll 8
+  for (int c : kNumberColumns) f(kPlace, c, true);
+#pragma GCC unroll 8
+  for (int c : kBigColumns) f(kBig, c, true);
+#pragma GCC unroll 8
+  for (int c : kHardColumns) f(kHard, c, true);
+#pragma GCC unroll 8
+  for (int c : kOneRollColumns) f(kOneRoll, c, true);
+}
+// The cells odds can stand in: behind a bet on a number.
+template <typename F>
+inline void ForEachOddsCell(F&& f) {
+#pragma GCC unroll 8
+  for (int r = 1; r <= kOddsRows; ++r)
+#pragma GCC unroll 8
+    for (int c : kNumberColumns) f(r, c);
+}
 
 }  // namespace
 
@@ -79,13 +117,13 @@ int32_t LayOddsAmount(int32_t stake, int m, int n) {
   const double lay = LayPays(n);
   if (lay <= 0) return 0;
   double x = static_cast<double>(stake) * m / lay;
-  if (x != std::trunc(x)) {
+  if (x != TruncReal(x)) {
     if (n == 6 || n == 8)
-      x = std::trunc((x + 6) / 6) * 6;
+      x = TruncReal((x + 6) / 6) * 6;
     else if (n == 5 || n == 9)
-      x = std::trunc((x + 3) / 3) * 3;
+      x = TruncReal((x + 3) / 3) * 3;
     else
-      x = std::trunc(x + 1);
+      x = TruncReal(x + 1);
   }
   return Trunc(x);
 }
@@ -127,104 +165,109 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
 
   // 1. What the seat had before the roll.
   std::memcpy(snap.stake, g, sizeof snap.stake);
-  for (int r = 1; r <= kOddsRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) snap.odds[r][c] = take[r][c] + lay[r][c];
+  // Cells behind which no odds can stand are 0 in the snapshot as well.
+  ForEachOddsCell([&](int r, int c) { snap.odds[r][c] = take[r][c] + lay[r][c]; });
   for (int r = 1; r <= kOddsRows; ++r) snap.flat[r] = g[r][kFlat] >= 1 ? g[r][kFlat] : 0;
+
+  // The win is counted as the stakes change: each change of a cell adds its
+  // difference (step 10 below).
+  int64_t net = 0;
+  auto put = [&net](int32_t& cell, int32_t v) {
+    net += v - cell;
+    cell = v;
+  };
+  const int(&kNumbers)[6] = kNumberColumns;
 
   // 2. A seven takes the place bets (only while they work), big 6/8 and hardways.
   if (T == 7) {
     if (P != 0)
-      for (int c = 1; c <= kColumns; ++c) g[kPlace][c] = 0;
-    g[kBig][6] = g[kBig][8] = 0;
-    for (int c = 1; c <= kColumns; ++c) g[kHard][c] = 0;
+      for (int c : kNumbers) put(g[kPlace][c], 0);
+    put(g[kBig][6], 0);
+    put(g[kBig][8], 0);
+    for (int c : {4, 6, 8, 10}) put(g[kHard][c], 0);
   }
   // 3. Place bets: the multiple of 5 (6 for the 6 and 8) at the place odds,
   // the rest at even money.
   if (P != 0 && IsPointNumber(T) && g[kPlace][T] != 0) {
     const int32_t b = g[kPlace][T];
     const int32_t r = (T == 6 || T == 8) ? b % 6 : b % 5;
-    g[kPlace][T] = b + r + Trunc(static_cast<double>(b - r) * PlacePays(T));
+    put(g[kPlace][T], b + r + Trunc(static_cast<double>(b - r) * PlacePays(T)));
   }
   // 4. Big 6 and big 8 at even money.
-  if (T == 6 || T == 8) g[kBig][T] *= 2;
+  if (T == 6 || T == 8) put(g[kBig][T], 2 * g[kBig][T]);
   // 5. Field.
-  g[kField][kFlat] = Trunc(g[kField][kFlat] * FieldPays(T));
+  put(g[kField][kFlat], Trunc(g[kField][kFlat] * FieldPays(T)));
   // 6. Hardways: paid on the hard total, lost on the easy one.
-  if (T == 4 || T == 6 || T == 8 || T == 10) {
-    g[kHard][T] = Trunc(g[kHard][T] * HardwayPays(T));
-    if (d1 != d2) g[kHard][T] = 0;
-  }
+  if (T == 4 || T == 6 || T == 8 || T == 10) put(g[kHard][T], d1 != d2 ? 0 : Trunc(g[kHard][T] * HardwayPays(T)));
   // 7. One-roll bets.
-  for (int c = 1; c <= 12; ++c) {
-    if (c == T && (c == 2 || c == 3 || c == 7 || c == 11 || c == 12))
-      g[kOneRoll][c] = Trunc(g[kOneRoll][c] * OneRollPays(T));
-    else
-      g[kOneRoll][c] = 0;
-  }
+  for (int c : {2, 3, 7, 11, 12}) put(g[kOneRoll][c], c == T ? Trunc(g[kOneRoll][c] * OneRollPays(T)) : 0);
   if (T == 2 || T == 12)
-    g[kOneRoll][kHorn] = Trunc(g[kOneRoll][kHorn] / 4.0 * 30);
+    put(g[kOneRoll][kHorn], Trunc(g[kOneRoll][kHorn] / 4.0 * 30));
   else if (T == 3 || T == 11)
-    g[kOneRoll][kHorn] = Trunc(g[kOneRoll][kHorn] / 4.0 * 15);
+    put(g[kOneRoll][kHorn], Trunc(g[kOneRoll][kHorn] / 4.0 * 15));
   else
-    g[kOneRoll][kHorn] = 0;
-  if (T == 2 || T == 3 || T == 12)
-    g[kOneRoll][kAnyCraps] *= 8;
-  else
-    g[kOneRoll][kAnyCraps] = 0;
+    put(g[kOneRoll][kHorn], 0);
+  put(g[kOneRoll][kAnyCraps], (T == 2 || T == 3 || T == 12) ? 8 * g[kOneRoll][kAnyCraps] : 0);
 
-  // 8. Odds are off on the come-out: they go back to the bank.
-  int32_t oddsReturned = 0;
+  // Amounts paid at once, added to the bank in one go below.
+  int64_t paid = 0;
+
+  // 8. Odds are off on the come-out: they go back to the bank. Returned,
+  // not lost: they leave the win as it is.
   if (P == 0) {
     for (int r = 1; r <= kOddsRows; ++r)
-      for (int c = 2; c <= kColumns; ++c)
+      for (int c : kNumbers)
         if (T == 7 || c == T) {
-          oddsReturned += take[r][c] + lay[r][c];
+          paid += take[r][c] + lay[r][c];
           take[r][c] = lay[r][c] = 0;
         }
-    bank += oddsReturned;
   }
 
   // 9. Line and come decisions.
   if (T == 7) {
-    g[kPass][kFlat] *= 2;
-    g[kCome][kFlat] *= 2;
-    g[kDontPass][kFlat] = 0;
-    g[kDontCome][kFlat] = 0;
-    for (int c = 2; c <= kColumns; ++c) {
-      g[kPass][c] = g[kCome][c] = 0;
-      take[kPass][c] = take[kCome][c] = 0;
+    put(g[kPass][kFlat], 2 * g[kPass][kFlat]);
+    put(g[kCome][kFlat], 2 * g[kCome][kFlat]);
+    put(g[kDontPass][kFlat], 0);
+    put(g[kDontCome][kFlat], 0);
+    for (int c : kNumbers) {
+      for (int r : {kPass, kCome}) {
+        put(g[r][c], 0);
+        put(take[r][c], 0);
+      }
       for (int r : {kDontPass, kDontCome}) {
-        g[r][c] *= 2;
-        if (lay[r][c] != 0) lay[r][c] = Trunc(lay[r][c] * (1 + LayPays(c)));
-        bank += g[r][c] + lay[r][c];
+        put(g[r][c], 2 * g[r][c]);
+        if (lay[r][c] != 0) put(lay[r][c], Trunc(lay[r][c] * (1 + LayPays(c))));
+        paid += g[r][c] + lay[r][c];
       }
     }
   } else if (T == 2 || T == 3 || T == 12) {
-    g[kPass][kFlat] = g[kCome][kFlat] = 0;
+    put(g[kPass][kFlat], 0);
+    put(g[kCome][kFlat], 0);
     if (T != 12) {
-      g[kDontPass][kFlat] *= 2;
-      g[kDontCome][kFlat] *= 2;
+      put(g[kDontPass][kFlat], 2 * g[kDontPass][kFlat]);
+      put(g[kDontCome][kFlat], 2 * g[kDontCome][kFlat]);
     }
   } else if (T == 11) {
-    g[kPass][kFlat] *= 2;
-    g[kCome][kFlat] *= 2;
-    g[kDontPass][kFlat] = g[kDontCome][kFlat] = 0;
+    put(g[kPass][kFlat], 2 * g[kPass][kFlat]);
+    put(g[kCome][kFlat], 2 * g[kCome][kFlat]);
+    put(g[kDontPass][kFlat], 0);
+    put(g[kDontCome][kFlat], 0);
   } else {  // a number
     for (int r : {kPass, kCome}) {
-      g[r][T] *= 2;
-      take[r][T] = Trunc(take[r][T] * TrueOdds(T) + take[r][T]);
-      bank += g[r][T] + take[r][T];
+      put(g[r][T], 2 * g[r][T]);
+      put(take[r][T], Trunc(take[r][T] * TrueOdds(T) + take[r][T]));
+      paid += g[r][T] + take[r][T];
     }
-    for (int r : {kDontPass, kDontCome}) g[r][T] = lay[r][T] = 0;
+    for (int r : {kDontPass, kDontCome}) {
+      put(g[r][T], 0);
+      put(lay[r][T], 0);
+    }
   }
 
-  // 10. The win: every change on the layout, plus the odds that went back to
-  // the bank at step 8 (they were returned, not lost).
-  double win = oddsReturned;
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) win += g[r][c] - snap.stake[r][c];
-  for (int r = 1; r <= kOddsRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) win += take[r][c] + lay[r][c] - snap.odds[r][c];
+  // 10. The win: every change on the layout (counted above as it was made),
+  // with the odds that went back to the bank at step 8 not counted as lost.
+  const double win = static_cast<double>(net);
+  bank += static_cast<double>(paid);
 
   // 11. What was decided on a number leaves the layout.
   auto clearCell = [&](int r, int c) {
@@ -233,8 +276,9 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
   };
   if (T == 7)
     for (int r = 1; r <= kOddsRows; ++r)
-      for (int c = 2; c <= kColumns; ++c) clearCell(r, c);
-  for (int r = 1; r <= kOddsRows; ++r) clearCell(r, T);
+      for (int c : kNumbers) clearCell(r, c);
+  if (IsPointNumber(T))
+    for (int r = 1; r <= kOddsRows; ++r) clearCell(r, T);
 
   // 12. Moves onto the number, by the pre-roll point.
   bool moved = false;
@@ -278,22 +322,24 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
 }
 
 double ChargeStandingBets(CrapsSeat& s, double& bank) {
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) {
-      int32_t& stake = s.grid.stake[r][c];
-      const int32_t before = s.snapshot.stake[r][c];
-      bank += stake - before;
-      if ((r > kOddsRows || c == kFlat) && stake != before) stake = before;
-    }
-  return SeatTotal(s);
+  int32_t(&g)[kRows + 1][kColumns + 1] = s.grid.stake;
+  const int32_t(&before)[kRows + 1][kColumns + 1] = s.snapshot.stake;
+  int32_t delta = 0, total = 0;
+  ForEachCell([&](int r, int c, bool standing) {
+    delta += g[r][c] - before[r][c];
+    // The standing bets go back to their size; a bet on a number stays.
+    if (standing) g[r][c] = before[r][c];
+    total += g[r][c];
+  });
+  bank += static_cast<double>(delta);
+  ForEachOddsCell([&](int r, int c) { total += s.TakeOdds.stake[r][c] + s.LayOdds.stake[r][c]; });
+  return total;
 }
 
 int32_t SeatTotal(const CrapsSeat& s) {
   int32_t sum = 0;
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) sum += s.grid.stake[r][c];
-  for (int r = 1; r <= kOddsRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) sum += s.TakeOdds.stake[r][c] + s.LayOdds.stake[r][c];
+  ForEachCell([&](int r, int c, bool) { sum += s.grid.stake[r][c]; });
+  ForEachOddsCell([&](int r, int c) { sum += s.TakeOdds.stake[r][c] + s.LayOdds.stake[r][c]; });
   return sum;
 }
 
