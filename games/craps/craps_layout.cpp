@@ -117,8 +117,9 @@ void DrawSide(bool right) {
   Thin();
   gfx::Circle(fx + 22, 179, 7);
   gfx::Circle(fx + 122, 179, 8);
-  Stroked(gfx::SmallFont, 3, fx + 22, 191, "2x", kRed);
-  Stroked(gfx::SmallFont, 3, fx + 122, 191, "3x", kRed);
+  // The markers of the seats sit at fx + 10, fx + 20 and fx + 120 on this row.
+  Stroked(gfx::SmallFont, 3, fx + 36, 191, "2x", kRed);
+  Stroked(gfx::SmallFont, 3, fx + 108, 191, "3x", kRed);
   Stroked(gfx::SmallFont, 5, fx + 72, 190, "FIELD", kWhite);
   Thick();
 
@@ -127,11 +128,14 @@ void DrawSide(bool right) {
   {
     // Between the markers of the seats: fx + 25 to fx + 116.
     gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 3);
-    const int w1 = gfx::TextWidth("DONT PASS"), w2 = gfx::TextWidth("BAR");
-    const int x0 = fx + 25 + (92 - (w1 + 4 + w2 + 4 + 25)) / 2;
+    const int w1 = gfx::TextWidth("DONT PASS");
+    gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 2);
+    const int w2 = gfx::TextWidth("BAR");
+    const int x0 = fx + 25 + (92 - (w1 + 3 + w2 + 2 + 18)) / 2;
     Stroked(gfx::SmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", kWhite);
-    Stroked(gfx::SmallFont, 3, x0 + w1 + 4 + w2 / 2, 210, "BAR", kWhite);
-    SmallDice(x0 + w1 + 4 + w2 + 4, 205, 6, 6);
+    Stroked(gfx::SmallFont, 2, x0 + w1 + 3 + w2 / 2, 210, "BAR", kWhite);
+    DrawDie(x0 + w1 + 3 + w2 + 2, 206, 10, 8, 6);
+    DrawDie(x0 + w1 + 3 + w2 + 10, 206, 10, 8, 6);
   }
 
   // Pass line: along the bottom and up the side, round the corner.
