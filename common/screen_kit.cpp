@@ -252,6 +252,11 @@ std::string EnterText(int x, int y, int colour, int maxLength) {
       }
       continue;
     }
+    if (key == 0) {
+      pc::ReadKey();  // a cursor or function key: its scan code is no letter
+      continue;
+    }
+    if (!IsNameCharacter(key)) continue;  // Escape, Tab and other controls
     if (static_cast<int>(text.size()) >= maxLength) continue;
     text.push_back(static_cast<char>(key));
     HidePointer();

@@ -80,6 +80,10 @@ void WaitForCommand();
 // committed_play.h). For programs whose wait forms differ.
 bool WaitForClickOrKey();
 
+// Reads a line of text (a player's name) echoed at (x + 16, y) on a white
+// background, until Return; Backspace takes back the last character. Only
+// printable characters (IsNameCharacter) are taken: a cursor or function key
+// (its zero and scan code), Escape, Tab and other controls are ignored.
 std::string EnterText(int x, int y, int colour, int maxLength);
 
 // Silent and instant when the roster's SoundOn is 0.

@@ -593,7 +593,36 @@ TEST(RouletteScreen, ButtonOneWithNothingOnTheTableQuits) {
   EXPECT_EQ(RosterBank(t.m.ReadFile("iddata.dat"), 1), 1000);
 }
 
-TEST(RouletteScreen, WithoutARosterFileThereAreNoSeatsAndNothingIsWritten) {
+// Started by hand after another game, the program still plays roulette and
+// writes its own number back.
+TEST(RouletteStartedAlone, AForeignGameIdPlaysRouletteAndWrites23) {
+  for (const int gameId : {0, 13, 21, 41, 255}) {
+    SCOPED_TRACE(gameId);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, gameId));
+    ASSERT_TRUE(m.Start(roulette::Run));
+    EXPECT_EQ(m.Title(), "Roulette");
+    EXPECT_TRUE(TextAt(m, 487 + 16 + 88 - 12, 3, "ANN", kWhite));
+    EXPECT_EQ(m.Pixel(340, 140), kYellow);  // the layout's frames
+    m.Keys("1");
+    m.Click(410, 178);  // 5 on 17
+    m.Keys("Q");
+    m.RandomValues({16});
+    m.Keys("S");
+    m.Run();
+    m.Keys("1");
+    m.Click(410, 178);  // the chip bought again comes off
+    m.Keys("QQ");
+    m.Run();
+    ASSERT_TRUE(m.Ended());
+    const std::vector<uint8_t> roster = m.ReadFile("iddata.dat");
+    EXPECT_EQ(RosterBank(roster, 1), 1175);
+    EXPECT_EQ(roster[1], 23);
+  }
+}
+
+TEST(RouletteScreen, WithoutARosterFileNothingIsWritten) {
   Machine m;
   m.InstallData();
   std::remove((m.Dir() + "/iddata.dat").c_str());

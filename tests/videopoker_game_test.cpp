@@ -152,9 +152,10 @@ const std::vector<int32_t> kFullPay = {1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0
 
 class VideoPokerGame : public ::testing::Test {
  protected:
-  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1) {
+  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1,
+             int gameId = 13) {
     m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, 13, sound, effects));
+    m.WriteFile("iddata.dat", MakeRoster(players, gameId, sound, effects));
     ASSERT_TRUE(m.Start(videopoker::Run));
   }
   void Press(const std::string& keys) {
@@ -194,6 +195,41 @@ TEST_F(VideoPokerGame, StartScreenShowsThePayTableAndTheCabinet) {
   EXPECT_TRUE(m.PointerVisible());
   // drawhand.dat was read: the installation's table counts the deals per class.
   EXPECT_EQ(videopoker::poker.drawhandTable[2], 337920);
+}
+
+// Started by hand after another game (or in a fresh installation's directory
+// with players put in), the machine still plays draw poker: its own house
+// rules, its own pay table, and 13 written back.
+TEST(VideoPokerStartedAlone, AForeignGameIdPlaysDrawPokerWithItsOwnPayTable) {
+  const int onePay[10] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
+  for (const int gameId : {0, 11, 12, 23, 31, 41, 43, 99, 255}) {
+    SCOPED_TRACE(gameId);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, gameId));
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    for (int cls = 1; cls <= 9; ++cls)
+      for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(PayShown(m, cls, c, cls == 9 && c == 5 ? 4000 : c * onePay[cls], 12)) << cls << " " << c;
+    EXPECT_EQ(videopoker::poker.maximumCoins, 5);
+    m.Keys("Q");
+    m.Run();
+    ASSERT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
+    EXPECT_EQ(m.ReadFile("iddata.dat")[1], 13);
+  }
+}
+
+// A roster name with zero bytes in it (cursor keys a faulty setup stored) is
+// shown as its letters, and the roster is written back with the letters only.
+TEST_F(VideoPokerGame, ANameWithControlBytesIsShownAndWrittenClean) {
+  Begin({{std::string("Jo\0K\0M\x1bG", 8), 1000}});
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "JoKMG", 15));
+  EXPECT_TRUE(TextAt(m, 84 + 5 * 8, P + 4, "   ", 15)) << "nothing after the name";
+  Press("Q");
+  ASSERT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.begin() + 10), (std::vector<uint8_t>{5, 'J', 'o', 'K', 'M', 'G'}));
 }
 
 TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
@@ -449,19 +485,38 @@ TEST_F(VideoPokerGame, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
   EXPECT_TRUE(PanelBank(held, 1000));  // queens: five coins back
 }
 
-TEST_F(VideoPokerGame, WithoutHouseRulesNothingPaysAndMaximumPlaysNoCoin) {
-  Machine bare;
-  bare.InstallData();
-  bare.WriteFile("standard.cfg", {});
-  bare.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
-  ASSERT_TRUE(bare.Start(videopoker::Run));
-  EXPECT_TRUE(TextAt(bare, 62 * 5 + 200, RowY(9), "   0", 12));
-  ScriptDeal(bare, {{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
-  bare.Keys("M12345D");
-  bare.Run();
-  EXPECT_TRUE(PanelBank(bare, 1000));
-  EXPECT_TRUE(FaceAt(bare, 5, {14, 2}));
-  EXPECT_EQ(casino::buttonBar.state[4], 3);
+// Values the machine cannot play (no file, a missing maximum, a maximum
+// outside 1..5, negative pays, a pay whose count-up would run for many
+// minutes) take the machine's own, and stderr names each.
+TEST_F(VideoPokerGame, HouseRulesItCannotPlayTakeTheMachinesOwn) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    const char* reported;
+  };
+  std::vector<int32_t> bad = {1, -2, 3, 4, 6, 9, 25, 50, 250, 30000, 9, 0, 1};
+  const Case cases[] = {
+      {"empty file", {}, "holds 0 of its 13 values"},
+      {"maximum 9, negative and huge pays", HouseRulesFile(bad), "value 11 (maximum coins) is 9"},
+      {"maximum 0", HouseRulesFile({1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 0, 0, 1}), "value 11 (maximum coins) is 0"},
+  };
+  for (const Case& c : cases) {
+    Machine bare;
+    bare.InstallData();
+    bare.WriteFile("standard.cfg", c.file);
+    bare.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(bare.Start(videopoker::Run)) << c.what;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.reported), std::string::npos) << c.what << ": " << err;
+    EXPECT_TRUE(PayShown(bare, 9, 5, 4000, 12)) << c.what;
+    EXPECT_TRUE(PayShown(bare, 2, 1, 2, 12)) << c.what;
+    // MAXIMUM COINS puts in five, and a Royal Flush on five pays 4000.
+    ScriptDeal(bare, {{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
+    bare.Keys("M12345D");
+    bare.Run();
+    EXPECT_TRUE(PanelBank(bare, 1000 - 5 + 4000)) << c.what;
+  }
 }
 
 TEST_F(VideoPokerGame, TwoPlayersTakeTurnsAndQuitWritesTheRoster) {
