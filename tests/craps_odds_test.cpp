@@ -19,7 +19,7 @@ TEST(CrapsBook, ExactFiguresAreTheDiceFractions) {
   for (const CrapsOddsRow& r : CrapsOddsTable()) {
     EXPECT_EQ(r.standardError, 0) << r.bet;
     EXPECT_EQ(r.rounds, 0) << r.bet;
-    (r.bet.find("behind $10") != std::string::npos || (r.stake == 10 && r.bet.find("odds") == std::string::npos)
+    (r.bet.find("($10)") != std::string::npos || (r.stake == 10 && r.bet.find("($") == std::string::npos)
          ? book10
          : book5)[r.bet] = r.returnPercent;
   }
@@ -46,8 +46,8 @@ TEST(CrapsBook, ExactFiguresAreTheDiceFractions) {
       {"any craps", 100 * 8.0 / 9, 100 * 8.0 / 9},
       // A quarter of $5 is $1.25: the 2 and 12 return 37, the 3 and 11 return 18.
       {"horn", 100 * (2 * 37.0 + 4 * 18.0) / 36 / 5, 100 * (2 * 75.0 + 4 * 37.0) / 36 / 10},
-      {"odds 3x taken on 5 behind $5", 100, 100},
-      {"odds 5x laid on 6 behind $5", 100, 100},
+      {"take 3x on 5 ($5)", 100, 100},
+      {"lay 5x on 6 ($5)", 100, 100},
   };
   for (const Want& w : wants) {
     ASSERT_TRUE(book5.count(w.bet)) << w.bet;
@@ -61,7 +61,7 @@ TEST(CrapsBook, ExactFiguresAreTheDiceFractions) {
   // Every odds bet pays at the true odds to the dollar.
   for (const auto* book : {&book5, &book10})
     for (const auto& [bet, ret] : *book) {
-      if (bet.rfind("odds", 0) == 0) {
+      if (bet.rfind("take ", 0) == 0 || bet.rfind("lay ", 0) == 0) {
         EXPECT_NEAR(ret, 100, 1e-9) << bet;
       }
     }

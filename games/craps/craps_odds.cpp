@@ -158,7 +158,7 @@ std::vector<CrapsOddsRow> CrapsOddsTable(const std::vector<int>& stakes) {
         const double flat = ExpectedBack(OneBet(kPass, n, b), n, false);
         const double both = ExpectedBack(OneBet(kPass, n, b, take), n, false);
         char name[64];
-        std::snprintf(name, sizeof name, "odds %dx taken on %d behind $%d", m, n, b);
+        std::snprintf(name, sizeof name, "take %dx on %d ($%d)", m, n, b);
         Add(rows, name, take, both - flat);
       }
     for (int n : kPointNumbers)
@@ -167,7 +167,7 @@ std::vector<CrapsOddsRow> CrapsOddsTable(const std::vector<int>& stakes) {
         const double flat = ExpectedBack(OneBet(kDontPass, n, b), n, false);
         const double both = ExpectedBack(OneBet(kDontPass, n, b, 0, lay), n, false);
         char name[64];
-        std::snprintf(name, sizeof name, "odds %dx laid on %d behind $%d", m, n, b);
+        std::snprintf(name, sizeof name, "lay %dx on %d ($%d)", m, n, b);
         Add(rows, name, lay, both - flat);
       }
     Add(rows, "field", b, ExpectedBack(OneBet(kField, kFlat, b), 4, true));
@@ -186,6 +186,11 @@ std::vector<CrapsOddsRow> CrapsOddsTable(const std::vector<int>& stakes) {
     Add(rows, "horn", b, ExpectedBack(OneBet(kOneRoll, kHorn, b), 0, true));
   }
   return rows;
+}
+
+bool CrapsOddsRows(const char*, casino::OddsBook& book) {
+  for (const CrapsOddsRow& r : CrapsOddsTable()) casino::AddExactRow(book, "craps", r.bet, r.stake, r.returnPercent);
+  return true;
 }
 
 }  // namespace craps

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/odds_book.h"
 #include "games/craps/craps_rules.h"
 
 namespace craps {
@@ -23,6 +24,10 @@ struct CrapsOddsRow {
 
 // Every row of the book for the given flat stakes (the table's $5 and $10).
 std::vector<CrapsOddsRow> CrapsOddsTable(const std::vector<int>& stakes = {5, 10});
+
+// The rows in the odds book ("odds DIR craps"). Craps reads no file: its
+// payouts are the table's own constants.
+bool CrapsOddsRows(const char* dir, casino::OddsBook& book);
 
 // The expected money back, per decision, of a seat's stakes at the given
 // point. holdPoint: the point stays as it is (for bets the point does not
