@@ -1,8 +1,9 @@
-// Random play at the craps table, one to four seats: whatever keys, clicks
-// and dice come, no money appears or vanishes outside a roll, every roll
-// changes each seat's money (bank plus everything on the layout) by exactly
-// the Win its panel shows, the panel and the markers show the stakes, and
-// the roster at the end holds the banks with nothing left out.
+// Random play at the craps table through the shared money harness, one to
+// four seats: whatever keys, clicks and dice come, no money appears or
+// vanishes outside a roll, every roll changes each seat's money (bank plus
+// everything on the layout) by exactly the Win its panel shows, the panel and
+// the markers show the stakes, and the roster at the end holds the banks with
+// nothing left out.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,12 +15,11 @@
 #include "common/seat_panel.h"
 #include "games/craps/craps.h"
 #include "games/craps/craps_state.h"
+#include "tests/money_harness.h"
 #include "tests/support.h"
 
 using pc::test::Machine;
 using testing_support::MakeRoster;
-using testing_support::RosterBank;
-using testing_support::RosterBet;
 using testing_support::TextAt;
 
 namespace {
@@ -70,119 +70,112 @@ void ExpectScreen(const Machine& m, int n) {
   for (int i = 1; i <= 6; ++i) ASSERT_EQ(m.Pixel(30 * i + 66, 87) == 0, g.point == numbers[i]) << numbers[i];
 }
 
-TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
-  for (int seed = 1; seed <= 8; ++seed) {
-    std::mt19937 rng(seed);
-    const int n = 1 + seed % 4;
-    std::vector<testing_support::Player> players;
-    for (int i = 0; i < n; ++i) players.push_back({std::string(1, static_cast<char>('A' + i)), 20.0 * (i + 1)});
-    Machine m;
-    m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, 22, 1, 0));
-    m.Start(craps::Run);
-    const int L = 571 - 88 * n;
-    int rolls = 0;
-    for (int step = 0; step < 300 && !m.Ended(); ++step) {
-      std::string what;
-      const int r = static_cast<int>(rng() % 24);
-      // Quitting only now and then, so the session lasts.
-      const bool choosing = casino::table.mode == casino::TableMode::SeatChoice;
-      bool anyBet = false;
-      for (int s = 1; s <= n; ++s) anyBet = anyBet || craps::SeatTotal(craps::g.seats[s]) != 0;
-      if (r < 6) {
-        // A seat bets a few of the line, come and box bets and shoots.
-        std::string keys(1, static_cast<char>('1' + rng() % n));
-        for (int i = 0, k = 1 + static_cast<int>(rng() % 3); i < k; ++i) keys += "PCDPCDOB6"[rng() % 9];
-        keys += "QS";
-        if (!choosing) keys = "Q" + keys;
-        m.Keys(keys);
-        what = "keys " + keys;
-      } else if (r < 10) {
-        char k = "PCDBLROSSQXZH"[rng() % 13];
-        if (k == 'Q' && choosing && (!anyBet || rng() % 8 != 0)) k = 'S';
-        m.Key(k);
-        what = std::string("key ") + k;
-      } else if (r < 13) {
-        const char k = "0123456789F"[rng() % 11];
-        m.Key(k);
-        what = std::string("key ") + k;
-      } else if (r < 14) {
-        m.Key(choosing ? 'S' : 27);
-        what = "Escape or S";
-      } else if (r < 15) {
-        m.Key(rng() % 2 || (choosing && !anyBet) ? 'A' : 'Q');
-        what = "A or Q";
-      } else if (r < 19) {
-        const int x = 80 + static_cast<int>(rng() % 320), y = 60 + static_cast<int>(rng() % 215);
-        m.Click(x, y);
-        what = "click " + std::to_string(x) + "," + std::to_string(y);
-      } else if (r < 21) {
-        const int k = 1 + static_cast<int>(rng() % 15);
-        m.Click(30 * k + 91, 343);
-        what = "number box " + std::to_string(k);
-      } else {
-        int b = 1 + static_cast<int>(rng() % 6);
-        if (b == 1 && choosing && !anyBet) b = 3;
-        m.Click(80 * b + 6 + 10 + static_cast<int>(rng() % 50), 310 + static_cast<int>(rng() % 18));
-        what = "button " + std::to_string(b);
-      }
-      m.RandomValues({static_cast<int>(rng() % 6), static_cast<int>(rng() % 6)});
-      m.ClearTimeline();
-      double before[5] = {};
-      for (int s = 1; s <= n; ++s) before[s] = Money(s);
-      m.Run();
-      if (!m.Ended() && !m.PointerVisible()) {
-        m.Keys(std::to_string(rng() % 12) + "\r");  // an amount entry
-        m.Run();
-        what += " and an amount";
-      }
-      AnswerOdds(m, rng);
-      if (m.Ended()) break;
-      SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step) + ": " + what);
-      const bool rolled = Rolled(m);
-      rolls += rolled;
-      for (int s = 1; s <= n; ++s) {
-        const double win = rolled ? casino::table.seat[s].win : 0;
-        ASSERT_EQ(Money(s) - before[s], win) << "seat " << s;
-        if (rolled) {
-          const std::string text = Visible(casino::FormatMoney(win));
-          ASSERT_TRUE(TextAt(m, L + 56 + 88 * s - 8 * static_cast<int>(text.size()), 29, text, kWhite))
-              << s << " win " << text;
-        }
-      }
-      ExpectScreen(m, n);
-    }
-    // To the end: every bet on a number rolled out, the rest taken down, quit.
-    for (int i = 0; i < 400 && !m.Ended(); ++i) {
-      double before[5] = {};
-      for (int s = 1; s <= n; ++s) before[s] = Money(s);
-      m.ClearTimeline();
-      if (!m.PointerVisible()) m.Key('\r');  // an amount entry ends
-      m.Key('6');  // the big 6/8 question takes nothing else
-      m.Key(27);   // out of any dialogue
-      m.Key('Q');
-      m.Key('Q');
-      bool committed = false;
-      for (int s = 1; s <= n; ++s) committed = committed || craps::CommittedTotal(craps::g.seats[s]) != 0;
-      m.RandomValues({static_cast<int>(rng() % 6), static_cast<int>(rng() % 6)});
-      m.Key(committed ? 'S' : 'R');
-      m.Run();
-      AnswerOdds(m, rng);
-      if (m.Ended()) break;
-      for (int s = 1; s <= n; ++s) ASSERT_EQ(Money(s) - before[s], Rolled(m) ? casino::table.seat[s].win : 0);
-    }
-    if (!m.Ended()) {
-      m.Key('Q');
-      m.Run();
-    }
-    ASSERT_TRUE(m.Ended()) << "seed " << seed;
-    const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
-    for (int s = 1; s <= n; ++s) {
-      EXPECT_DOUBLE_EQ(RosterBank(file, s), casino::table.seat[s].bank) << "seed " << seed;
-      EXPECT_EQ(RosterBet(file, s), 0) << "seed " << seed;
-    }
-    EXPECT_GT(rolls, 10) << "seed " << seed;
+// One random move: keys, clicks on the layout, the number bar and the
+// buttons, dice for the roll it may start; any amount entry or odds question
+// it opens is answered.
+std::string RandomMove(Machine& m, std::mt19937& rng) {
+  const int n = casino::table.n;
+  std::string what;
+  const int r = static_cast<int>(rng() % 24);
+  // Quitting only now and then, so the session lasts.
+  const bool choosing = casino::table.mode == casino::TableMode::SeatChoice;
+  bool anyBet = false;
+  for (int s = 1; s <= n; ++s) anyBet = anyBet || craps::SeatTotal(craps::g.seats[s]) != 0;
+  if (r < 6) {
+    // A seat bets a few of the line, come and box bets and shoots.
+    std::string keys(1, static_cast<char>('1' + rng() % n));
+    for (int i = 0, k = 1 + static_cast<int>(rng() % 3); i < k; ++i) keys += "PCDPCDOB6"[rng() % 9];
+    keys += "QS";
+    if (!choosing) keys = "Q" + keys;
+    m.Keys(keys);
+    what = "keys " + keys;
+  } else if (r < 10) {
+    char k = "PCDBLROSSQXZH"[rng() % 13];
+    if (k == 'Q' && choosing && (!anyBet || rng() % 8 != 0)) k = 'S';
+    m.Key(k);
+    what = std::string("key ") + k;
+  } else if (r < 13) {
+    const char k = "0123456789F"[rng() % 11];
+    m.Key(k);
+    what = std::string("key ") + k;
+  } else if (r < 14) {
+    m.Key(choosing ? 'S' : 27);
+    what = "Escape or S";
+  } else if (r < 15) {
+    m.Key(rng() % 2 || (choosing && !anyBet) ? 'A' : 'Q');
+    what = "A or Q";
+  } else if (r < 19) {
+    const int x = 80 + static_cast<int>(rng() % 320), y = 60 + static_cast<int>(rng() % 215);
+    m.Click(x, y);
+    what = "click " + std::to_string(x) + "," + std::to_string(y);
+  } else if (r < 21) {
+    const int k = 1 + static_cast<int>(rng() % 15);
+    m.Click(30 * k + 91, 343);
+    what = "number box " + std::to_string(k);
+  } else {
+    int b = 1 + static_cast<int>(rng() % 6);
+    if (b == 1 && choosing && !anyBet) b = 3;
+    m.Click(80 * b + 6 + 10 + static_cast<int>(rng() % 50), 310 + static_cast<int>(rng() % 18));
+    what = "button " + std::to_string(b);
   }
+  std::vector<int> dice;
+  for (int i = 0; i < 22; ++i) dice.push_back(static_cast<int>(rng() % 6));
+  m.RandomValues(dice);
+  m.Run();
+  if (!m.Ended() && !m.PointerVisible()) {
+    m.Keys(std::to_string(rng() % 12) + "\r");  // an amount entry
+    m.Run();
+    what += " and an amount";
+  }
+  AnswerOdds(m, rng);
+  return what;
+}
+
+// Towards the end: out of any dialogue and back to the seat choice; every
+// bet on a number rolled out, the rest taken down, then QUIT.
+std::string QuitMove(Machine& m, std::mt19937& rng) {
+  const int n = casino::table.n;
+  if (!m.PointerVisible()) m.Key('\r');  // an amount entry ends
+  m.Key('6');  // the big 6/8 question takes nothing else
+  m.Key(27);   // out of any dialogue
+  m.Key('Q');
+  m.Key('Q');
+  bool committed = false;
+  for (int s = 1; s <= n; ++s) committed = committed || craps::CommittedTotal(craps::g.seats[s]) != 0;
+  std::vector<int> dice;
+  for (int i = 0; i < 22; ++i) dice.push_back(static_cast<int>(rng() % 6));
+  m.RandomValues(dice);
+  m.Key(committed ? 'S' : 'R');
+  if (!committed) m.Key('Q');  // after a roll the next command would clear its wins
+  m.Run();
+  AnswerOdds(m, rng);
+  return committed ? "roll out" : "take down and quit";
+}
+
+TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
+  std::mt19937 endRng(7);
+  money_harness::MoneyGame game;
+  game.gameId = 22;
+  game.run = craps::Run;
+  game.move = RandomMove;
+  game.money = Money;
+  game.settled = [](const Machine& m) { return Rolled(m); };
+  game.shownWin = [](const Machine& m, int s) {
+    const double win = casino::table.seat[s].win;
+    const std::string text = Visible(casino::FormatMoney(win));
+    const int L = 571 - 88 * casino::table.n;
+    EXPECT_TRUE(TextAt(m, L + 56 + 88 * s - 8 * static_cast<int>(text.size()), 29, text, kWhite))
+        << s << " win " << text;
+    return win;
+  };
+  game.check = [](const Machine& m, int players) { ExpectScreen(m, players); };
+  game.quitMove = [&endRng](Machine& m) { return QuitMove(m, endRng); };
+  for (int players = 1; players <= 4; ++players)
+    for (uint32_t seed = 1; seed <= 2; ++seed) {
+      const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 60, 400);
+      EXPECT_FALSE(r.endedEarly) << players << " players, seed " << seed << ": " << r.lastMove;
+      if (::testing::Test::HasFailure()) return;
+    }
 }
 
 }  // namespace
