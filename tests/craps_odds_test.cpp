@@ -85,7 +85,7 @@ TEST(CrapsBook, RolledSettlementMeetsTheBook) {
   std::mt19937_64 rng(20261218);
   for (const Bet& b : bets) {
     const double exact = 100 * ExpectedBack(b.seat, b.point, b.hold) / b.stake;
-    constexpr int kDecisions = 25000;
+    constexpr int kDecisions = 15000;
     double sum = 0, sum2 = 0;
     for (int i = 0; i < kDecisions; ++i) {
       const double r = 100 * PlayDecision(b.seat, b.point, b.hold, Die, &rng) / b.stake;

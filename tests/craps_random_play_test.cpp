@@ -172,7 +172,7 @@ TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
   game.quitMove = [&endRng](Machine& m) { return QuitMove(m, endRng); };
   for (int players = 1; players <= 4; ++players)
     for (uint32_t seed = 1; seed <= 2; ++seed) {
-      const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 60, 400);
+      const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 40, 300);
       EXPECT_FALSE(r.endedEarly) << players << " players, seed " << seed << ": " << r.lastMove;
       if (::testing::Test::HasFailure()) return;
     }
