@@ -365,6 +365,20 @@ TEST(CrapsClose, ADuringTheOddsQuestionFinishesTheRollWithoutOdds) {
   EXPECT_DOUBLE_EQ(RosterBank(t.m.ReadFile("iddata.dat"), 1), 995);
 }
 
+TEST(CrapsStart, AnotherGamesNumberPlaysCrapsAndIsWrittenBackAsIt) {
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 300}}, 41));
+  EXPECT_TRUE(m.Start(craps::Run));
+  m.Keys("Q");
+  m.Run();
+  EXPECT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  ASSERT_EQ(file.size(), 100u);
+  EXPECT_EQ(file[1], 22);
+  EXPECT_DOUBLE_EQ(RosterBank(file, 1), 300);
+}
+
 TEST(CrapsStart, NoPlayersTouchesNoFile) {
   Machine m;
   m.InstallData();

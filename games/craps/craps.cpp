@@ -463,11 +463,8 @@ void OnClose() {
 int Run() {
   casino::BeginProgram(casino::ProgramId::kCraps);
   casino::ReadRoster();
-  if (casino::roster.PlayerCount < 1) {
-    pc::ConsoleWrite("No players are seated: the casino starts from its launcher, lobby.\n");
-    return 0;
-  }
-  casino::roster.GameId = kGameId;
+  casino::RequirePlayers();
+  casino::TakeOwnGameId({kGameId}, kGameId);
   casino::SetupTable(casino::TableGame::kCraps);
   std::memset(&g, 0, sizeof g);
   for (int s = 1; s <= casino::kMaxSeats; ++s) {
