@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ const Roll kRolls[] = {
     {"big 8 pays even money on an 8, big 6 stands", {{kBig, 8, 5}, {kBig, 6, 5}}, 5, 0, 4, 4, 5, 5,
      {{kBig, 8, 5}, {kBig, 6, 5}}, 8},
 };
+
+// The case's own words in test listings, not its bytes.
+void PrintTo(const Roll& r, std::ostream* os) { *os << r.name; }
 
 class CrapsRoll : public ::testing::TestWithParam<Roll> {};
 
