@@ -216,6 +216,30 @@ TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   EXPECT_DOUBLE_EQ(RosterBet(t.m.ReadFile("iddata.dat"), 1), 0);
 }
 
+TEST(CrapsPlay, AComeBetOnANumberIsNotTakenDown) {
+  // Come-out 4; a come bet moves to the 5; the 4 again makes the point.
+  Table t({{"ANN", 1000}}, {1, 2, 1, 3, 2, 3, 2, 2});
+  t.Do("1PQS");
+  t.Do("1CQS");
+  EXPECT_TRUE(t.Marker(1, 30 * 2 + 361, 65));  // come on the 5, with odds
+  EXPECT_TRUE(t.OddsMark(30 * 2 + 361, 65));
+  t.Do("S");
+  EXPECT_EQ(t.m.Pixel(1 * 30 + 66, 87), kFelt);  // the point is off
+  EXPECT_TRUE(t.Marker(1, 30 * 2 + 361, 65));
+  EXPECT_TRUE(t.Marker(1, 30 * 1 + 361, 65));  // and the box's bet on the 4
+  EXPECT_TRUE(t.NoMarker(521, 153));
+  EXPECT_TRUE(t.Caption(1, "SHOOT"));
+  EXPECT_NE(t.ButtonFace(2), kWhite);  // the come bet stays to its decision
+  // Pass $5 with $25 odds paid 10 + 75; the come bet on the 5 ($5 and $26
+  // odds) is out, and the box bought again after the 5 moved to the 4 with
+  // $25 odds when the point was made.
+  const double bank = 1000 - 5 - 25 - 5 - 26 - 5 + 85 - 25;
+  EXPECT_TRUE(t.Bank(1, bank));
+  t.Do("R");
+  EXPECT_TRUE(t.Bank(1, bank));
+  EXPECT_TRUE(t.Marker(1, 30 * 2 + 361, 65));
+}
+
 TEST(CrapsPlay, RollTonesAndTumbles) {
   // Effects on: ten tumbles of two dice, then the throw.
   std::vector<int> dice = {1, 1};
