@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "games/craps/craps.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
@@ -85,6 +86,8 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
       // A chip on the selection, a spin, the chips taken down, quit.
       {"roulette", roulette::Run, 23, {"wheel.dat", "trip.jhf"}, "1\rQSRQ"},
       {"launcher", lobby::Run, 0, {"royale.grf", "trip.jhf"}, " ANN\r\rCCX"},
+      // A field bet, a roll, the bet taken down, quit.
+      {"craps", craps::Run, 22, {"trip.jhf", "litt.jhf"}, "1RFQQSRQ"},
   };
   for (const Program& p : programs) {
     for (const std::string& file : p.files) {

@@ -22,6 +22,7 @@
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/video_console.h"
+#include "games/craps/craps.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
@@ -270,7 +271,10 @@ TEST(RosterLock, ASecondProgramSaysTheCasinoIsOpenAndTouchesNothing) {
     const char* what;
     int (*run)();
   };
-  const Case cases[] = {{"launcher", lobby::Run}, {"video poker", videopoker::Run}, {"roulette", roulette::Run}};
+  const Case cases[] = {{"launcher", lobby::Run},
+                        {"video poker", videopoker::Run},
+                        {"roulette", roulette::Run},
+                        {"craps", craps::Run}};
   for (const Case& c : cases) {
     Machine m;
     m.InstallData();

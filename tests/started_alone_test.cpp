@@ -11,6 +11,7 @@
 #include "common/program.h"
 #include "common/roster.h"
 #include "games/cardroom/cardroom.h"
+#include "games/craps/craps.h"
 #include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
@@ -25,8 +26,9 @@ struct GameProgram {
   const char* name;
   int (*run)();
 };
-const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run}, {"cardroom", cardroom::Run},
-                                   {"ballpick", keno::Run}};
+const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run},
+                                 {"cardroom", cardroom::Run},   {"ballpick", keno::Run},
+                                 {"craps", craps::Run}};
 
 void ExpectRefused(Machine& m) {
   ASSERT_TRUE(m.Ended());

@@ -4,6 +4,7 @@
 
 #include "games/cardroom/cardroom_odds.h"
 #include "games/keno/keno_odds.h"
+#include "games/craps/craps_odds.h"
 #include "games/roulette/roulette_odds.h"
 #include "games/slots/slots_odds.h"
 #include "games/videopoker/poker_odds.h"
@@ -14,5 +15,6 @@ const casino::OddsGame kOddsGames[] = {
     {"roulette", "roulette", roulette::RouletteOddsRows},
     {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
     {"slots", "slot machines (Fruits, Bars, Bars & Sevens)", slots::SlotsOddsRows},
+    {"craps", "craps", craps::CrapsOddsRows},
 };
 const int kOddsGameCount = static_cast<int>(sizeof kOddsGames / sizeof kOddsGames[0]);
