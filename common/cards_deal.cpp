@@ -45,6 +45,11 @@ const uint8_t* FacePicture(int rank, int suit) {
   return cardPictures.blank;
 }
 
+bool AcesStayOne() { return CurrentProgram().id == ProgramId::kBaccarat; }
+
+// Baccarat lets each card lie a little longer before the next.
+int DealPauseMs() { return CurrentProgram().id == ProgramId::kBaccarat ? 250 : 200; }
+
 // The position of the next card, with an empty queue filled by one card so
 // that a caller that forgot to fill it still gets a card from the shoe.
 int NextPosition() {
@@ -77,7 +82,8 @@ void FillDealQueue(int count) {
   for (int i = keep + 1; i <= count; ++i) {
     const CardCode c = DecodeCardNumber(DrawFromShoe());
     shoe.cardsLeft -= 1;
-    const int rank = c.rank == 1 ? 14 : c.rank;
+    // Baccarat counts an ace as one: it keeps rank 1; the other games see 14.
+    const int rank = c.rank == 1 && !AcesStayOne() ? 14 : c.rank;
     dealQueue.card[i].rank = static_cast<uint8_t>(rank);
     dealQueue.card[i].suit = static_cast<uint8_t>(c.suit);
     if (IsComposedRank(rank)) ComposeCardFace(dealQueue.picture[i], rank, c.suit);
@@ -93,7 +99,7 @@ void DealFaceUp(int x, int y) {
   PutCard(x, y, IsComposedRank(c.rank) ? dealQueue.picture[at] : FacePicture(c.rank, c.suit));
   DrawCardBorder(x, y);
   Beep(100, 10, 0);
-  pc::Delay(200);
+  pc::Delay(DealPauseMs());
   Advance(at);
   ShowPointer();
 }

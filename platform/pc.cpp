@@ -44,6 +44,7 @@ int Random(int n) { return n <= 0 ? 0 : B().Random(n); }
 void ConsoleClear() { B().ConsoleClear(); }
 void ConsoleWrite(const std::string& s) { B().ConsoleWrite(s); }
 long ConsoleReadNumber() { return B().ConsoleReadNumber(); }
+bool ConsoleReadNumberOrEnd(long* number) { return B().ConsoleReadNumberOrEnd(number); }
 int RunProgram(const std::string& fileName) { return B().RunProgram(fileName); }
 int OpenDisplay() { return B().OpenDisplay(); }
 void CloseDisplay() { B().CloseDisplay(); }

@@ -45,6 +45,9 @@ int Random(int n);
 void ConsoleClear();
 void ConsoleWrite(const std::string& s);
 long ConsoleReadNumber();  // a whole number ended with Enter (0 if none)
+// The same, telling the end of input (false, number untouched) from a line
+// that holds no number (true, 0).
+bool ConsoleReadNumberOrEnd(long* number);
 
 // Starts a program of the current directory by file name with an empty
 // command line and waits for it. Returns its exit code, or -1 if it could not
@@ -85,6 +88,11 @@ struct Backend {
   virtual void ConsoleClear() = 0;
   virtual void ConsoleWrite(const std::string& s) = 0;
   virtual long ConsoleReadNumber() = 0;
+  // A backend whose text screen never ends may keep this one.
+  virtual bool ConsoleReadNumberOrEnd(long* number) {
+    *number = ConsoleReadNumber();
+    return true;
+  }
   virtual int RunProgram(const std::string& fileName) = 0;
   virtual int OpenDisplay() = 0;
   virtual void CloseDisplay() = 0;

@@ -86,6 +86,7 @@ class SdlBackend final : public Backend {
     if (!s.empty()) lineOpen_ = s.back() != '\n';
   }
   long ConsoleReadNumber() override;
+  bool ConsoleReadNumberOrEnd(long* number) override;
   int RunProgram(const std::string& fileName) override;
   int OpenDisplay() override;
   void CloseDisplay() override;
@@ -339,6 +340,11 @@ void SdlBackend::EnsureAudio() {
 // --- text screen ---------------------------------------------------------------
 
 long SdlBackend::ConsoleReadNumber() {
+  long n = 0;
+  return ConsoleReadNumberOrEnd(&n) ? n : 0;
+}
+
+bool SdlBackend::ConsoleReadNumberOrEnd(long* number) {
   std::fflush(stdout);
   std::string line;
   auto idle = [](void* self) {
@@ -346,8 +352,9 @@ long SdlBackend::ConsoleReadNumber() {
     b->Pump();
     b->ShowScreen(false);
   };
-  if (!sdl::ReadLine(0, &line, idle, this)) return 0;
-  return sdl::ParseNumber(line);
+  if (!sdl::ReadLine(0, &line, idle, this)) return false;
+  *number = sdl::ParseNumber(line);
+  return true;
 }
 
 // --- other programs ------------------------------------------------------------

@@ -99,6 +99,7 @@ void Machine::RandomValues(const std::vector<int>& values) {
   randoms_.insert(randoms_.end(), values.begin(), values.end());
 }
 void Machine::ConsoleInput(const std::string& line) { lines_.push_back(line); }
+void Machine::ConsoleEnd() { consoleEnded_ = true; }
 
 // --- running -----------------------------------------------------------
 
@@ -274,11 +275,20 @@ void Machine::ConsoleClear() { console_ += "\f"; }
 void Machine::ConsoleWrite(const std::string& s) { console_ += s; }
 
 long Machine::ConsoleReadNumber() {
-  while (lines_.empty()) WaitForScript();
+  long n = 0;
+  return ConsoleReadNumberOrEnd(&n) ? n : 0;
+}
+
+bool Machine::ConsoleReadNumberOrEnd(long* number) {
+  while (lines_.empty()) {
+    if (consoleEnded_) return false;
+    WaitForScript();
+  }
   std::string line = lines_.front();
   lines_.pop_front();
   console_ += line + "\n";
-  return std::strtol(line.c_str(), nullptr, 10);
+  *number = std::strtol(line.c_str(), nullptr, 10);
+  return true;
 }
 
 int Machine::RunProgram(const std::string& fileName) {

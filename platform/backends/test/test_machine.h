@@ -66,6 +66,7 @@ class Machine final : public Backend {
   void CloseWindow();
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
+  void ConsoleEnd();   // the text screen's input ends once the lines queued are read
   // What RunProgram does: by default nothing is run and it returns -1.
   void OnRunProgram(std::function<int(const std::string&)> f) { runHook_ = std::move(f); }
 
@@ -115,6 +116,7 @@ class Machine final : public Backend {
   void ConsoleClear() override;
   void ConsoleWrite(const std::string& s) override;
   long ConsoleReadNumber() override;
+  bool ConsoleReadNumberOrEnd(long* number) override;
   int RunProgram(const std::string& fileName) override;
   int OpenDisplay() override;
   void CloseDisplay() override;
@@ -137,6 +139,7 @@ class Machine final : public Backend {
   std::deque<int> keys_;
   std::deque<int> randoms_;
   std::deque<std::string> lines_;
+  bool consoleEnded_ = false;
   std::vector<Event> timeline_;
   std::vector<std::string> programsRun_;
   std::function<int(const std::string&)> runHook_;
