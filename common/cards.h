@@ -73,6 +73,9 @@ void ShuffleShoe(int decks);
 int DrawFromShoe();
 void ComposeCardFace(uint8_t* picture, int rank, int suit);
 void FillDealQueue(int count);
+// The rank a decoded card keeps in the deal queue: an ace becomes 14, except
+// in baccarat, which counts it as one.
+int QueueRank(int decodedRank);
 void DealFaceUp(int x, int y);
 void TakeHoleCard();
 void ShowCardFace(int x, int y, int rank, int suit);

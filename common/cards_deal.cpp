@@ -45,8 +45,6 @@ const uint8_t* FacePicture(int rank, int suit) {
   return cardPictures.blank;
 }
 
-bool AcesStayOne() { return CurrentProgram().id == ProgramId::kBaccarat; }
-
 // Baccarat lets each card lie a little longer before the next.
 int DealPauseMs() { return CurrentProgram().id == ProgramId::kBaccarat ? 250 : 200; }
 
@@ -66,6 +64,11 @@ void Advance(int at) {
 
 }  // namespace
 
+int QueueRank(int decodedRank) {
+  const bool acesStayOne = CurrentProgram().id == ProgramId::kBaccarat;
+  return decodedRank == 1 && !acesStayOne ? 14 : decodedRank;
+}
+
 void FillDealQueue(int count) {
   if (count < 1) count = 1;
   if (count > kQueueSize) count = kQueueSize;
@@ -82,8 +85,7 @@ void FillDealQueue(int count) {
   for (int i = keep + 1; i <= count; ++i) {
     const CardCode c = DecodeCardNumber(DrawFromShoe());
     shoe.cardsLeft -= 1;
-    // Baccarat counts an ace as one: it keeps rank 1; the other games see 14.
-    const int rank = c.rank == 1 && !AcesStayOne() ? 14 : c.rank;
+    const int rank = QueueRank(c.rank);
     dealQueue.card[i].rank = static_cast<uint8_t>(rank);
     dealQueue.card[i].suit = static_cast<uint8_t>(c.suit);
     if (IsComposedRank(rank)) ComposeCardFace(dealQueue.picture[i], rank, c.suit);

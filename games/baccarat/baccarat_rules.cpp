@@ -140,7 +140,7 @@ void StartShoe(Dealer& d) {
 
 Tableau PlayCoup(Dealer& d) {
   while (d.aheadCount < kCoupCards)
-    d.ahead[d.aheadCount++] = CardValue(casino::DecodeCardNumber(casino::DrawFromShoe()).rank);
+    d.ahead[d.aheadCount++] = CardValue(casino::QueueRank(casino::DecodeCardNumber(casino::DrawFromShoe()).rank));
   const Tableau t = DrawTableau(d.ahead);
   for (int i = t.cardsUsed; i < kCoupCards; ++i) d.ahead[i - t.cardsUsed] = d.ahead[i];
   d.aheadCount = kCoupCards - t.cardsUsed;
