@@ -15,14 +15,18 @@ TEST(BaccaratOdds, ExactRowsOfTheEightDeckShoe) {
   EXPECT_NEAR(c.banker, 0.458597, 5e-7);
   EXPECT_NEAR(c.player, 0.446247, 5e-7);
   EXPECT_NEAR(c.tie, 0.095156, 5e-7);
-  const auto rows = baccarat::BaccaratOddsRows();
+  casino::OddsBook book;
+  ASSERT_TRUE(baccarat::BaccaratOddsRows("", book));
+  const auto& rows = book.rows;
   ASSERT_EQ(rows.size(), 3u);
   const struct {
     const char* bet;
     double percent;
   } want[3] = {{"Player", 98.7650}, {"Banker", 98.9421}, {"Tie", 85.6404}};
   for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[i].game, "baccarat");
     EXPECT_EQ(rows[i].bet, want[i].bet);
+    EXPECT_EQ(rows[i].stake, 1.00);
     EXPECT_NEAR(rows[i].returnPercent, want[i].percent, 1e-3) << want[i].bet;
     EXPECT_EQ(rows[i].standardError, 0);
     EXPECT_EQ(rows[i].rounds, 0);

@@ -10,6 +10,7 @@
 
 #include "common/cards.h"
 #include "common/money.h"
+#include "common/program.h"
 #include "common/seat_panel.h"
 #include "games/baccarat/baccarat.h"
 #include "games/baccarat/baccarat_state.h"
@@ -398,8 +399,9 @@ TEST(BaccaratStart, WithoutPlayersSaysWhereTheCasinoStarts) {
   const auto roster = MakeRoster({}, 21);
   m.WriteFile("iddata.dat", roster);
   EXPECT_FALSE(m.Start(baccarat::Run));
-  EXPECT_EQ(m.ExitCode(), 0);
-  EXPECT_NE(m.ConsoleOutput().find("lobby"), std::string::npos);
+  EXPECT_EQ(m.ExitCode(), 1);
+  EXPECT_EQ(m.ConsoleOutput(), casino::kNoPlayersLine);  // and no prompt
+  EXPECT_FALSE(m.DisplayOpen());
   EXPECT_EQ(m.ReadFile("iddata.dat"), roster);
 }
 
@@ -417,6 +419,42 @@ TEST(BaccaratClose, BetweenCoupsTheStakesGoBack) {
   EXPECT_EQ(t.SavedBank(1), 100);
   EXPECT_EQ(t.SavedBank(2), 45);
   EXPECT_EQ(testing_support::RosterBet(t.m.ReadFile("iddata.dat"), 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Once the first card shows, a close lets the coup run to its end, settles
+// it, saves and ends: the roster is what the whole coup and a close after it
+// leave, at whatever moment of the deal the window is closed.
+TEST(BaccaratClose, DuringTheCoupTheCoupIsFinished) {
+  // Player 5 draws, banker 3 draws: every card and every pause.
+  auto play = [](int closeAfterMs) {
+    Game t({{"ANN", 100}, {"BOB", 50}}, {{2}, {1}, {3}, {2}, {13}, {4}});
+    t.Do("1PTQ2A7\rBQ");
+    if (closeAfterMs >= 0) t.m.CloseWindowAtMs(t.m.NowMs() + closeAfterMs);
+    t.Do("D");
+    if (closeAfterMs < 0) {
+      EXPECT_TRUE(t.Message("Banker Won", kBlue));
+      t.m.CloseWindow();
+      t.m.Run();
+    }
+    EXPECT_TRUE(t.m.Ended());
+    EXPECT_EQ(t.m.ExitCode(), 0);
+    return t.m.ReadFile("iddata.dat");
+  };
+  const std::vector<uint8_t> after = play(-1);
+  EXPECT_EQ(RosterBank(after, 1), 90);               // player and tie lost
+  EXPECT_NEAR(RosterBank(after, 2), 50 + 6.65, 1e-6);  // 7 on banker at 19 to 20
+  for (int ms : {1, 300, 1200, 1700, 2000}) {
+    SCOPED_TRACE(ms);
+    const std::vector<uint8_t> during = play(ms);
+    for (int seat = 1; seat <= 2; ++seat) {
+      EXPECT_EQ(RosterBank(during, seat), RosterBank(after, seat));
+      EXPECT_EQ(testing_support::RosterBet(during, seat), 0);
+    }
+  }
 }
 
 }  // namespace

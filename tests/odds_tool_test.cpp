@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "common/house_rules.h"
+#include "games/baccarat/baccarat_odds.h"
+#include "games/baccarat/baccarat_rules.h"
 #include "games/videopoker/hand_return.h"
 #include "games/videopoker/hand_rules.h"
 
@@ -101,6 +103,10 @@ class OddsTool : public ::testing::Test {
     return 100 * videopoker::ExactReturn(videopoker::BuildPayTable(values), coins, 8).ratio;
   }
 
+  static double Baccarat(baccarat::Outcome bet) {
+    return baccarat::ReturnPercent(static_cast<int>(bet), baccarat::ExactOutcomeChances(8));
+  }
+
   fs::path tmp, scratch;
 };
 
@@ -130,6 +136,9 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
       {"roulette", "column", "1.00", 100.0 * 12 * 3 / 38},
       {"roulette", "dozen", "1.00", 100.0 * 12 * 3 / 38},
       {"roulette", "even money", "1.00", 100.0 * 18 * 2 / 38},
+      {"baccarat", "Player", "1.00", Baccarat(baccarat::Outcome::kPlayer)},
+      {"baccarat", "Banker", "1.00", Baccarat(baccarat::Outcome::kBanker)},
+      {"baccarat", "Tie", "1.00", Baccarat(baccarat::Outcome::kTie)},
   };
   ASSERT_EQ(rows.size(), sizeof want / sizeof want[0]) << r.out;
   for (size_t i = 0; i < rows.size(); ++i) {

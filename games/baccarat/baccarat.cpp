@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/cards.h"
+#include "common/committed_play.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/screen_kit.h"
@@ -135,6 +136,8 @@ void PlayCoup() {
   int next[kCoupCards];
   for (int i = 0; i < kCoupCards; ++i) next[i] = CardValue(casino::dealQueue.card[casino::dealQueue.next + i].rank);
   const Tableau t = DrawTableau(next);
+  // From the first card on, a close lets the coup run to its settlement.
+  casino::BeginCommittedPlay(' ');
   g.coupInPlay = true;
   Deal(1, t.P[1]);
   Deal(4, t.B[1]);
@@ -170,6 +173,7 @@ void PlayCoup() {
   SaveRoster();
   g.coupInPlay = false;
   refillDue = true;
+  casino::EndCommittedPlay();
 }
 
 // Closing the window: the stakes standing on the layout go back to their
@@ -205,10 +209,7 @@ int Run() {
   g = State{};
   refillDue = false;
   casino::ReadRoster();
-  if (casino::roster.PlayerCount <= 0) {
-    pc::ConsoleWrite("No players yet: the casino starts from the launcher, lobby.\n");
-    return 0;
-  }
+  casino::RequirePlayers();
   if (casino::roster.GameId == kTableStyle || casino::roster.GameId == kBlackjackStyle) {
     g.style = casino::roster.GameId;
   } else {

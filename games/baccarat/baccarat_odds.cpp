@@ -33,12 +33,6 @@ void Choose(Walk& w, int depth, double weight) {
   }
 }
 
-OddsRow Row(const char* name, Outcome bet, const OutcomeChances& c, double se) {
-  const double gross = c.player * GrossPerUnit(bet, Outcome::kPlayer) +
-                       c.banker * GrossPerUnit(bet, Outcome::kBanker) + c.tie * GrossPerUnit(bet, Outcome::kTie);
-  return {name, 1.0, 100.0 * gross, se, c.coups};
-}
-
 }  // namespace
 
 OutcomeChances ExactOutcomeChances(int decks, const int* valueOfRank) {
@@ -53,10 +47,18 @@ OutcomeChances ExactOutcomeChances(int decks, const int* valueOfRank) {
   return c;
 }
 
-std::vector<OddsRow> BaccaratOddsRows() {
+double ReturnPercent(int bet, const OutcomeChances& c) {
+  const Outcome b = static_cast<Outcome>(bet);
+  return 100.0 * (c.player * GrossPerUnit(b, Outcome::kPlayer) + c.banker * GrossPerUnit(b, Outcome::kBanker) +
+                  c.tie * GrossPerUnit(b, Outcome::kTie));
+}
+
+bool BaccaratOddsRows(const char*, casino::OddsBook& book) {
   const OutcomeChances c = ExactOutcomeChances(kDecks);
-  return {Row("Player", Outcome::kPlayer, c, 0), Row("Banker", Outcome::kBanker, c, 0),
-          Row("Tie", Outcome::kTie, c, 0)};
+  casino::AddExactRow(book, "baccarat", "Player", 1.00, ReturnPercent(static_cast<int>(Outcome::kPlayer), c));
+  casino::AddExactRow(book, "baccarat", "Banker", 1.00, ReturnPercent(static_cast<int>(Outcome::kBanker), c));
+  casino::AddExactRow(book, "baccarat", "Tie", 1.00, ReturnPercent(static_cast<int>(Outcome::kTie), c));
+  return true;
 }
 
 OutcomeChances SimulateCoups(long coups) {
