@@ -213,6 +213,35 @@ TEST(BaccaratStakes, KeysAndMarkersAndTheLetterBeneath) {
   EXPECT_EQ(t.SavedBank(1), 100);
 }
 
+// Every stake of every seat put down and taken away again leaves the table
+// as it was: the letters beneath the spots and the band lines come back.
+TEST(BaccaratStakes, TakenAwayTheyLeaveTheTableAsItWas) {
+  for (int style : {21, 35}) {
+    SCOPED_TRACE(style);
+    Game t({{"ANN", 100}, {"BOB", 100}, {"CY", 100}, {"DEE", 100}}, {}, style);
+    auto screen = [&t] {
+      std::vector<uint8_t> v;
+      for (int y = 0; y < gfx::kHeight; ++y)
+        for (int x = 0; x < gfx::kWidth; ++x) v.push_back(static_cast<uint8_t>(t.m.Pixel(x, y)));
+      return v;
+    };
+    t.Do("1Q");  // the first command takes the Win figures off the panel
+    const std::vector<uint8_t> before = screen();
+    for (char seat : std::string("1234")) {
+      t.Do(std::string(1, seat) + "PT");
+      EXPECT_NE(screen(), before);
+      t.Do("BTPRQ");
+    }
+    const std::vector<uint8_t> after = screen();
+    std::string diff;
+    for (size_t i = 0; i < after.size() && diff.size() < 200; ++i)
+      if (after[i] != before[i])
+        diff += " (" + std::to_string(i % gfx::kWidth) + "," + std::to_string(i / gfx::kWidth) + ") " +
+                std::to_string(before[i]) + "->" + std::to_string(after[i]);
+    EXPECT_EQ(diff, "");
+  }
+}
+
 TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheRightHandSpots) {
   for (int style : {21, 35}) {
     SCOPED_TRACE(style);

@@ -69,14 +69,27 @@ gfx::Point OnCircle(int cx, int r, int angle) {
           175 - static_cast<int>(std::lround(r * 0.775 * std::sin(rad)))};
 }
 
-// The spot of a seat in the table style: its three bets lie in the bands
-// between two short radial lines.
-void SpotDividers(int cx, int angle) {
+// The spots of the seats in the table style: each seat's three bets lie in
+// the bands between two short radial lines. (dx, dy) shifts the drawing for
+// a viewport.
+void SpotDividers(int dx, int dy) {
+  static const struct {
+    int cx, angle;
+  } kSpots[4] = {{496, 93}, {496, 267}, {146, 87}, {146, 273}};  // seats 1 to 4
   gfx::SetColor(kWhite);
-  for (int a : {angle - 8, angle + 8}) {
-    const gfx::Point p = OnCircle(cx, 20, a), q = OnCircle(cx, 80, a);
-    gfx::Line(p.x, p.y, q.x, q.y);
-  }
+  for (const auto& s : kSpots)
+    for (int a : {s.angle - 8, s.angle + 8}) {
+      const gfx::Point p = OnCircle(s.cx, 20, a), q = OnCircle(s.cx, 80, a);
+      gfx::Line(p.x - dx, p.y - dy, q.x - dx, q.y - dy);
+    }
+}
+
+// The middles of the ends cleared for the TIE lettering.
+void ClearEndMiddles(int dx, int dy) {
+  casino::DrawPlainBox(145 - dx, 161 - dy, 196 - dx, 189 - dy, kGreen);
+  gfx::SetColor(kGreen);
+  gfx::SetFillStyle(gfx::SolidFill, kGreen);
+  gfx::PieSlice(496 - dx, 175 - dy, 90, 270, 20);
 }
 
 // The fourteen places in front of the dealer, numbered to read from the
@@ -165,15 +178,8 @@ void DrawOvalTable() {
   static const int kRightCuts[] = {49, 80, 18, 49, 311, 342, 280, 311};
   OvalEnd(146, kLeftCuts, 5, 80, 280);
   OvalEnd(496, kRightCuts, 4, 260, 100);
-  // The spots of seats 1 and 2 (right end) and 3 and 4 (left end).
-  SpotDividers(496, 93);
-  SpotDividers(496, 267);
-  SpotDividers(146, 87);
-  SpotDividers(146, 273);
-  casino::DrawPlainBox(145, 161, 196, 189, kGreen);
-  gfx::SetColor(kGreen);
-  gfx::SetFillStyle(gfx::SolidFill, kGreen);
-  gfx::PieSlice(496, 175, 90, 270, 20);
+  SpotDividers(0, 0);
+  ClearEndMiddles(0, 0);
 
   LabelledFrame(219, 225, "Player", kRed, 213, 223, 272, 234);
   LabelledFrame(378, 225, "Banker", kBlue, 372, 223, 431, 234);
@@ -223,6 +229,19 @@ void DrawHalfRoundTable() {
 }
 
 }  // namespace
+
+void RedrawBandLines(int x1, int y1, int x2, int y2) {
+  if (g.style != kTableStyle) return;
+  const bool right = x1 > 321;
+  const int cx = right ? 496 : 146;
+  gfx::SetViewPort(x1, y1, x2, y2, true);
+  Thin();
+  gfx::SetColor(kWhite);
+  for (int r : {80, 60, 35, 20}) gfx::Arc(cx - x1, 175 - y1, right ? 260 : 80, right ? 100 : 280, r);
+  SpotDividers(x1, y1);
+  ClearEndMiddles(x1, y1);
+  gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, true);
+}
 
 const Look& LookOf(int style) { return style == kBlackjackStyle ? kBlackjack : kTable; }
 const Look& CurrentLook() { return LookOf(g.style); }

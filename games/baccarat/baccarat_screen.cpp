@@ -40,6 +40,7 @@ void DrawBetMarkers(int seat) {
     // From one row higher than the dot's own box: the table style's dots
     // reach four rows above their centre.
     casino::DrawPlainBox(x + 21, y + 49, x + 33, y + 57, kGreen);
+    RedrawBandLines(x + 21, y + 49, x + 33, y + 57);
     if (g.style == kTableStyle && spot != kTieSpot) {
       const bool nearEnd = seat == 1 || seat == 4;
       if (spot == kBankerSpot) Text(x + 24, y + 50, nearEnd ? "B" : "S", kBlue);

@@ -50,6 +50,8 @@ void SpotPoint(int seat, int spot, int* x, int* y);
 void DrawBaccaratTable();
 void DrawCardBacks();
 void DrawBetMarkers(int seat);
+// The oval table's white band lines again inside a box a marker was erased from.
+void RedrawBandLines(int x1, int y1, int x2, int y2);
 void ShowChoiceBoxes();
 void HideChoiceBoxes();
 void ShowMessage(const char* text, int colour);
