@@ -138,7 +138,6 @@ void PlayCoup() {
   const Tableau t = DrawTableau(next);
   // From the first card on, a close lets the coup run to its settlement.
   casino::BeginCommittedPlay(' ');
-  g.coupInPlay = true;
   Deal(1, t.P[1]);
   Deal(4, t.B[1]);
   Deal(2, t.P[2]);
@@ -171,7 +170,6 @@ void PlayCoup() {
     ShowMessage("Banker Won", kBlue);
   ShowScores();
   SaveRoster();
-  g.coupInPlay = false;
   refillDue = true;
   casino::EndCommittedPlay();
 }
@@ -215,8 +213,7 @@ int Run() {
   } else {
     pc::ConsoleClear();
     if (!AskStyle(&g.style)) return 0;
-    casino::roster.GameId = g.style;
-    g.styleAsked = true;
+    casino::roster.GameId = g.style;  // written back with the roster
   }
   casino::SetupTable(casino::TableGame::kBaccarat);
   casino::StartGraphics();

@@ -31,14 +31,12 @@ constexpr int kCardX[7] = {0, 189, 214, 239, 348, 373, 398};
 
 struct State {
   int style = kTableStyle;
-  bool styleAsked = false;         // the style came from the prompt: written back
   Stakes stakes[casino::kMaxSeats + 1];
   ShoeCount count;
   int P[4] = {}, B[4] = {};        // the card values of the coup, 0 when not dealt
   int playerScore = 0, bankerScore = 0;
   bool playerDrew = false;
   bool choiceBoxesShown = false;
-  bool coupInPlay = false;         // between the first card and the settlement
 };
 extern State g;
 
