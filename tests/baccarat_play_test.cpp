@@ -273,6 +273,41 @@ TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheRightHandSpots) {
   }
 }
 
+// The click areas at their edges, in both styles and both modes: the
+// enabled buttons, the choice boxes of the style, the three right-hand spots.
+TEST(BaccaratStakes, TheClickAreasAtTheirEdges) {
+  struct Case {
+    int x, y;
+    char choosing, betting;  // the command in the seat choice (with a stake) and in seat 1's betting
+  };
+  const Case common[] = {
+      {80 * 1 + 6, 310, 'D', 'Q'}, {80 * 1 + 75, 336, 'D', 'Q'}, {80 * 1 + 76, 320, ' ', ' '},
+      {80 * 2 + 6, 320, 'R', 'R'}, {80 * 3 + 40, 320, '1', 'A'}, {80 * 4 + 40, 320, '2', ' '},
+      {80 * 1 + 40, 309, ' ', ' '}, {80 * 1 + 40, 337, ' ', ' '},
+      {462, 221, 'P', 'P'}, {510, 239, 'P', 'P'}, {511, 230, ' ', ' '}, {461, 230, ' ', ' '},
+      {472, 201, 'B', 'B'}, {500, 219, 'B', 'B'}, {471, 210, ' ', ' '},
+      {482, 191, 'T', 'T'}, {500, 199, 'T', 'T'}, {481, 195, ' ', ' '}, {490, 200, ' ', ' '},
+  };
+  for (int style : {21, 35}) {
+    SCOPED_TRACE(style);
+    Game t({{"ANN", 100}, {"BOB", 100}}, {}, style);
+    const int top = style == 35 ? 285 : 236, bottom = style == 35 ? 301 : 252;
+    std::vector<Case> cases(std::begin(common), std::end(common));
+    for (const Case& c : std::vector<Case>{{203, top, 'P', 'P'},    {277, bottom, 'P', 'P'}, {278, top + 5, ' ', ' '},
+                                           {283, top, 'B', 'B'},    {357, bottom, 'B', 'B'}, {363, top, 'T', 'T'},
+                                           {437, bottom, 'T', 'T'}, {438, top + 5, ' ', ' '}, {300, top - 1, ' ', ' '},
+                                           {300, bottom + 1, ' ', ' '}})
+      cases.push_back(c);
+    t.Do("1PQ");
+    for (const Case& c : cases) EXPECT_EQ(baccarat::ClickCommand(c.x, c.y), c.choosing) << c.x << "," << c.y;
+    t.Do("1");
+    for (const Case& c : cases) EXPECT_EQ(baccarat::ClickCommand(c.x, c.y), c.betting) << c.x << "," << c.y;
+    // With nothing on the table button 1 is QUIT.
+    t.Do("RQ");
+    EXPECT_EQ(baccarat::ClickCommand(120, 320), 'Q');
+  }
+}
+
 // --- coups --------------------------------------------------------------------------
 
 // The deal: four cards, then the pause and the third cards the tableau asks for.
