@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "common/house_rules.h"
-#include "games/baccarat/baccarat_odds.h"
-#include "games/baccarat/baccarat_rules.h"
 #include "games/videopoker/hand_return.h"
 #include "games/videopoker/hand_rules.h"
 
@@ -103,10 +101,6 @@ class OddsTool : public ::testing::Test {
     return 100 * videopoker::ExactReturn(videopoker::BuildPayTable(values), coins, 8).ratio;
   }
 
-  static double Baccarat(baccarat::Outcome bet) {
-    return baccarat::ReturnPercent(static_cast<int>(bet), baccarat::ExactOutcomeChances(8));
-  }
-
   fs::path tmp, scratch;
 };
 
@@ -114,7 +108,14 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
   const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const auto rows = Rows(r.out);
+  // Every row of every game in the six columns; the figures of the two games
+  // counted here are checked below, the other games' in their own tests.
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : Rows(r.out)) {
+    ASSERT_EQ(row.size(), 6u) << r.out;
+    EXPECT_TRUE(row[5] == "exact" || row[5].rfind("simulated ", 0) == 0) << row[5];
+    if (row[0] == "poker" || row[0] == "roulette") rows.push_back(row);
+  }
   const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");
   const struct {
     const char* game;
@@ -136,9 +137,6 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
       {"roulette", "column", "1.00", 100.0 * 12 * 3 / 38},
       {"roulette", "dozen", "1.00", 100.0 * 12 * 3 / 38},
       {"roulette", "even money", "1.00", 100.0 * 18 * 2 / 38},
-      {"baccarat", "Player", "1.00", Baccarat(baccarat::Outcome::kPlayer)},
-      {"baccarat", "Banker", "1.00", Baccarat(baccarat::Outcome::kBanker)},
-      {"baccarat", "Tie", "1.00", Baccarat(baccarat::Outcome::kTie)},
   };
   ASSERT_EQ(rows.size(), sizeof want / sizeof want[0]) << r.out;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -212,13 +210,6 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
          fs::remove(scratch / "standard.cfg");
          mkfifo((scratch / "standard.cfg").c_str(), 0600);
        }, dir, "regular"},
-      {"a machine that takes no coins",
-       [&] {
-         std::vector<uint8_t> b = cfg;
-         b[PokerValue(b, 11)] = 0;
-         WriteBytes(scratch / "standard.cfg", b);
-       },
-       dir, "no coins"},
       {"an unknown game", [] {}, dir + " keno5", "unknown game"},
       {"no such directory", [] {}, "'" + (tmp / "none").string() + "'", "none"},
   };
@@ -235,6 +226,16 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_EQ(r.err.rfind("odds: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // A maximum of coins the machine cannot play: it takes its own five, and the
+  // book counts what the machine plays.
+  {
+    std::vector<uint8_t> b = cfg;
+    b[PokerValue(b, 11)] = 0;
+    WriteBytes(scratch / "standard.cfg", b);
+    const Result r = Run(dir + " poker --tsv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("poker\t5 coins\t5.00\t"), std::string::npos) << r.out;
   }
   // Roulette reads nothing of standard.cfg: its rows come without one.
   fs::remove(scratch / "standard.cfg");

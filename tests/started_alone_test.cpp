@@ -11,6 +11,7 @@
 #include "common/program.h"
 #include "common/roster.h"
 #include "games/baccarat/baccarat.h"
+#include "games/cardroom/cardroom.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/test/test_machine.h"
@@ -25,7 +26,7 @@ struct GameProgram {
   int (*run)();
 };
 const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run},
-                                 {"baccarat", baccarat::Run}};
+                                 {"cardroom", cardroom::Run}, {"baccarat", baccarat::Run}};
 
 void ExpectRefused(Machine& m) {
   ASSERT_TRUE(m.Ended());

@@ -1,7 +1,6 @@
 // The two baccarat tables: the oval table with its fourteen places and the
 // half-round table with four boxes of three bets.
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "common/cards.h"
@@ -274,16 +273,9 @@ void DrawBaccaratTable() {
 void DrawCardBacks() {
   casino::HidePointer();
   const int y = CurrentLook().cardTop;
-  // Put as a 61 x 68 picture whatever the file's header said.
-  static casino::CardImage back;
-  std::memcpy(back, casino::cardPictures.back, sizeof back);
-  back[0] = casino::kCardWidth - 1;
-  back[1] = 0;
-  back[2] = casino::kCardHeight - 1;
-  back[3] = 0;
   for (int i = 1; i <= 9; ++i) {
     const int x = 194 + 25 * (i - 1);
-    gfx::PutImage(x, y, back, gfx::CopyPut);
+    casino::ShowCardBack(x, y);
     casino::DrawCardBorder(x, y);
   }
   casino::ShowPointer();

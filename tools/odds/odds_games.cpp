@@ -3,12 +3,14 @@
 #include "tools/odds/odds_games.h"
 
 #include "games/baccarat/baccarat_odds.h"
+#include "games/cardroom/cardroom_odds.h"
 #include "games/roulette/roulette_odds.h"
 #include "games/videopoker/poker_odds.h"
 
 const casino::OddsGame kOddsGames[] = {
     {"poker", "draw poker", videopoker::PokerOddsRows, "videopoker"},
     {"roulette", "roulette", roulette::RouletteOddsRows},
+    {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
     {"baccarat", "baccarat", baccarat::BaccaratOddsRows},
 };
 const int kOddsGameCount = static_cast<int>(sizeof kOddsGames / sizeof kOddsGames[0]);
