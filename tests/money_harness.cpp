@@ -23,7 +23,8 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   std::vector<double> money(static_cast<size_t>(players) + 1);
   for (int s = 1; s <= players; ++s) {
     money[static_cast<size_t>(s)] = game.money(s);
-    EXPECT_EQ(money[static_cast<size_t>(s)], roster[static_cast<size_t>(s - 1)].bank) << "seat " << s << " at start";
+    EXPECT_NEAR(money[static_cast<size_t>(s)], roster[static_cast<size_t>(s - 1)].bank, game.tolerance)
+        << "seat " << s << " at start";
   }
   double total = 0;
   for (int s = 1; s <= players; ++s) total += money[static_cast<size_t>(s)];
@@ -41,7 +42,7 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
     for (int s = 1; s <= players; ++s) {
       const double now = game.money(s);
       const double expected = money[static_cast<size_t>(s)] + (settled ? game.shownWin(m, s) : 0);
-      EXPECT_EQ(now, expected) << "seat " << s
+      EXPECT_NEAR(now, expected, game.tolerance) << "seat " << s
                                << (settled ? ": money against its Win" : ": money moved without a settlement");
       total += now - money[static_cast<size_t>(s)];
       money[static_cast<size_t>(s)] = now;
@@ -67,13 +68,13 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   double written = 0;
   for (int s = 1; s <= players; ++s) {
     const double bank = testing_support::RosterBank(file, s);
-    EXPECT_EQ(bank, money[static_cast<size_t>(s)]) << "roster bank of seat " << s;
+    EXPECT_NEAR(bank, money[static_cast<size_t>(s)], game.tolerance) << "roster bank of seat " << s;
     if (game.rosterBetIsStake) {
       EXPECT_EQ(testing_support::RosterBet(file, s), 0) << "roster bet of seat " << s;
     }
     written += bank;
   }
-  EXPECT_EQ(written, total);
+  EXPECT_NEAR(written, total, game.tolerance * players);
   return result;
 }
 

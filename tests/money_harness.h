@@ -54,6 +54,10 @@ struct MoneyGame {
   // The roster's Bet field holds money at stake (a table game's bets, to be
   // 0 once every stake is back), not a machine's last bet.
   bool rosterBetIsStake = true;
+  // A game that pays fractions of a dollar (baccarat's 19 to 20) holds its
+  // amounts in binary reals: they are compared to within this, say half a
+  // cent. 0: exactly.
+  double tolerance = 0;
 };
 
 struct SessionResult {
