@@ -174,7 +174,6 @@ money_harness::MoneyGame BaccaratTable(int style) {
     m.Run();
     return what;
   };
-  g.tolerance = 0.005;
   return g;
 }
 

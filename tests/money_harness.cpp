@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/roster.h"
 #include "tests/support.h"
 
 namespace money_harness {
@@ -23,8 +24,7 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   std::vector<double> money(static_cast<size_t>(players) + 1);
   for (int s = 1; s <= players; ++s) {
     money[static_cast<size_t>(s)] = game.money(s);
-    EXPECT_NEAR(money[static_cast<size_t>(s)], roster[static_cast<size_t>(s - 1)].bank, game.tolerance)
-        << "seat " << s << " at start";
+    EXPECT_EQ(money[static_cast<size_t>(s)], roster[static_cast<size_t>(s - 1)].bank) << "seat " << s << " at start";
   }
   double total = 0;
   for (int s = 1; s <= players; ++s) total += money[static_cast<size_t>(s)];
@@ -42,10 +42,23 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
     for (int s = 1; s <= players; ++s) {
       const double now = game.money(s);
       const double expected = money[static_cast<size_t>(s)] + (settled ? game.shownWin(m, s) : 0);
-      EXPECT_NEAR(now, expected, game.tolerance) << "seat " << s
-                               << (settled ? ": money against its Win" : ": money moved without a settlement");
+      // Exact for whole dollars; with cents in a bank (a 0.95 payout) money
+      // moved between bank and table is a rounding of binary reals away,
+      // far below a cent.
+      EXPECT_NEAR(now, expected, 1e-9) << "seat " << s
+                                      << (settled ? ": money against its Win" : ": money moved without a settlement");
       total += now - money[static_cast<size_t>(s)];
       money[static_cast<size_t>(s)] = now;
+    }
+    if (settled) {
+      // Settled, then saved.
+      const std::vector<uint8_t> saved = m.ReadFile("iddata.dat");
+      for (int s = 1; s <= players; ++s) {
+        const double kept = testing_support::RosterBank(saved, s) +
+                            (game.rosterBetIsStake ? testing_support::RosterBet(saved, s) : 0);
+        // To the 39-bit fraction of the file's reals.
+        EXPECT_NEAR(kept, money[static_cast<size_t>(s)], 1e-6) << "seat " << s << " in the roster saved after the round";
+      }
     }
     if (!m.Ended() && game.check) game.check(m, players);
     return !m.Ended();
@@ -65,16 +78,22 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   EXPECT_TRUE(m.Ended()) << "the program did not end on QUIT";
   EXPECT_EQ(m.ExitCode(), 0);
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
-  double written = 0;
+  double written = 0, stored = 0;
   for (int s = 1; s <= players; ++s) {
     const double bank = testing_support::RosterBank(file, s);
-    EXPECT_NEAR(bank, money[static_cast<size_t>(s)], game.tolerance) << "roster bank of seat " << s;
+    // The file's reals keep 39 bits of fraction: a bank of cents that binary
+    // cannot hold exactly (a 0.95 payout) is written to the nearest of them.
+    uint8_t real[6];
+    casino::EncodeReal48(money[static_cast<size_t>(s)], real);
+    EXPECT_EQ(bank, casino::DecodeReal48(real)) << "roster bank of seat " << s;
     if (game.rosterBetIsStake) {
       EXPECT_EQ(testing_support::RosterBet(file, s), 0) << "roster bet of seat " << s;
     }
     written += bank;
+    stored += money[static_cast<size_t>(s)];
   }
-  EXPECT_NEAR(written, total, game.tolerance * players);
+  EXPECT_NEAR(stored, total, 1e-6);
+  EXPECT_NEAR(written, total, 1e-6);
   return result;
 }
 

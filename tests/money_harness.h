@@ -6,6 +6,9 @@
 //     unchanged by a move that settles nothing;
 //   - a move that settles a round changes each seat's money by exactly the
 //     result the screen shows for that seat (its Win);
+//   - after a settled round the roster file already holds every seat's
+//     money (its bank, and its stakes where the roster keeps them), as
+//     closing the window then would leave it;
 //   - the roster written when the program ends holds exactly those banks,
 //     every stake taken back first.
 //
@@ -54,10 +57,6 @@ struct MoneyGame {
   // The roster's Bet field holds money at stake (a table game's bets, to be
   // 0 once every stake is back), not a machine's last bet.
   bool rosterBetIsStake = true;
-  // A game that pays fractions of a dollar (baccarat's 19 to 20) holds its
-  // amounts in binary reals: they are compared to within this, say half a
-  // cent. 0: exactly.
-  double tolerance = 0;
 };
 
 struct SessionResult {

@@ -118,6 +118,7 @@ void SaveSettledCoup() {
     casino::roster.Bet[s] = 0;
   }
   casino::WriteRoster();
+  ++g.coups;
   casino::EndCommittedPlay();
 }
 
