@@ -177,6 +177,8 @@ TEST(BaccaratScreen, HalfRoundTableAtStart) {
 TEST(BaccaratStakes, KeysAndMarkersAndTheLetterBeneath) {
   Game t({{"ANN", 100}, {"BOB", 100}}, {});
   Machine& m = t.m;
+  t.Do("3");  // no third seat
+  EXPECT_EQ(casino::table.mode, casino::TableMode::SeatChoice);
   t.Do("1P");
   EXPECT_EQ(t.Marker(1, baccarat::kPlayerSpot), kSeatColour[1]);
   EXPECT_TRUE(t.Bank(1, 95));
