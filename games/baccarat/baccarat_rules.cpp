@@ -133,6 +133,8 @@ bool ReshuffleDue(const ShoeCount& c) { return c.CardsToReshuffle < kReshuffleBe
 void Reshuffled(ShoeCount& c) { c.CardsToReshuffle = kCardsAfterLaterShuffle; }
 
 void StartShoe(Dealer& d) {
+  for (int n = 1; n <= casino::kMaxShoe; ++n)
+    d.valueOfCard[n] = static_cast<uint8_t>(CardValue(casino::QueueRank(casino::DecodeCardNumber(n).rank)));
   casino::ShuffleShoe(kDecks);
   d.count.CardsToReshuffle = kCardsAfterFirstShuffle;
   d.aheadCount = 0;
@@ -140,7 +142,7 @@ void StartShoe(Dealer& d) {
 
 Tableau PlayCoup(Dealer& d) {
   while (d.aheadCount < kCoupCards)
-    d.ahead[d.aheadCount++] = CardValue(casino::QueueRank(casino::DecodeCardNumber(casino::DrawFromShoe()).rank));
+    d.ahead[d.aheadCount++] = d.valueOfCard[casino::DrawFromShoe()];
   const Tableau t = DrawTableau(d.ahead);
   for (int i = t.cardsUsed; i < kCoupCards; ++i) d.ahead[i - t.cardsUsed] = d.ahead[i];
   d.aheadCount = kCoupCards - t.cardsUsed;

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "common/cards.h"
+
 namespace baccarat {
 
 constexpr int kDecks = 8;
@@ -84,6 +86,9 @@ struct Dealer {
   ShoeCount count;
   int ahead[kCoupCards] = {};
   int aheadCount = 0;
+  // What each card number of the shoe counts, as the deal queue ranks it:
+  // worked out once at StartShoe.
+  uint8_t valueOfCard[casino::kMaxShoe + 1] = {};
 };
 // Shuffles the eight-deck shoe (casino::shoe) and starts the count.
 void StartShoe(Dealer& d);
