@@ -487,6 +487,17 @@ TEST(BaccaratClose, BetweenCoupsTheStakesGoBack) {
   EXPECT_EQ(testing_support::RosterBet(t.m.ReadFile("iddata.dat"), 1), 0);
 }
 
+TEST(BaccaratClose, DuringAnAmountEntryTheStakesGoBack) {
+  Game t({{"ANN", 100}}, {});
+  t.Do("1PTA4");  // the amount half typed
+  EXPECT_FALSE(t.m.PointerVisible());
+  t.m.CloseWindow();
+  t.m.Run();
+  ASSERT_TRUE(t.m.Ended());
+  EXPECT_EQ(t.m.ExitCode(), 0);
+  EXPECT_EQ(t.SavedBank(1), 100);
+}
+
 }  // namespace
 
 namespace {
