@@ -502,8 +502,10 @@ TEST(BaccaratClose, BetweenCoupsTheStakesGoBack) {
   t.Do("1PTQ2BQD");
   EXPECT_TRUE(t.Bank(1, 90));  // the player stake paid, both stakes charged again
   EXPECT_TRUE(t.Bank(2, 40));
+  const std::vector<uint8_t> saved = t.m.ReadFile("iddata.dat");
   t.m.CloseWindow();
   t.m.Run();
+  EXPECT_EQ(t.m.ReadFile("iddata.dat"), saved);  // the coup's save was what a close leaves
   ASSERT_TRUE(t.m.Ended());
   EXPECT_EQ(t.m.ExitCode(), 0);
   EXPECT_EQ(t.SavedBank(1), 100);
