@@ -46,6 +46,9 @@ const uint8_t* FacePicture(int rank, int suit) {
   return cardPictures.blank;
 }
 
+// Baccarat lets each card lie a little longer before the next.
+int DealPauseMs() { return CurrentProgram().id == ProgramId::kBaccarat ? 250 : 200; }
+
 // The position of the next card, with an empty queue filled by one card so
 // that a caller that forgot to fill it still gets a card from the shoe.
 int NextPosition() {
@@ -61,6 +64,11 @@ void Advance(int at) {
 }
 
 }  // namespace
+
+int QueueRank(int decodedRank) {
+  const bool acesStayOne = CurrentProgram().id == ProgramId::kBaccarat;
+  return decodedRank == 1 && !acesStayOne ? 14 : decodedRank;
+}
 
 void FillDealQueue(int count) {
   if (count < 1) count = 1;
@@ -78,7 +86,7 @@ void FillDealQueue(int count) {
   for (int i = keep + 1; i <= count; ++i) {
     const CardCode c = DecodeCardNumber(DrawFromShoe());
     shoe.cardsLeft -= 1;
-    const int rank = c.rank == 1 ? 14 : c.rank;
+    const int rank = QueueRank(c.rank);
     dealQueue.card[i].rank = static_cast<uint8_t>(rank);
     dealQueue.card[i].suit = static_cast<uint8_t>(c.suit);
     if (IsComposedRank(rank)) ComposeCardFace(dealQueue.picture[i], rank, c.suit);
@@ -94,7 +102,7 @@ void DealFaceUp(int x, int y) {
   PutCard(x, y, IsComposedRank(c.rank) ? dealQueue.picture[at] : FacePicture(c.rank, c.suit));
   DrawCardBorder(x, y);
   Beep(100, 10, 0);
-  pc::Delay(200);
+  pc::Delay(DealPauseMs());
   Advance(at);
   ShowPointer();
 }

@@ -48,6 +48,9 @@ long ConsoleReadNumber();  // a whole number ended with Enter (0 if none)
 // One line as typed, without its line end. False at the end of input, when
 // no line will ever come (a closed terminal or an exhausted pipe).
 bool ConsoleReadLine(std::string* line);
+// A number read the same way, telling the end of input (false, number
+// untouched) from a line that holds no number (true, 0).
+bool ConsoleReadNumberOrEnd(long* number);
 
 // Starts a program of the current directory by file name with an empty
 // command line and waits for it. Returns its exit code, or -1 if it could not

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "games/baccarat/baccarat.h"
 #include "games/craps/craps.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
@@ -85,6 +86,8 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
        {"cards.grf", "graphics.dat", "standard.cfg", "drawhand.dat"}, "OP12345DQ"},
       // A chip on the selection, a spin, the chips taken down, quit.
       {"roulette", roulette::Run, 23, {"wheel.dat", "trip.jhf"}, "1\rQSRQ"},
+      // A player stake, a coup, the stake taken down, quit.
+      {"baccarat", baccarat::Run, 21, {"cards.grf", "graphics.dat", "litt.jhf"}, "1PQDRQ"},
       {"launcher", lobby::Run, 0, {"royale.grf", "trip.jhf"}, " ANN\r\rCCX"},
       // A field bet, a roll, the bet taken down, quit.
       {"craps", craps::Run, 22, {"trip.jhf", "litt.jhf"}, "1RFQQSRQ"},

@@ -10,6 +10,7 @@
 
 #include "common/program.h"
 #include "common/roster.h"
+#include "games/baccarat/baccarat.h"
 #include "games/cardroom/cardroom.h"
 #include "games/craps/craps.h"
 #include "games/keno/keno.h"
@@ -28,7 +29,7 @@ struct GameProgram {
 };
 const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run},
                                  {"cardroom", cardroom::Run},   {"ballpick", keno::Run},
-                                 {"craps", craps::Run}};
+                                 {"craps", craps::Run},         {"baccarat", baccarat::Run}};
 
 void ExpectRefused(Machine& m) {
   ASSERT_TRUE(m.Ended());

@@ -2,6 +2,7 @@
 // common/odds_book.h) with one include and one line here.
 #include "tools/odds/odds_games.h"
 
+#include "games/baccarat/baccarat_odds.h"
 #include "games/cardroom/cardroom_odds.h"
 #include "games/keno/keno_odds.h"
 #include "games/craps/craps_odds.h"
@@ -16,5 +17,6 @@ const casino::OddsGame kOddsGames[] = {
     {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
     {"slots", "slot machines (Fruits, Bars, Bars & Sevens)", slots::SlotsOddsRows},
     {"craps", "craps", craps::CrapsOddsRows},
+    {"baccarat", "baccarat", baccarat::BaccaratOddsRows},
 };
 const int kOddsGameCount = static_cast<int>(sizeof kOddsGames / sizeof kOddsGames[0]);

@@ -391,15 +391,8 @@ void SdlBackend::EnsureAudio() {
 // --- text screen ---------------------------------------------------------------
 
 long SdlBackend::ConsoleReadNumber() {
-  std::fflush(stdout);
   std::string line;
-  auto idle = [](void* self) {
-    SdlBackend* b = static_cast<SdlBackend*>(self);
-    b->Pump();
-    b->ShowScreen(false);
-  };
-  if (!sdl::ReadLine(0, &line, idle, this)) return 0;
-  return sdl::ParseNumber(line);
+  return ConsoleReadLine(&line) ? sdl::ParseNumber(line) : 0;
 }
 
 bool SdlBackend::ConsoleReadLine(std::string* line) {

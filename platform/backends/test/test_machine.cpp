@@ -289,11 +289,8 @@ void Machine::ConsoleClear() { console_ += "\f"; }
 void Machine::ConsoleWrite(const std::string& s) { console_ += s; }
 
 long Machine::ConsoleReadNumber() {
-  while (lines_.empty()) WaitForScript();
-  std::string line = lines_.front();
-  lines_.pop_front();
-  console_ += line + "\n";
-  return std::strtol(line.c_str(), nullptr, 10);
+  std::string line;
+  return ConsoleReadLine(&line) ? std::strtol(line.c_str(), nullptr, 10) : 0;
 }
 
 bool Machine::ConsoleReadLine(std::string* line) {

@@ -145,6 +145,7 @@ class Machine final : public Backend {
   std::deque<int> keys_;
   std::deque<int> randoms_;
   std::deque<std::string> lines_;
+  bool consoleEnded_ = false;
   std::vector<Event> timeline_;
   std::vector<std::string> programsRun_;
   std::function<int(const std::string&)> runHook_;
@@ -156,7 +157,6 @@ class Machine final : public Backend {
   int soundHz_ = 0;
   uint64_t rng_ = 0x9E3779B97F4A7C15ull;
   bool displayOpen_ = false;
-  bool consoleEnded_ = false;
   int displayError_ = 0;
   long idlePolls_ = 0;
   bool closing_ = false;  // the window was closed once
