@@ -12,7 +12,7 @@
 namespace casino {
 
 const CardTableStyle kBlackjackTable = {14, 5, 634, 315, 7, false, false};
-const CardTableStyle kCardRoomTable = {14, 19, 620, 301, 21, true, true};
+const CardTableStyle kCardRoomTable = {14, 19, 620, 301, 21, true, true, 61, 90, 70};
 
 const int kCircleX[kMaxSeats + 1] = {0, 560, 411, 234, 85};
 const int kCircleY[kMaxSeats + 1] = {0, 171, 238, 238, 171};
@@ -46,7 +46,7 @@ std::string CircleText(double amount) {
 void DrawCircleText(int seat, double amount, int colour) {
   TextStyle();
   gfx::SetColor(colour);
-  gfx::OutTextXY(kCircleX[seat] - 16, kCircleY[seat] - 3, CircleText(amount));
+  gfx::OutTextXY(cardTable.circleX[seat] - 16, cardTable.circleY[seat] - 3, CircleText(amount));
 }
 
 void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
@@ -57,6 +57,14 @@ void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
 void SetupCardTable(const CardTableStyle& style) {
   cardTable = CardTable{};
   cardTable.style = style;
+  SetCirclePlaces(kCircleX, kCircleY);
+}
+
+void SetCirclePlaces(const int x[kMaxSeats + 1], const int y[kMaxSeats + 1]) {
+  for (int s = 1; s <= kMaxSeats; ++s) {
+    cardTable.circleX[s] = x[s];
+    cardTable.circleY[s] = y[s];
+  }
 }
 
 void DrawCardTable() {
@@ -81,12 +89,13 @@ void DrawBetCircles() {
   HidePointer();
   Thick();
   gfx::SetColor(kBrown);
-  const int x4 = kCircleX[4], y4 = kCircleY[4];
+  const int x4 = cardTable.circleX[4], y4 = cardTable.circleY[4];
   gfx::Ellipse(x4, y4, 0, 360, 24, 10);
   Thin();
   std::vector<uint8_t> image(gfx::ImageSize(x4 - 25, y4 - 10, x4 + 24, y4 + 11));
   gfx::GetImage(x4 - 25, y4 - 10, x4 + 24, y4 + 11, image.data());
-  for (int s = 1; s <= 3; ++s) gfx::PutImage(kCircleX[s] - 25, kCircleY[s] - 10, image.data(), gfx::CopyPut);
+  for (int s = 1; s <= 3; ++s)
+    gfx::PutImage(cardTable.circleX[s] - 25, cardTable.circleY[s] - 10, image.data(), gfx::CopyPut);
   for (int s = 1; s <= kMaxSeats; ++s) ShowCircleAmount(s);
   ShowPointer();
 }
@@ -153,7 +162,8 @@ void CardTableCaptions(int button, std::string& line1, std::string& line2) {
 }
 
 void SetupCardTableButtons() {
-  SetupButtonBar(6, 66, 86, 76, 320, "RD1234", "QP    ", CardTableCaptions);
+  const CardTableStyle& st = cardTable.style;
+  SetupButtonBar(6, st.buttonLeft, st.buttonPitch, st.buttonWidth, 320, "RD1234", "QP    ", CardTableCaptions);
   DrawButtonBar();
 }
 

@@ -29,14 +29,18 @@ struct CardTableStyle {
   int floodX;               // x of the felt's flood-fill seed (y 44)
   bool buttonOneFromCircles;  // button 1 in betting: from the circles' total (else the bets')
   bool afterRoundBothSecond;  // after a round: QUIT and PLAY AGAIN both in their second meaning
+  // The command buttons (top 320, height 27 in both programs).
+  int buttonLeft = 66, buttonPitch = 86, buttonWidth = 76;
 };
 // Table blackjack: felt x 5..634, radius 315, seed x 7; button 1 from the bets.
 extern const CardTableStyle kBlackjackTable;
 // The card room: felt x 19..620, radius 301, seed x 21; button 1 from the
-// circles; after a round QUIT and PLAY AGAIN.
+// circles; after a round QUIT and PLAY AGAIN; buttons left 61, pitch 90,
+// width 70.
 extern const CardTableStyle kCardRoomTable;
 
-// Betting circle centres, seats 1..4 (index 0 unused).
+// Betting circle centres of table blackjack, seats 1..4 (index 0 unused).
+// The card room's games lay theirs elsewhere (SetCirclePlaces).
 extern const int kCircleX[kMaxSeats + 1];
 extern const int kCircleY[kMaxSeats + 1];
 
@@ -47,6 +51,8 @@ struct CardTable {
   double circle[kMaxSeats + 1] = {};   // money lying in each seat's circle
   double circleShown[kMaxSeats + 1] = {};
   bool active[kMaxSeats + 1] = {};     // the seat takes part in the round
+  int circleX[kMaxSeats + 1] = {};   // circle centres (SetupCardTable)
+  int circleY[kMaxSeats + 1] = {};
   // The wait for a command: WaitForCommand unless the program sets its own
   // (it must leave casino::InputKey and casino::Clicked as WaitForInput does).
   void (*wait)() = nullptr;
@@ -55,6 +61,8 @@ extern CardTable cardTable;
 
 // Resets the circles and the active flags and takes the style.
 void SetupCardTable(const CardTableStyle& style);
+// Other circle centres than blackjack's (seats 1..4; index 0 unused).
+void SetCirclePlaces(const int x[kMaxSeats + 1], const int y[kMaxSeats + 1]);
 
 // --- the felt -----------------------------------------------------------------
 void DrawCardTable();      // the whole screen: fill, felt edge, felt, circles
@@ -65,8 +73,8 @@ void SetCircleAmount(int seat, double amount);  // old text erased in green
 void ReturnCircleToBank(int seat);
 
 // --- the command buttons --------------------------------------------------------
-// Six buttons, left 66, pitch 86, width 76, top 320, keys "RD1234" and second
-// keys "QP    ". States all 0 and drawn.
+// Six buttons at the style's places, top 320, keys "RD1234" and second keys
+// "QP    ". States all 0 and drawn.
 void SetupCardTableButtons();
 void CardTableCaptions(int button, std::string& line1, std::string& line2);
 // The states of a phase (only buttons whose state changes are redrawn).

@@ -3,6 +3,7 @@
 // it resets every piece of shared state, so a test can run programs one after
 // another in one process.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 namespace casino {
@@ -23,6 +24,38 @@ const ProgramTraits& CurrentProgram();
 // Resets the roster, pointer, button bar, house rules and input state to their
 // start values and remembers the program for the routines that differ.
 void BeginProgram(ProgramId id);
+
+// --- A game program started on its own ---------------------------------
+// The launcher puts the chosen game's number into roster.GameId before it
+// starts a program. A game program started by hand finds whatever the roster
+// file holds there: 0 in a fresh installation, or the number of the game that
+// ran last. Every game program calls these two right after ReadRoster, before
+// graphics starts and before anything else reads GameId (the house rules
+// section, a mode or style chosen by it):
+//
+//   casino::ReadRoster();
+//   casino::RequirePlayers();                      // ends here with no players
+//   casino::TakeOwnGameId({11, 31}, 11);           // then plays 11 or 31
+//   casino::ReadHouseRules();                      // reads the section of it
+//
+// A program that asks on the text screen which of its games to play (slots,
+// baccarat) calls RequirePlayers first and then asks, in place of
+// TakeOwnGameId.
+
+// The GameId this program plays: roster.GameId when it is one of `own`, else
+// `fallback`. The result is also stored in roster.GameId, so the house rules
+// reader takes its section and the roster is written back with it.
+// `own` lists every number the program plays; `fallback` is normally one of
+// them (the one the program plays when nothing says otherwise).
+int TakeOwnGameId(std::initializer_list<int> own, int fallback);
+
+// With no players in the roster (roster.PlayerCount 0, as in a fresh
+// installation or with iddata.dat missing) there is nobody to seat: writes the
+// one line kNoPlayersLine on the text screen and ends the program with exit
+// code 1 (pc::Exit), having written no file. With players it returns at once.
+// Call it before graphics starts and before any close handler is set.
+void RequirePlayers();
+extern const char kNoPlayersLine[];
 
 // Every piece of shared state registers a reset here (called by BeginProgram).
 struct ResetHook {

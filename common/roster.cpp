@@ -77,9 +77,11 @@ void RosterFromRecord(const uint8_t record[kRosterSize], int maxNameLength, Rost
     if (k <= out.PlayerCount) {
       const uint8_t* n = b + kNameOffset + (k - 1) * kNameSize;
       // A length byte above 10 would run into the next name: take the 10 there are.
-      int len = n[0] > kMaxNameLength ? kMaxNameLength : n[0];
-      if (len > maxName) len = maxName;
-      out.PlayerName[k].assign(reinterpret_cast<const char*>(n + 1), static_cast<size_t>(len));
+      const int len = n[0] > kMaxNameLength ? kMaxNameLength : n[0];
+      std::string& name = out.PlayerName[k];
+      name.clear();
+      for (int i = 1; i <= len && static_cast<int>(name.size()) < maxName; ++i)
+        if (IsNameCharacter(n[i])) name.push_back(static_cast<char>(n[i]));
       out.Bank[k] = DecodeReal48(b + kBankOffset + (k - 1) * kRealSize);
       out.Bet[k] = DecodeReal48(b + kBetOffset + (k - 1) * kRealSize);
       out.TablePosition[k] = b[kPositionOffset + (k - 1)];
@@ -102,10 +104,15 @@ void RosterToRecord(const Roster& in, uint8_t record[kRosterSize]) {
   // Seats beyond the count keep the bytes last read or written.
   for (int k = 1; k <= count; ++k) {
     uint8_t* n = b + kNameOffset + (k - 1) * kNameSize;
-    const std::string& name = in.PlayerName[k];
-    const size_t len = name.size() > kMaxNameLength ? kMaxNameLength : name.size();
+    // Only a name's printable characters are written, and nothing of an
+    // earlier, longer or damaged name stays behind them.
+    int len = 0;
+    std::memset(n + 1, 0, kMaxNameLength);
+    for (const char c : in.PlayerName[k]) {
+      if (len == kMaxNameLength) break;
+      if (IsNameCharacter(static_cast<unsigned char>(c))) n[1 + len++] = static_cast<uint8_t>(c);
+    }
     n[0] = static_cast<uint8_t>(len);
-    std::memcpy(n + 1, name.data(), len);
     EncodeReal48(in.Bank[k], b + kBankOffset + (k - 1) * kRealSize);
     EncodeReal48(in.Bet[k], b + kBetOffset + (k - 1) * kRealSize);
     b[kPositionOffset + (k - 1)] = static_cast<uint8_t>(in.TablePosition[k]);

@@ -33,6 +33,11 @@ void AssignTablePositions();
 // The two halves of ReadRoster and WriteRoster that touch no file: the record
 // bytes to the in-memory form (names cut to maxNameLength, fields that cannot
 // be right mended), and back (seats beyond the count left as they are).
+// A character a name may hold: printable ASCII, space to tilde. A name read
+// from the record keeps only these (a control byte or a zero stored by a
+// faulty writer is dropped before the name is cut to maxNameLength).
+inline bool IsNameCharacter(int c) { return c >= 0x20 && c <= 0x7E; }
+
 void RosterFromRecord(const uint8_t record[kRosterSize], int maxNameLength, Roster& out);
 void RosterToRecord(const Roster& in, uint8_t record[kRosterSize]);
 

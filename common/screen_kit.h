@@ -76,9 +76,14 @@ void WaitForInput();
 // InputKey " ".
 void WaitForCommand();
 // The wait loop alone: returns true when a click came, false when a key is
-// waiting. For programs whose wait forms differ.
+// waiting (or the window was closed during a committed play: see
+// committed_play.h). For programs whose wait forms differ.
 bool WaitForClickOrKey();
 
+// Reads a line of text (a player's name) echoed at (x + 16, y) on a white
+// background, until Return; Backspace takes back the last character. Only
+// printable characters (IsNameCharacter) are taken: a cursor or function key
+// (its zero and scan code), Escape, Tab and other controls are ignored.
 std::string EnterText(int x, int y, int colour, int maxLength);
 
 // Silent and instant when the roster's SoundOn is 0.

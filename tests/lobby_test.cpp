@@ -616,6 +616,29 @@ TEST(CasinoSetup, CursorKeyThatGoesOnLeavesNoLetterBehind) {
   }
 }
 
+// Cursor and function keys among a name's letters are no part of it: the
+// roster holds the letters alone.
+TEST(CasinoSetup, ANameTypedWithCursorAndFunctionKeysHoldsItsLettersOnly) {
+  Lobby l;
+  l.m.Key(' ');
+  l.m.Keys("Jo");
+  l.m.ExtKey(pc::kLeft);
+  l.m.ExtKey(pc::kRight);
+  l.m.ExtKey(pc::kHome);
+  l.m.Keys("\r");
+  l.m.ExtKey(pc::kF1);
+  l.m.Keys("Al");
+  l.m.Key(27);
+  l.m.ExtKey(pc::kDelete);
+  l.m.Keys("\tex\r\rCC");
+  l.m.Start(lobby::Run);
+  const std::vector<uint8_t> f = l.Roster();
+  ASSERT_EQ(f.size(), 100u);
+  EXPECT_EQ(f[0], 2);
+  EXPECT_EQ(Bytes(f, 4, 11), (std::vector<uint8_t>{2, 'J', 'o', 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Bytes(f, 15, 11), (std::vector<uint8_t>{4, 'A', 'l', 'e', 'x', 0, 0, 0, 0, 0, 0}));
+}
+
 // F8, F9 and Delete have the scan codes of B, C and S: no step of the
 // bankroll, no CONTINUE, no change of the sound.
 TEST(CasinoSetup, FunctionKeysAreNoChoice) {

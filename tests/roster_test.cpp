@@ -310,6 +310,53 @@ TEST_F(RosterFile, UnreachableExponentGivesZeroAndKeepsTheOtherSeats) {
   EXPECT_EQ(roster.Bet[2], 0);
 }
 
+// A name with zero or control bytes in the record (as a faulty setup once
+// stored "Jo" followed by cursor keys) is read without them, in every
+// program, and written back as its printable characters alone.
+TEST_F(RosterFile, ControlBytesInANameAreDroppedAndWrittenBackCleanly) {
+  struct Case {
+    Bytes name;  // the bytes after the length byte
+    const char* kept10;
+    const char* kept8;
+  };
+  const Case cases[] = {
+      {{'J', 'o', 0, 'K', 0, 'M', 0, 'G'}, "JoKMG", "JoKMG"},
+      {{0, ';', 'A', 'N', 'N', 0, 'D'}, ";ANND", ";ANND"},
+      {{'A', 27, 'B', 9, 'C', 13, 'D', 127, 0xC3, 'E'}, "ABCDE", "ABCDE"},
+      {{'A', 'B', 1, 'C', 'D', 'E', 'F', 'G', 'H', 'I'}, "ABCDEFGHI", "ABCDEFGH"},
+      {{0, 0, 0}, "", ""},
+  };
+  for (const Case& c : cases) {
+    Bytes file = MakeRoster({{"X", 1000}, {"BOB", 500}}, 23);
+    file[4] = static_cast<uint8_t>(c.name.size());
+    std::copy(c.name.begin(), c.name.end(), file.begin() + 5);
+    Read(ProgramId::kRoulette, file);
+    EXPECT_EQ(roster.PlayerName[1], c.kept10);
+    EXPECT_EQ(roster.PlayerName[2], "BOB");
+    casino::WriteRoster();
+    const Bytes written = m.ReadFile("iddata.dat");
+    const std::string kept = c.kept10;
+    Bytes slot(11, 0);
+    slot[0] = static_cast<uint8_t>(kept.size());
+    std::copy(kept.begin(), kept.end(), slot.begin() + 1);
+    EXPECT_EQ(Slice(written, 4, 11), slot) << c.kept10;
+    EXPECT_EQ(Slice(written, 15, 11), Slice(file, 15, 11));
+    Read(ProgramId::kDrawhand, file);
+    EXPECT_EQ(roster.PlayerName[1], c.kept8);
+  }
+}
+
+// A name set in memory with a control character is written without it.
+TEST(RosterRecord, OnlyPrintableCharactersOfANameAreWritten) {
+  casino::Roster r;
+  r.PlayerCount = 1;
+  r.PlayerName[1] = std::string("Jo\0K\x1b", 5);
+  uint8_t record[casino::kRosterSize];
+  std::memset(record, 0xAA, sizeof record);
+  casino::RosterToRecord(r, record);
+  EXPECT_EQ(Bytes(record + 4, record + 15), (Bytes{3, 'J', 'o', 'K', 0, 0, 0, 0, 0, 0, 0}));
+}
+
 // The halves without a file: whatever 100 bytes hold, what is read stays in
 // bounds and a record written from it reads back the same.
 TEST(RosterRecord, WrittenRecordReadsBackTheSame) {

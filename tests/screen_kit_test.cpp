@@ -286,21 +286,46 @@ TEST(EnterText, TypingBackspaceAndLimits) {
   }
 }
 
-// Keys are not filtered: an extended key is taken as its two characters, and
-// the text comes back as typed, not upper-cased.
-TEST(EnterText, ExtendedKeysAreTakenAsTyped) {
-  Machine m;
-  std::string got;
-  m.Key('a');
-  m.ExtKey(pc::kLeft);
-  m.Key('\r');
-  m.Start([&] {
-    casino::BeginProgram(ProgramId::kLobby);
-    casino::StartGraphics();
-    got = casino::EnterText(100, 50, 1, 8);
-    return 0;
-  });
-  EXPECT_EQ(got, std::string("a\0K", 3));
+// A name holds printable characters only: a cursor or function key (its zero
+// and its scan code, which would read as a letter) and control characters are
+// neither stored nor drawn nor counted against the length. Case is kept.
+TEST(EnterText, CursorFunctionAndControlKeysAreNoPartOfTheText) {
+  struct Case {
+    std::vector<int> keys;  // -n: the extended key of scan code n
+    const char* result;
+  };
+  const Case cases[] = {
+      {{'J', 'o', -pc::kLeft, -pc::kRight, -pc::kHome}, "Jo"},
+      {{-pc::kF1, 'a', -pc::kF10, -pc::kDelete, 'b', -pc::kPgDn}, "ab"},
+      {{'A', -pc::kUp, -pc::kDown, -pc::kEnd, -pc::kInsert, -pc::kPgUp, 'B'}, "AB"},
+      {{27, 'X', 9, 1, 0x7F, 0x80, 0xFF, 'Y'}, "XY"},
+      {{'A', 'B', 'C', 'D', 'E', 'F', 'G', -pc::kLeft, -pc::kF1, 'H', 'I'}, "ABCDEFGH"},
+      {{'A', -pc::kLeft, 8, 'B'}, "B"},  // Backspace takes the letter, not the key
+      {{-pc::kLeft, -pc::kHome}, ""},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    for (const int k : c.keys) {
+      if (k < 0) m.ExtKey(-k);
+      else m.Key(k);
+    }
+    std::string got = "<none>";
+    m.Key('\r');
+    m.Start([&] {
+      casino::BeginProgram(ProgramId::kLobby);
+      casino::StartGraphics();
+      gfx::SetFillStyle(gfx::SolidFill, 15);
+      gfx::Bar(0, 0, 639, 349);
+      got = casino::EnterText(100, 50, 1, 8);
+      return 0;
+    });
+    EXPECT_EQ(got, c.result);
+    // What is drawn is the text and nothing after it.
+    EXPECT_TRUE(TextAt(m, 116, 50, c.result, 1)) << c.result;
+    const int end = 116 + 8 * static_cast<int>(std::string(c.result).size());
+    for (int y = 50; y < 58; ++y)
+      for (int x = end; x < end + 80; ++x) ASSERT_EQ(m.Pixel(x, y), 15) << c.result << " " << x << "," << y;
+  }
 }
 
 TEST(EnterText, EchoesAtSixteenRightAndErasesInWhite) {

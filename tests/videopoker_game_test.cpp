@@ -152,9 +152,10 @@ const std::vector<int32_t> kFullPay = {1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0
 
 class VideoPokerGame : public ::testing::Test {
  protected:
-  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1) {
+  void Begin(const std::vector<testing_support::Player>& players, int sound = 1, int effects = 1,
+             int gameId = 13) {
     m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, 13, sound, effects));
+    m.WriteFile("iddata.dat", MakeRoster(players, gameId, sound, effects));
     ASSERT_TRUE(m.Start(videopoker::Run));
   }
   void Press(const std::string& keys) {
@@ -194,6 +195,41 @@ TEST_F(VideoPokerGame, StartScreenShowsThePayTableAndTheCabinet) {
   EXPECT_TRUE(m.PointerVisible());
   // drawhand.dat was read: the installation's table counts the deals per class.
   EXPECT_EQ(videopoker::poker.drawhandTable[2], 337920);
+}
+
+// Started by hand after another game (or in a fresh installation's directory
+// with players put in), the machine still plays draw poker: its own house
+// rules, its own pay table, and 13 written back.
+TEST(VideoPokerStartedAlone, AForeignGameIdPlaysDrawPokerWithItsOwnPayTable) {
+  const int onePay[10] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
+  for (const int gameId : {0, 11, 12, 23, 31, 41, 43, 99, 255}) {
+    SCOPED_TRACE(gameId);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, gameId));
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    for (int cls = 1; cls <= 9; ++cls)
+      for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(PayShown(m, cls, c, cls == 9 && c == 5 ? 4000 : c * onePay[cls], 12)) << cls << " " << c;
+    EXPECT_EQ(videopoker::poker.maximumCoins, 5);
+    m.Keys("Q");
+    m.Run();
+    ASSERT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
+    EXPECT_EQ(m.ReadFile("iddata.dat")[1], 13);
+  }
+}
+
+// A roster name with zero bytes in it (cursor keys a faulty setup stored) is
+// shown as its letters, and the roster is written back with the letters only.
+TEST_F(VideoPokerGame, ANameWithControlBytesIsShownAndWrittenClean) {
+  Begin({{std::string("Jo\0K\0M\x1bG", 8), 1000}});
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "JoKMG", 15));
+  EXPECT_TRUE(TextAt(m, 84 + 5 * 8, P + 4, "   ", 15)) << "nothing after the name";
+  Press("Q");
+  ASSERT_TRUE(m.Ended());
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.begin() + 10), (std::vector<uint8_t>{5, 'J', 'o', 'K', 'M', 'G'}));
 }
 
 TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
@@ -495,37 +531,104 @@ void CloseWindow(Machine& m) {
   EXPECT_EQ(m.ExitCode(), 0);
 }
 
-TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
+// Once the cards are seen the play counts: a close in the hold phase draws
+// with the holds as they are and pays, as pressing DRAW would.
+TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseDrawsAndPays) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
   Press("OOOP12345D");  // ANN plays three coins and loses them
   Press("N");
-  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
-  Press("M1");          // BOB: five coins in, cards dealt, window closed
+  // BOB: five coins in, cards dealt, the first held, the window closed. The
+  // four drawn cards make three twos: 3 per coin.
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}}, {{2, 2}, {2, 3}, {9, 4}, {11, 1}});
+  Press("M1");
+  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+  m.ClearTimeline();
   CloseWindow(m);
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
   EXPECT_EQ(RosterBank(file, 1), 997);
   EXPECT_EQ(RosterBet(file, 1), 3);
-  EXPECT_EQ(RosterBank(file, 2), 500);
-  EXPECT_EQ(RosterBet(file, 2), 0);
+  EXPECT_EQ(RosterBank(file, 2), 510);
+  EXPECT_EQ(RosterBet(file, 2), 5);
+  // The play finished at once: no pause or tone after the close.
+  EXPECT_TRUE(m.Timeline().empty());
 }
 
-// Without house rules MAXIMUM COINS starts a play with the bet cleared and no
-// coin in; called off by the window's close, the last bet is back as well.
-TEST_F(VideoPokerGame, ClosingAPlayOfNoCoinsKeepsTheLastBet) {
-  m.InstallData();
-  m.WriteFile("standard.cfg", {});
-  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
-  ASSERT_TRUE(m.Start(videopoker::Run));
-  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
-  Press("OPDN");  // one coin played and lost: a last bet of 1
-  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
-  Press("M");
-  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+// A session that closes the window after every deal gains nothing over one
+// that draws: each deal below is played twice, once with DRAW pressed and once
+// with the window closed at the same moment, and leaves the same roster.
+TEST(VideoPokerClose, ClosingAfterTheDealLeavesWhatDrawingLeaves) {
+  struct Deal {
+    std::vector<C> dealt, drawn;
+    std::string keys;  // coins and holds before the draw
+  };
+  const Deal deals[] = {
+      {{{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}}, {{3, 1}, {5, 2}, {7, 3}, {9, 4}, {12, 2}}, "OP"},
+      {{{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}}, {{3, 1}, {5, 2}, {7, 3}}, "MP12"},
+      {{{14, 1}, {13, 1}, {12, 1}, {11, 1}, {10, 1}}, {}, "OOP12345"},
+      {{{9, 1}, {9, 2}, {9, 3}, {2, 4}, {3, 1}}, {{9, 4}, {5, 2}}, "M123"},
+  };
+  for (const Deal& d : deals) {
+    std::vector<uint8_t> rosters[2];
+    for (int close = 0; close < 2; ++close) {
+      Machine m;
+      m.InstallData();
+      m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+      ASSERT_TRUE(m.Start(videopoker::Run));
+      ScriptDeal(m, d.dealt, d.drawn);
+      m.Keys(d.keys);
+      m.Run();
+      if (close) {
+        CloseWindow(m);
+      } else {
+        m.Keys("DQ");
+        m.Run();
+        ASSERT_TRUE(m.Ended());
+      }
+      rosters[close] = m.ReadFile("iddata.dat");
+    }
+    EXPECT_EQ(RosterBank(rosters[1], 1), RosterBank(rosters[0], 1)) << d.keys;
+    EXPECT_EQ(RosterBet(rosters[1], 1), RosterBet(rosters[0], 1)) << d.keys;
+  }
+}
+
+// Without house rules MAXIMUM COINS starts a play with the bet cleared; closed
+// after the deal, that play too runs to its end as DRAW would leave it.
+TEST_F(VideoPokerGame, ClosingAPlayWithoutHouseRulesFinishesIt) {
+  std::vector<uint8_t> rosters[2];
+  for (int close = 0; close < 2; ++close) {
+    Machine m;
+    m.InstallData();
+    m.WriteFile("standard.cfg", {});
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+    m.Keys("OPDN");  // one coin played and lost: a last bet of 1
+    m.Run();
+    ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+    m.Keys("M");
+    m.Run();
+    ASSERT_EQ(casino::buttonBar.state[6], 1);  // dealt, in the hold phase
+    if (close) {
+      CloseWindow(m);
+    } else {
+      m.Keys("DQ");
+      m.Run();
+      ASSERT_TRUE(m.Ended());
+    }
+    rosters[close] = m.ReadFile("iddata.dat");
+  }
+  EXPECT_EQ(RosterBank(rosters[1], 1), RosterBank(rosters[0], 1));
+  EXPECT_EQ(RosterBet(rosters[1], 1), RosterBet(rosters[0], 1));
+}
+
+// Coins in but no card dealt yet: nothing is committed, the coins go back.
+TEST_F(VideoPokerGame, ClosingBeforeTheDealGivesTheCoinsBack) {
+  Begin({{"ANN", 1000}});
+  Press("OO");
   CloseWindow(m);
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
-  EXPECT_EQ(RosterBank(file, 1), 999);
-  EXPECT_EQ(RosterBet(file, 1), 1);
+  EXPECT_EQ(RosterBank(file, 1), 1000);
 }
 
 TEST_F(VideoPokerGame, ClosingTheWindowAfterAWinKeepsIt) {

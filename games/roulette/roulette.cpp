@@ -153,6 +153,8 @@ int Run() {
   std::memset(&g, 0, sizeof g);
   g.selection = kStartSelection;
   casino::ReadRoster();
+  casino::RequirePlayers();
+  casino::TakeOwnGameId({23}, 23);
   casino::SetupTable(casino::TableGame::kRoulette);
   for (int s = 1; s <= casino::kMaxSeats; ++s) ClearChips(g.chips[s]);
   pc::Randomize();
