@@ -3,6 +3,7 @@
 #include "games/blackjack/blackjack.h"
 
 #include "common/cards.h"
+#include "common/committed_play.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -20,30 +21,25 @@ namespace {
 
 constexpr int kVideoGame = 11, kTableGame = 31;
 
-// Started with a number that is neither of its games (by hand, or after
-// another program), the program plays the table: the card-table game the
-// launcher's index lists as blackjack.
-int OwnGameId() {
-  if (casino::roster.GameId != kVideoGame && casino::roster.GameId != kTableGame)
-    casino::roster.GameId = kTableGame;
-  return casino::roster.GameId;
-}
-
 }  // namespace
 
-void BeginRound(char) {}
-void CloseDefault(char) {}
-void EndRound() {}
+void BeginRound(char closeDefault) { casino::BeginCommittedPlay(closeDefault); }
+void CloseDefault(char key) { casino::SetCloseDefault(key); }
+// The video machine's turn loop ends the committed play itself, after the
+// roster is written; the table ends it here.
+void EndRound() {
+  if (g.mode == kTable) casino::EndCommittedPlay();
+}
 
 int Run() {
   casino::BeginProgram(casino::ProgramId::kCardshoe);
   g = BlackjackState{};
   casino::ReadRoster();
-  if (casino::roster.PlayerCount <= 0) {
-    pc::ConsoleWrite("No players are seated: the casino starts from the launcher (lobby).\n");
-    return 1;
-  }
-  g.mode = OwnGameId() == kVideoGame ? kVideo : kTable;
+  casino::RequirePlayers();
+  // Started with a number that is neither of its games (by hand, or after
+  // another program), it plays the table: the game the launcher's index
+  // lists as blackjack among the card tables.
+  g.mode = casino::TakeOwnGameId({kVideoGame, kTableGame}, kTableGame) == kVideoGame ? kVideo : kTable;
   g.layout = g.mode == kVideo ? kVideoLayout : kTableLayout;
   casino::StartGraphics();
   casino::ResetPointer();

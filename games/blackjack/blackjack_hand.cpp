@@ -8,6 +8,7 @@
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "common/video_console.h"
+#include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_state.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
@@ -287,6 +288,7 @@ void TakeInsurance(int seat) {
   int limit = static_cast<int>(bet / 2 / kCoinValue);
   if (limit < 1) limit = 1;
   casino::UpdateButtonStates(0, 1, 1, 1, 0, 0);
+  CloseDefault('P');
   int coins = 0;
   for (;;) {
     casino::WaitForCommand();
@@ -305,6 +307,7 @@ void TakeInsurance(int seat) {
     }
     if (coins >= limit || c == 'M') break;
   }
+  CloseDefault('S');
   casino::SetConsolePhase(casino::PlayPhase);
 }
 
