@@ -354,3 +354,52 @@ TEST(BlackjackGame, ForeignGameIdPlaysTheTable) {
 }
 
 }  // namespace
+
+// --- closing the window -------------------------------------------------------------
+
+// A close at any moment of a dealt round finishes it by its defaults (no
+// insurance, stand): the roster then holds what playing those defaults by
+// hand leaves. Before the deal the bets go back.
+TEST(BlackjackGame, ACloseFinishesTheRoundByItsDefaults) {
+  struct Case {
+    const char* name;
+    int gameId;
+    std::vector<C> deal;
+    std::string before;    // keys up to the moment of the close
+    std::string defaults;  // the keys that play the rest by default
+  } cases[] = {
+      {"table, at the insurance question", 31, {{10}, {10, 2}, {9}, {14}, {7}}, "150\rD", "NS"},
+      {"table, at the first option", 31, {{10}, {6}, {6}, {10, 2}, {12}}, "150\rD", "S"},
+      {"table, after a hit", 31, {{5}, {6}, {6}, {10, 2}, {3}, {12}}, "150\rDH", "S"},
+      {"table, after a split", 31, {{8}, {6}, {8, 2}, {10, 2}, {3}, {9}, {12}}, "150\rDP", "SS"},
+      {"table, in the bets", 31, {}, "150\r", "R"},
+      {"video, at the first option", 11, {{10}, {9}, {6}, {7}, {12}}, "OOOP", "S"},
+      {"video, in the insurance coins", 11, {{10}, {9}, {6}, {14}, {12}}, "OOOPI", "PS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double byHand = 0;
+    {
+      Machine m;
+      Begin(m, c.gameId, {{"ANN", 500}});
+      if (!c.deal.empty()) m.RandomValues(Deal(c.gameId == 11 ? 1 : 6, c.deal));
+      Press(m, c.before);
+      Press(m, c.defaults);
+      byHand = c.gameId == 31 ? casino::table.seat[1].bank + casino::cardTable.circle[1] + casino::table.seat[1].win
+                              : casino::console.seat[1].bank;
+      if (std::string(c.defaults) == "R") byHand = 500;
+    }
+    Machine m;
+    Begin(m, c.gameId, {{"ANN", 500}});
+    if (!c.deal.empty()) m.RandomValues(Deal(c.gameId == 11 ? 1 : 6, c.deal));
+    Press(m, c.before);
+    m.CloseWindow();
+    m.Run();
+    ASSERT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
+    EXPECT_DOUBLE_EQ(Bank(m, 1), byHand);
+    if (c.gameId == 31) {
+      EXPECT_DOUBLE_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), 0);
+    }
+  }
+}

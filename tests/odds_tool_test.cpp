@@ -105,8 +105,14 @@ class OddsTool : public ::testing::Test {
 };
 
 TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
-  const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
+  // The games counted exactly, one after another (blackjack's simulated rows
+  // take a long run of their own: tests/blackjack_odds_test.cpp).
+  Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' poker --tsv");
   ASSERT_EQ(r.status, 0) << r.err;
+  const Result wheel = Run(std::string("'") + CASINO_INSTALL_DIR + "' roulette --tsv");
+  ASSERT_EQ(wheel.status, 0) << wheel.err;
+  r.out += wheel.out;
+  r.err += wheel.err;
   EXPECT_EQ(r.err, "");
   const auto rows = Rows(r.out);
   const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");

@@ -11,8 +11,10 @@ const int kVideoCoinRows[5] = {1, 2, 3, 5, 10};
 
 namespace {
 
-constexpr long kBookTableRounds = 40000000;
-constexpr long kBookVideoRounds = 4000000;
+// The table to a standard error under 0.005% (about half a minute on eight
+// cores), each video row to about 0.01%.
+constexpr long kBookTableRounds = 1000000000;
+constexpr long kBookVideoRounds = 100000000;
 
 struct Sums {
   double sum = 0, squares = 0;
