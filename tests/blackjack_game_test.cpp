@@ -326,7 +326,19 @@ TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {
   m.RandomValues(Deal(6, {{6}, {10}, {5}, {7}, {10, 2}, {10, 3}}));
   Press(m, "120\rD");
   EXPECT_TRUE(Offered(4));
+  // The option panel: its frame and dividers, HIT, STAND and DOUBLE white,
+  // SPLIT black (no pair), SURRENDER white.
+  EXPECT_EQ(m.Pixel(125, 280), kLightRed);
+  EXPECT_EQ(m.Pixel(320, 280), kLightRed);
+  EXPECT_EQ(m.Pixel(200, 292), kLightRed);
+  EXPECT_EQ(m.Pixel(140, 278), kWhite);
+  EXPECT_EQ(m.Pixel(140, 298), kBlack);
+  EXPECT_EQ(m.Pixel(270, 298), kWhite);
+  EXPECT_TRUE(TextAt(m, 222 - 12, 279, "HIT", kLightRed));
+  EXPECT_TRUE(TextAt(m, 450 - 52, 299, "SURRENDER (U)", kLightRed));
   Press(m, "D");
+  // After the round the panel is gone, to its last pixel.
+  for (int x = 120; x <= 520; ++x) EXPECT_EQ(m.Pixel(x, 292), kYellow) << x;
   // 21 against 17: the double of 40 won.
   EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 40);
   EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 40);

@@ -240,7 +240,8 @@ void DrawOptionPanel() {
 
 void EraseOptionPanel() {
   casino::HidePointer();
-  casino::DrawPlainBox(125, 272, 515, 312, g.layout.fill);
+  // The middle line runs one pixel past the frame on each side: erase it too.
+  casino::DrawPlainBox(124, 272, 516, 312, g.layout.fill);
   g.panelShown = false;
   for (bool& o : g.offered) o = false;
   casino::ShowPointer();
