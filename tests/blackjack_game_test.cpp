@@ -348,6 +348,41 @@ TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {
   EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 0);
 }
 
+TEST(BlackjackGame, TableRemoveAllBetsAfterARoundLetsThePlayersLeave) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}});
+  m.RandomValues(Deal(6, {{10}, {10, 2}, {9}, {8}}));
+  Press(m, "130\rDS");
+  EXPECT_EQ(casino::buttonBar.state[1], 1);  // REMOVE ALL BETS while the bet stands
+  Press(m, "Q");
+  EXPECT_FALSE(m.Ended());
+  Press(m, "R");
+  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
+  EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 0);
+  Press(m, "Q");
+  ASSERT_TRUE(m.Ended());
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 530);  // 19 against 18 won 30
+}
+
+// With EffectsOn clear the machine pays at once and the labels do not blink.
+TEST(BlackjackGame, VideoWithoutEffectsPaysAtOnce) {
+  for (int effects : {1, 0}) {
+    Machine m;
+    Begin(m, 11, {{"ANN", 100}}, effects);
+    m.RandomValues(Deal(1, {{14}, {10}, {13}, {9}}));
+    Press(m, "OOO");
+    m.ClearTimeline();
+    Press(m, "P");
+    EXPECT_DOUBLE_EQ(Bank(m, 1), 104);
+    int ticks = 0;
+    for (const pc::test::Tone& t : m.Tones()) ticks += t.hz > 1000 && t.hz <= 1100;
+    EXPECT_EQ(ticks, effects ? 7 : 0) << effects;
+    EXPECT_EQ(DelayCount(m, 100), effects ? 6 : 0) << "the label's blinks";
+    EXPECT_TRUE(LabelAt(m, 281, 154, "WIN"));
+  }
+}
+
 TEST(BlackjackGame, TableEveryPlayerBustTheDealerOnlyTurnsTheHoleCard) {
   Machine m;
   Begin(m, 31, {{"ANN", 500}});
