@@ -74,6 +74,12 @@ void FillDealQueue(int count);
 void DealFaceUp(int x, int y);
 void TakeHoleCard();
 void ShowCardFace(int x, int y, int rank, int suit);
+// The card back (record 14) at (x, y), without its border.
+void ShowCardBack(int x, int y);
+// Puts a card picture at (x, y). A picture whose header does not say 61 x 68
+// (a short or damaged file) is put as one anyway, so the put never reads past
+// the picture's bytes. Every card picture goes to the screen through here.
+void PutCard(int x, int y, const uint8_t* picture);
 void DrawCardBorder(int x, int y);
 
 // The byte-level pieces of composing, open for tests and tools.

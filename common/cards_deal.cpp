@@ -23,9 +23,8 @@ ResetHook resetQueue([] {
   lastSuit = 0;
 });
 
-// Puts a card picture at (x, y). A picture whose header does not say 61 x 68
-// (a short or damaged file) is put as one anyway, so the put never reads past
-// the picture's bytes.
+}  // namespace
+
 void PutCard(int x, int y, const uint8_t* picture) {
   if (picture[0] == kCardWidth - 1 && picture[1] == 0 && picture[2] == kCardHeight - 1 && picture[3] == 0) {
     gfx::PutImage(x, y, picture, gfx::CopyPut);
@@ -39,6 +38,8 @@ void PutCard(int x, int y, const uint8_t* picture) {
   fixed[3] = 0;
   gfx::PutImage(x, y, fixed, gfx::CopyPut);
 }
+
+namespace {
 
 const uint8_t* FacePicture(int rank, int suit) {
   if (rank >= 11 && rank <= 13 && suit >= 1 && suit <= 4) return cardPictures.face[rank][suit];
@@ -99,6 +100,12 @@ void DealFaceUp(int x, int y) {
 }
 
 void TakeHoleCard() { Advance(NextPosition()); }
+
+void ShowCardBack(int x, int y) {
+  HidePointer();
+  PutCard(x, y, cardPictures.back);
+  ShowPointer();
+}
 
 void ShowCardFace(int x, int y, int rank, int suit) {
   HidePointer();

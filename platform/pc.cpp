@@ -9,6 +9,8 @@ Backend* g_backend = nullptr;
 void (*g_closeHandler)() = nullptr;
 bool (*g_closeGate)() = nullptr;
 bool g_hurry = false;
+int (*g_exitFilter)(int) = nullptr;
+void (*g_displayLost)() = nullptr;
 
 Backend& B() {
   if (!g_backend) {
@@ -35,6 +37,10 @@ void SetHurry(bool on) {
   if (on && g_backend) g_backend->NoSound();
 }
 bool Hurried() { return g_hurry; }
+void SetExitFilter(int (*filter)(int code)) { g_exitFilter = filter; }
+int FinalExitCode(int code) { return g_exitFilter ? g_exitFilter(code) : code; }
+void SetDisplayLostHandler(void (*handler)()) { g_displayLost = handler; }
+void (*DisplayLostHandler())() { return g_displayLost; }
 
 bool KeyPressed() { return B().KeyPressed(); }
 int ReadKey() { return B().ReadKey(); }

@@ -74,6 +74,20 @@ bool Hurried();
 // Ends the program with an exit code (from anywhere inside it).
 [[noreturn]] void Exit(int code);
 
+// What the shared library checks as any program ends, however it ends: the
+// filter gets the exit code the program chose and returns the one it ends
+// with (a roster left unwritten turns 0 into 1). Backends end through
+// FinalExitCode.
+void SetExitFilter(int (*filter)(int code));
+int FinalExitCode(int code);
+
+// The display connection is gone (the X server died): the program can
+// neither draw nor take input. The backend calls this handler, which saves
+// what the last settled round left without drawing anything, and then ends
+// the program with status 1.
+void SetDisplayLostHandler(void (*handler)());
+void (*DisplayLostHandler())();
+
 // The window title: the program's name.
 void SetTitle(const std::string& title);
 

@@ -10,6 +10,7 @@
 
 #include "common/program.h"
 #include "common/roster.h"
+#include "games/cardroom/cardroom.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/test/test_machine.h"
@@ -23,7 +24,7 @@ struct GameProgram {
   const char* name;
   int (*run)();
 };
-const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run}};
+const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run}, {"cardroom", cardroom::Run}};
 
 void ExpectRefused(Machine& m) {
   ASSERT_TRUE(m.Ended());

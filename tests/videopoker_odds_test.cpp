@@ -101,6 +101,19 @@ TEST(PokerOdds, TheBestHoldIsTheBestOfEveryDrawCounted) {
   EXPECT_EQ(BestHold(book, cases[0].hand), 0x0Fu);
 }
 
+// A table whose values are read as negative pays (the low 16 bits, signed):
+// the best hold is the one that loses least, and can be worse than nothing.
+TEST(PokerOdds, APayTableOfLossesReturnsLessThanNothing) {
+  int32_t values[casino::kHouseRulesSize + 1] = {};
+  for (int cls = 1; cls <= 10; ++cls) values[cls] = 0xFFFF;  // -1 for every win
+  values[11] = 5;
+  const PayTable table = BuildPayTable(values);
+  ASSERT_EQ(Pay(table, kJacksOrBetter, 1), -1);
+  const ReturnFigure r = ExactReturn(table, 1, Cores());
+  EXPECT_LT(r.ratio, 0);
+  EXPECT_GT(r.ratio, -1);
+}
+
 // A card from the machine's shoe as the deal queue takes it: the ace high.
 Card FromShoe() {
   const casino::CardCode c = casino::DecodeCardNumber(casino::DrawFromShoe());

@@ -11,10 +11,12 @@ const int kVideoCoinRows[5] = {1, 2, 3, 5, 10};
 
 namespace {
 
-// The table to a standard error under 0.005% (about half a minute on eight
-// cores), each video row to about 0.01%.
-constexpr long kBookTableRounds = 1000000000;
-constexpr long kBookVideoRounds = 100000000;
+// The book's own run is short (a second on one core): the table to about
+// 0.06%, each video row to about 0.2%. The long run behind the published
+// figures (a standard error under 0.005%) is BlackjackRows with more rounds,
+// by hand: tests/blackjack_odds_test.cpp, DISABLED_FullRun.
+constexpr long kBookTableRounds = 4000000;
+constexpr long kBookVideoRounds = 400000;
 
 struct Sums {
   double sum = 0, squares = 0;

@@ -22,7 +22,7 @@ SimulatedReturn SimulateReturn(const GameRules& rules, long rounds, int threads,
 
 // The rows: "table" and "video N coins", with the rounds given.
 bool BlackjackRows(casino::OddsBook& book, long tableRounds, long videoRounds);
-// The book's function: the long run, on book.threads threads.
+// The book's function: a short run on book.threads threads.
 bool BlackjackOddsRows(const char* dir, casino::OddsBook& book);
 
 extern const int kVideoCoinRows[5];

@@ -3,6 +3,7 @@
 #include "tools/odds/odds_games.h"
 
 #include "games/blackjack/blackjack_odds.h"
+#include "games/cardroom/cardroom_odds.h"
 #include "games/roulette/roulette_odds.h"
 #include "games/videopoker/poker_odds.h"
 
@@ -10,5 +11,6 @@ const casino::OddsGame kOddsGames[] = {
     {"poker", "draw poker", videopoker::PokerOddsRows, "videopoker"},
     {"roulette", "roulette", roulette::RouletteOddsRows},
     {"blackjack", "blackjack", blackjack::BlackjackOddsRows},
+    {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
 };
 const int kOddsGameCount = static_cast<int>(sizeof kOddsGames / sizeof kOddsGames[0]);

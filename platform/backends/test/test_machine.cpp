@@ -127,7 +127,7 @@ bool Machine::Start(std::function<int()> program) {
     }
     std::lock_guard<std::mutex> lk(m_);
     if (!stopped) {
-      exitCode_ = code;
+      exitCode_ = FinalExitCode(code);
       ended_ = true;
     }
     running_ = false;
