@@ -50,6 +50,16 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
       total += now - money[static_cast<size_t>(s)];
       money[static_cast<size_t>(s)] = now;
     }
+    if (settled) {
+      // Settled, then saved.
+      const std::vector<uint8_t> saved = m.ReadFile("iddata.dat");
+      for (int s = 1; s <= players; ++s) {
+        const double kept = testing_support::RosterBank(saved, s) +
+                            (game.rosterBetIsStake ? testing_support::RosterBet(saved, s) : 0);
+        // To the 39-bit fraction of the file's reals.
+        EXPECT_NEAR(kept, money[static_cast<size_t>(s)], 1e-6) << "seat " << s << " in the roster saved after the round";
+      }
+    }
     if (!m.Ended() && game.check) game.check(m, players);
     return !m.Ended();
   };

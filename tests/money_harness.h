@@ -6,6 +6,9 @@
 //     unchanged by a move that settles nothing;
 //   - a move that settles a round changes each seat's money by exactly the
 //     result the screen shows for that seat (its Win);
+//   - after a settled round the roster file already holds every seat's
+//     money (its bank, and its stakes where the roster keeps them), as
+//     closing the window then would leave it;
 //   - the roster written when the program ends holds exactly those banks,
 //     every stake taken back first.
 //
