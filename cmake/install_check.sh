@@ -13,7 +13,7 @@ cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 prefix="$tmp/prefix"
 [ -x "$prefix/games/royale-casino" ] || fail "no games/royale-casino"
 [ -x "$prefix/lib/royale-casino/lobby" ] || fail "no launcher program"
-for f in iddata.dat royale.grf; do
+for f in iddata.dat ballpick.dat royale.grf; do
   [ -f "$prefix/share/royale-casino/$f" ] || fail "no data file $f"
 done
 [ ! -e "$prefix/share/royale-casino/lobby" ] || fail "a program among the data files"
@@ -28,15 +28,20 @@ game="$tmp/home/.local/share/royale-casino"
 [ -d "$game" ] || fail "no game directory made"
 [ -f "$game/iddata.dat" ] && [ ! -L "$game/iddata.dat" ] || fail "iddata.dat is not a copy of its own"
 [ -w "$game/iddata.dat" ] || fail "iddata.dat is not writable"
+[ -f "$game/ballpick.dat" ] && [ ! -L "$game/ballpick.dat" ] || fail "ballpick.dat is not a copy of its own"
+[ -w "$game/ballpick.dat" ] || fail "ballpick.dat is not writable"
+cmp -s "$game/ballpick.dat" "$prefix/share/royale-casino/ballpick.dat" || fail "ballpick.dat is not the installation's"
 [ -L "$game/royale.grf" ] || fail "royale.grf is not linked"
 [ -L "$game/lobby" ] || fail "the launcher is not linked"
 grep -q "errorcode" "$tmp/out1" || fail "the launcher did not run: $(cat "$tmp/out1")"
 
 # What a game wrote stays for the next start.
 printf 'played' >"$game/iddata.dat"
+printf 'counted' >"$game/ballpick.dat"
 env -u DISPLAY -u WAYLAND_DISPLAY HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" \
   SDL_VIDEODRIVER=x11 "$prefix/games/royale-casino" </dev/null >/dev/null 2>&1 || true
 [ "$(cat "$game/iddata.dat")" = played ] || fail "the player's roster was replaced"
+[ "$(cat "$game/ballpick.dat")" = counted ] || fail "the player's keno statistics were replaced"
 
 # House rules of the player's own replace the link and survive the next start
 # and a fresh installation over the old one; the odds book reads them there.

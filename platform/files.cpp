@@ -55,7 +55,12 @@ bool Fail(std::string* why, const char* step, int err) {
 
 }  // namespace
 
-void ReportFile(const char* name, const char* what) { std::fprintf(stderr, "%s: %s\n", name, what); }
+bool g_reports = true;
+
+void ReportFile(const char* name, const char* what) {
+  if (g_reports) std::fprintf(stderr, "%s: %s\n", name, what);
+}
+void SetFileReports(bool on) { g_reports = on; }
 
 std::FILE* OpenRegularFile(const char* name) {
   const int fd = OpenRegularFd(name);

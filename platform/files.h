@@ -32,8 +32,10 @@ long ReadRegularFile(const char* name, void* buffer, size_t maxSize);
 bool WriteFileAtomically(const char* name, const void* bytes, size_t size,
                          std::string* why = nullptr);
 
-// One line on stderr about a data file: "<name>: <what>".
+// One line on stderr about a data file: "<name>: <what>". The fuzz targets,
+// which make millions of damaged files, turn the lines off.
 void ReportFile(const char* name, const char* what);
+void SetFileReports(bool on);
 
 // The system calls the writer uses. Tests put in their own to make a write
 // fail, the disk fill up or the directory turn read-only; nullptr gives back

@@ -84,6 +84,7 @@ bool Load(StrokedFont& f) {
     Glyph& gl = f.glyphs[g];
     gl.left = static_cast<int8_t>(text[pos] - 'R');
     gl.right = static_cast<int8_t>(text[pos + 1] - 'R');
+    if (gl.right < gl.left) gl.right = gl.left;  // no letter is narrower than nothing
     pos += 2;
     gl.start = static_cast<uint16_t>(used);
     gl.count = static_cast<uint16_t>(pairs - 1);

@@ -63,6 +63,7 @@ int Random(int n) { return n <= 0 ? 0 : B().Random(n); }
 void ConsoleClear() { B().ConsoleClear(); }
 void ConsoleWrite(const std::string& s) { B().ConsoleWrite(s); }
 long ConsoleReadNumber() { return B().ConsoleReadNumber(); }
+bool ConsoleReadLine(std::string* line) { return B().ConsoleReadLine(line); }
 int RunProgram(const std::string& fileName) { return B().RunProgram(fileName); }
 int OpenDisplay() { return B().OpenDisplay(); }
 void CloseDisplay() { B().CloseDisplay(); }

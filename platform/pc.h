@@ -45,6 +45,9 @@ int Random(int n);
 void ConsoleClear();
 void ConsoleWrite(const std::string& s);
 long ConsoleReadNumber();  // a whole number ended with Enter (0 if none)
+// One line as typed, without its line end. False at the end of input, when
+// no line will ever come (a closed terminal or an exhausted pipe).
+bool ConsoleReadLine(std::string* line);
 
 // Starts a program of the current directory by file name with an empty
 // command line and waits for it. Returns its exit code, or -1 if it could not
@@ -111,6 +114,7 @@ struct Backend {
   virtual void ConsoleClear() = 0;
   virtual void ConsoleWrite(const std::string& s) = 0;
   virtual long ConsoleReadNumber() = 0;
+  virtual bool ConsoleReadLine(std::string* line) = 0;
   virtual int RunProgram(const std::string& fileName) = 0;
   virtual int OpenDisplay() = 0;
   virtual void CloseDisplay() = 0;

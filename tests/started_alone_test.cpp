@@ -11,6 +11,8 @@
 #include "common/program.h"
 #include "common/roster.h"
 #include "games/cardroom/cardroom.h"
+#include "games/craps/craps.h"
+#include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/test/test_machine.h"
@@ -24,7 +26,9 @@ struct GameProgram {
   const char* name;
   int (*run)();
 };
-const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run}, {"cardroom", cardroom::Run}};
+const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run},
+                                 {"cardroom", cardroom::Run},   {"ballpick", keno::Run},
+                                 {"craps", craps::Run}};
 
 void ExpectRefused(Machine& m) {
   ASSERT_TRUE(m.Ended());

@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-20}}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
+# Absolute paths: the targets of the file readers work in a scratch
+# directory of their own.
+case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 cc=${FUZZ_CC:-clang-14}
 cxx=${FUZZ_CXX:-clang++-14}
 jobs=$(nproc)
@@ -38,7 +41,7 @@ run_one() {
   mkdir -p "$out" "$corpus"
   # A seed corpus checked in beside the target is read but never written.
   local seeds=()
-  [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
+  [ -d "fuzz/corpus/$t" ] && seeds=("$PWD/fuzz/corpus/$t")
   if "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$out/" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$out/log.txt" 2>&1; then
     touch "$out/passed"

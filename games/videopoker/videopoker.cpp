@@ -160,9 +160,6 @@ char PlayTurn() {
     casino::CountUpWinnings(pay, coin, FlashWinner);
     poker.winClass = poker.finalClass;
   }
-  // The play is paid: the roster now holds what a close here would leave.
-  casino::StoreSeatsInRoster();
-  casino::WriteRoster();
   return started;
 }
 

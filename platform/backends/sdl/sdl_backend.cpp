@@ -134,6 +134,7 @@ class SdlBackend final : public Backend {
     if (!s.empty()) lineOpen_ = s.back() != '\n';
   }
   long ConsoleReadNumber() override;
+  bool ConsoleReadLine(std::string* line) override;
   int RunProgram(const std::string& fileName) override;
   int OpenDisplay() override;
   void CloseDisplay() override;
@@ -399,6 +400,16 @@ long SdlBackend::ConsoleReadNumber() {
   };
   if (!sdl::ReadLine(0, &line, idle, this)) return 0;
   return sdl::ParseNumber(line);
+}
+
+bool SdlBackend::ConsoleReadLine(std::string* line) {
+  std::fflush(stdout);
+  auto idle = [](void* self) {
+    SdlBackend* b = static_cast<SdlBackend*>(self);
+    b->Pump();
+    b->ShowScreen(false);
+  };
+  return sdl::ReadLine(0, line, idle, this);
 }
 
 // --- other programs ------------------------------------------------------------

@@ -296,6 +296,15 @@ long Machine::ConsoleReadNumber() {
   return std::strtol(line.c_str(), nullptr, 10);
 }
 
+bool Machine::ConsoleReadLine(std::string* line) {
+  while (lines_.empty() && !consoleEnded_) WaitForScript();
+  if (lines_.empty()) return false;
+  *line = lines_.front();
+  lines_.pop_front();
+  console_ += *line + "\n";
+  return true;
+}
+
 int Machine::RunProgram(const std::string& fileName) {
   programsRun_.push_back(fileName);
   return runHook_ ? runHook_(fileName) : -1;

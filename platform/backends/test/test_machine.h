@@ -69,6 +69,9 @@ class Machine final : public Backend {
   void CloseWindowAtMs(uint64_t ms);
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
+  // The text screen's input ends after the lines queued so far: a read that
+  // finds no line then reports the end instead of waiting.
+  void ConsoleEndOfInput() { consoleEnded_ = true; }
   // What RunProgram does: by default nothing is run and it returns -1.
   void OnRunProgram(std::function<int(const std::string&)> f) { runHook_ = std::move(f); }
 
@@ -118,6 +121,7 @@ class Machine final : public Backend {
   void ConsoleClear() override;
   void ConsoleWrite(const std::string& s) override;
   long ConsoleReadNumber() override;
+  bool ConsoleReadLine(std::string* line) override;
   int RunProgram(const std::string& fileName) override;
   int OpenDisplay() override;
   void CloseDisplay() override;
@@ -152,6 +156,7 @@ class Machine final : public Backend {
   int soundHz_ = 0;
   uint64_t rng_ = 0x9E3779B97F4A7C15ull;
   bool displayOpen_ = false;
+  bool consoleEnded_ = false;
   int displayError_ = 0;
   long idlePolls_ = 0;
   bool closing_ = false;  // the window was closed once
