@@ -17,6 +17,8 @@ for f in iddata.dat royale.grf; do
   [ -f "$prefix/share/royale-casino/$f" ] || fail "no data file $f"
 done
 [ ! -e "$prefix/share/royale-casino/lobby" ] || fail "a program among the data files"
+"$prefix/lib/royale-casino/royale-odds" "$prefix/share/royale-casino" roulette --tsv | grep -q "^roulette	straight-up	" ||
+  fail "the odds book does not read the installed data"
 
 # No display: the launcher reports that graphics cannot start and ends.
 mkdir "$tmp/home"

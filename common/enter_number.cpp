@@ -1,3 +1,4 @@
+#include "common/committed_play.h"
 #include "common/money.h"
 #include "common/screen_kit.h"
 #include "platform/gfx.h"
@@ -32,7 +33,7 @@ int EnterNumber(int button, int maxDigits) {
   int count = 0;
   int value = 0;
   for (;;) {
-    const int key = pc::ReadKey();
+    const int key = Closing() ? kReturn : pc::ReadKey();
     if (key == kReturn) break;
     if (key == 0) {
       // An extended key: its scan code follows and is no digit typed.

@@ -47,7 +47,8 @@ bool ByteRecord(void* store, uint32_t record, int32_t* value) {
 }  // namespace
 
 int ReadHouseRulesFrom(HouseRecordFn readRecord, void* store, int gameId,
-                       int32_t rules[kHouseRulesSize + 1]) {
+                       int32_t rules[kHouseRulesSize + 1], int* announced) {
+  if (announced) *announced = 0;
   if (gameId < 0) return 0;
   int32_t base = 0, offset = 0, count = 0;
   // Without its index entry the section is unknown: read nothing.
@@ -62,6 +63,7 @@ int ReadHouseRulesFrom(HouseRecordFn readRecord, void* store, int gameId,
   // The table holds kHouseRulesSize values; the rest of a longer section is
   // of no use to any game.
   if (n > kHouseRulesSize) n = kHouseRulesSize;
+  if (announced) *announced = static_cast<int>(n);
   int filled = 0;
   for (uint32_t i = 1; i <= n; ++i) {
     int32_t v = 0;
@@ -73,9 +75,9 @@ int ReadHouseRulesFrom(HouseRecordFn readRecord, void* store, int gameId,
 }
 
 int ReadHouseRulesFromBytes(const uint8_t* data, size_t size, int gameId,
-                            int32_t rules[kHouseRulesSize + 1]) {
+                            int32_t rules[kHouseRulesSize + 1], int* announced) {
   Bytes b{data, size};
-  return ReadHouseRulesFrom(ByteRecord, &b, gameId, rules);
+  return ReadHouseRulesFrom(ByteRecord, &b, gameId, rules, announced);
 }
 
 void ReadHouseRules() {

@@ -16,12 +16,15 @@ void ReadHouseRules();
 // (false when the store does not hold it whole). Fills rules[1..] with at
 // most kHouseRulesSize values of gameId's section, stops at the first record
 // missing, and returns how many it filled. ReadHouseRules uses it on the file.
+// *announced, when given, gets how many values the section's index entry
+// promises (at most kHouseRulesSize; 0 without an entry): more than were
+// filled means the file is cut short.
 using HouseRecordFn = bool (*)(void* store, uint32_t record, int32_t* value);
 int ReadHouseRulesFrom(HouseRecordFn readRecord, void* store, int gameId,
-                       int32_t rules[kHouseRulesSize + 1]);
+                       int32_t rules[kHouseRulesSize + 1], int* announced = nullptr);
 
 // The same over the bytes of a whole file.
 int ReadHouseRulesFromBytes(const uint8_t* data, size_t size, int gameId,
-                            int32_t rules[kHouseRulesSize + 1]);
+                            int32_t rules[kHouseRulesSize + 1], int* announced = nullptr);
 
 }  // namespace casino

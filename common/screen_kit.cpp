@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/committed_play.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "platform/gfx.h"
@@ -195,6 +196,7 @@ int ButtonAt(int x, int y) {
 
 bool WaitForClickOrKey() {
   for (;;) {
+    if (Closing()) return false;  // no key comes: the caller takes the default
     if (LeftClicked() || RightClicked()) return true;
     if (pc::KeyPressed()) return false;
     pc::IdleWait();
@@ -204,7 +206,13 @@ bool WaitForClickOrKey() {
 void WaitForInput() {
   Clicked = false;
   InputKey = " ";
-  if (WaitForClickOrKey()) {
+  const bool click = WaitForClickOrKey();
+  if (Closing()) {
+    // The window was closed during a committed play: it goes on by default.
+    InputKey = std::string(1, CloseDefaultKey());
+    return;
+  }
+  if (click) {
     Clicked = true;
     const int i = ButtonAt(pointer.x, pointer.y);
     if (i == 0) return;
@@ -231,7 +239,7 @@ std::string EnterText(int x, int y, int colour, int maxLength) {
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   gfx::SetColor(colour);
   for (;;) {
-    const int key = pc::ReadKey();
+    const int key = Closing() ? 13 : pc::ReadKey();
     if (key == 13) break;
     if (key == 8) {
       if (!text.empty()) {

@@ -76,7 +76,8 @@ void WaitForInput();
 // InputKey " ".
 void WaitForCommand();
 // The wait loop alone: returns true when a click came, false when a key is
-// waiting. For programs whose wait forms differ.
+// waiting (or the window was closed during a committed play: see
+// committed_play.h). For programs whose wait forms differ.
 bool WaitForClickOrKey();
 
 // Reads a line of text (a player's name) echoed at (x + 16, y) on a white

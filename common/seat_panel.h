@@ -85,6 +85,10 @@ void ReturnToBank(TableSeat& s, double amount);
 void EnterBetAmount(int seat);
 // Banks and bets into the roster, then WriteRoster.
 void WriteTableRoster();
+// After a settled coup, for tables whose standing stakes a player may take
+// down: the roster as a close at this moment would leave it (every stake on
+// the table back in its bank, bets 0), then WriteRoster.
+void WriteSettledTableRoster();
 
 // --- buttons and input ---------------------------------------------------------
 void TableButtonCaptions(int button, std::string& line1, std::string& line2);

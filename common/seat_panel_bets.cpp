@@ -53,4 +53,12 @@ void WriteTableRoster() {
   WriteRoster();
 }
 
+void WriteSettledTableRoster() {
+  for (int k = 1; k <= table.n; ++k) {
+    roster.Bank[k] = table.seat[k].bank + table.seat[k].bet;
+    roster.Bet[k] = 0;
+  }
+  WriteRoster();
+}
+
 }  // namespace casino

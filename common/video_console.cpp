@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/committed_play.h"
 #include "common/program.h"
 #include "common/screen_kit.h"
 #include "platform/pc.h"
@@ -238,10 +239,14 @@ void RunTurnLoop(TurnHook turn) {
     }
     if (ended == 'Q') break;
 
-    // The play is over and settled.
+    // The play is over and settled: the money is saved, and a close that came
+    // while it ran ends the program now.
     console.playOpen = false;
     console.coinsTaken = 0;
     console.winOwed = 0;
+    StoreSeatsInRoster();
+    WriteRoster();
+    EndCommittedPlay();
     UpdateSeatListBank();
     Current().winnings = 0;
     SetConsolePhase(AfterPlayPhase);

@@ -7,6 +7,8 @@ namespace pc {
 namespace {
 Backend* g_backend = nullptr;
 void (*g_closeHandler)() = nullptr;
+bool (*g_closeGate)() = nullptr;
+bool g_hurry = false;
 
 Backend& B() {
   if (!g_backend) {
@@ -20,10 +22,19 @@ Backend& B() {
 void SetBackend(Backend* b) {
   g_backend = b;
   g_closeHandler = nullptr;
+  g_closeGate = nullptr;
+  g_hurry = false;
 }
 Backend* CurrentBackend() { return g_backend; }
 void SetCloseHandler(void (*handler)()) { g_closeHandler = handler; }
 void (*CloseHandler())() { return g_closeHandler; }
+void SetCloseGate(bool (*gate)()) { g_closeGate = gate; }
+bool HoldClose() { return g_closeGate && g_closeGate(); }
+void SetHurry(bool on) {
+  g_hurry = on;
+  if (on && g_backend) g_backend->NoSound();
+}
+bool Hurried() { return g_hurry; }
 
 bool KeyPressed() { return B().KeyPressed(); }
 int ReadKey() { return B().ReadKey(); }
@@ -33,10 +44,12 @@ void MouseHide() { B().MouseHide(); }
 void MouseRead(int* x, int* y, int* buttons) { B().MouseRead(x, y, buttons); }
 bool MouseVisible() { return B().MouseVisible(); }
 void IdleWait() { B().IdleWait(); }
-void Sound(int hz) { B().Sound(hz); }
+void Sound(int hz) {
+  if (!g_hurry) B().Sound(hz);
+}
 void NoSound() { B().NoSound(); }
 void Delay(int ms) {
-  if (ms > 0) B().Delay(ms);
+  if (ms > 0 && !g_hurry) B().Delay(ms);
 }
 uint64_t Micros() { return B().Micros(); }
 void Randomize() { B().Randomize(); }

@@ -59,6 +59,18 @@ void CloseDisplay();
 // and ends. Without a handler the program simply ends.
 void SetCloseHandler(void (*handler)());
 
+// Asked first when the window is closed: a gate that returns true holds the
+// close (a play whose result has begun to show must run to its end), and the
+// backend goes back to the program, which then ends by itself. A second close
+// while one is held is ignored.
+void SetCloseGate(bool (*gate)());
+bool HoldClose();  // asks the gate (false without one): true holds the close
+
+// While hurried, pauses and tones take no time: a play that finishes after the
+// window was closed runs to its end at once.
+void SetHurry(bool on);
+bool Hurried();
+
 // Ends the program with an exit code (from anywhere inside it).
 [[noreturn]] void Exit(int code);
 

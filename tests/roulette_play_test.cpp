@@ -465,6 +465,56 @@ TEST(RouletteClose, ClosingTheWindowReturnsTheChipsAndWritesTheRoster) {
   EXPECT_EQ(RosterBet(roster, 2), 0);
 }
 
+// Once the ball rolls the spin counts: a close at any moment of it lets the
+// ball land, settles, gives the chips standing for the next spin back and ends,
+// exactly as closing just after the spin would.
+TEST(RouletteClose, ClosingDuringTheSpinSettlesItFirst) {
+  auto play = [](int closeAfterMs) {
+    Table t({{"ANN", 1000}, {"BOB", 500}});
+    t.Do("1");
+    t.Click(410, 178);  // 5 on 17
+    t.Do("Q2");
+    t.Click(290, 196);  // 5 on 0
+    t.Do("Q");
+    t.m.RandomValues({16});
+    if (closeAfterMs >= 0) t.m.CloseWindowAtMs(t.m.NowMs() + closeAfterMs);
+    t.Do("S");
+    if (closeAfterMs < 0) {
+      t.m.CloseWindow();
+      t.m.Run();
+    }
+    EXPECT_TRUE(t.m.Ended());
+    EXPECT_EQ(t.m.ExitCode(), 0);
+    return t.m.ReadFile("iddata.dat");
+  };
+  const std::vector<uint8_t> after = play(-1);
+  EXPECT_EQ(RosterBank(after, 1), 1000 + 175);
+  EXPECT_EQ(RosterBank(after, 2), 500 - 5);
+  for (int ms : {1, 500, 975}) {  // the ball runs 65 steps of 15 ms
+    SCOPED_TRACE(ms);
+    const std::vector<uint8_t> during = play(ms);
+    for (int seat = 1; seat <= 2; ++seat) {
+      EXPECT_EQ(RosterBank(during, seat), RosterBank(after, seat));
+      EXPECT_EQ(RosterBet(during, seat), 0);
+    }
+  }
+}
+
+// Each settled spin is saved at once: the roster holds the banks as a close at
+// that moment would leave them (the chips standing for the next spin back).
+TEST(RouletteClose, EachSettledSpinIsSaved) {
+  Table t({{"ANN", 1000}});
+  t.Do("1");
+  t.Click(410, 178);  // 5 on 17
+  t.Do("Q");
+  t.m.RandomValues({16});
+  t.Do("S");
+  ASSERT_FALSE(t.m.Ended());
+  const std::vector<uint8_t> roster = t.m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(roster, 1), 1000 + 175);
+  EXPECT_EQ(RosterBet(roster, 1), 0);
+}
+
 TEST(RouletteClose, ClosingWithNothingOnTheTableKeepsTheBanks) {
   Table t({{"ANN", 1234.5}});
   t.m.CloseWindow();

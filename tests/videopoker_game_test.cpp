@@ -531,37 +531,104 @@ void CloseWindow(Machine& m) {
   EXPECT_EQ(m.ExitCode(), 0);
 }
 
-TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseGivesTheCoinsBack) {
+// Once the cards are seen the play counts: a close in the hold phase draws
+// with the holds as they are and pays, as pressing DRAW would.
+TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseDrawsAndPays) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
   Press("OOOP12345D");  // ANN plays three coins and loses them
   Press("N");
-  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
-  Press("M1");          // BOB: five coins in, cards dealt, window closed
+  // BOB: five coins in, cards dealt, the first held, the window closed. The
+  // four drawn cards make three twos: 3 per coin.
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}}, {{2, 2}, {2, 3}, {9, 4}, {11, 1}});
+  Press("M1");
+  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+  m.ClearTimeline();
   CloseWindow(m);
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
   EXPECT_EQ(RosterBank(file, 1), 997);
   EXPECT_EQ(RosterBet(file, 1), 3);
-  EXPECT_EQ(RosterBank(file, 2), 500);
-  EXPECT_EQ(RosterBet(file, 2), 0);
+  EXPECT_EQ(RosterBank(file, 2), 510);
+  EXPECT_EQ(RosterBet(file, 2), 5);
+  // The play finished at once: no pause or tone after the close.
+  EXPECT_TRUE(m.Timeline().empty());
 }
 
-// Without house rules MAXIMUM COINS starts a play with the bet cleared and no
-// coin in; called off by the window's close, the last bet is back as well.
-TEST_F(VideoPokerGame, ClosingAPlayOfNoCoinsKeepsTheLastBet) {
-  m.InstallData();
-  m.WriteFile("standard.cfg", {});
-  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
-  ASSERT_TRUE(m.Start(videopoker::Run));
-  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
-  Press("OPDN");  // one coin played and lost: a last bet of 1
-  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
-  Press("M");
-  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+// A session that closes the window after every deal gains nothing over one
+// that draws: each deal below is played twice, once with DRAW pressed and once
+// with the window closed at the same moment, and leaves the same roster.
+TEST(VideoPokerClose, ClosingAfterTheDealLeavesWhatDrawingLeaves) {
+  struct Deal {
+    std::vector<C> dealt, drawn;
+    std::string keys;  // coins and holds before the draw
+  };
+  const Deal deals[] = {
+      {{{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}}, {{3, 1}, {5, 2}, {7, 3}, {9, 4}, {12, 2}}, "OP"},
+      {{{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}}, {{3, 1}, {5, 2}, {7, 3}}, "MP12"},
+      {{{14, 1}, {13, 1}, {12, 1}, {11, 1}, {10, 1}}, {}, "OOP12345"},
+      {{{9, 1}, {9, 2}, {9, 3}, {2, 4}, {3, 1}}, {{9, 4}, {5, 2}}, "M123"},
+  };
+  for (const Deal& d : deals) {
+    std::vector<uint8_t> rosters[2];
+    for (int close = 0; close < 2; ++close) {
+      Machine m;
+      m.InstallData();
+      m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+      ASSERT_TRUE(m.Start(videopoker::Run));
+      ScriptDeal(m, d.dealt, d.drawn);
+      m.Keys(d.keys);
+      m.Run();
+      if (close) {
+        CloseWindow(m);
+      } else {
+        m.Keys("DQ");
+        m.Run();
+        ASSERT_TRUE(m.Ended());
+      }
+      rosters[close] = m.ReadFile("iddata.dat");
+    }
+    EXPECT_EQ(RosterBank(rosters[1], 1), RosterBank(rosters[0], 1)) << d.keys;
+    EXPECT_EQ(RosterBet(rosters[1], 1), RosterBet(rosters[0], 1)) << d.keys;
+  }
+}
+
+// Without house rules MAXIMUM COINS starts a play with the bet cleared; closed
+// after the deal, that play too runs to its end as DRAW would leave it.
+TEST_F(VideoPokerGame, ClosingAPlayWithoutHouseRulesFinishesIt) {
+  std::vector<uint8_t> rosters[2];
+  for (int close = 0; close < 2; ++close) {
+    Machine m;
+    m.InstallData();
+    m.WriteFile("standard.cfg", {});
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+    m.Keys("OPDN");  // one coin played and lost: a last bet of 1
+    m.Run();
+    ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+    m.Keys("M");
+    m.Run();
+    ASSERT_EQ(casino::buttonBar.state[6], 1);  // dealt, in the hold phase
+    if (close) {
+      CloseWindow(m);
+    } else {
+      m.Keys("DQ");
+      m.Run();
+      ASSERT_TRUE(m.Ended());
+    }
+    rosters[close] = m.ReadFile("iddata.dat");
+  }
+  EXPECT_EQ(RosterBank(rosters[1], 1), RosterBank(rosters[0], 1));
+  EXPECT_EQ(RosterBet(rosters[1], 1), RosterBet(rosters[0], 1));
+}
+
+// Coins in but no card dealt yet: nothing is committed, the coins go back.
+TEST_F(VideoPokerGame, ClosingBeforeTheDealGivesTheCoinsBack) {
+  Begin({{"ANN", 1000}});
+  Press("OO");
   CloseWindow(m);
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
-  EXPECT_EQ(RosterBank(file, 1), 999);
-  EXPECT_EQ(RosterBet(file, 1), 1);
+  EXPECT_EQ(RosterBank(file, 1), 1000);
 }
 
 TEST_F(VideoPokerGame, ClosingTheWindowAfterAWinKeepsIt) {

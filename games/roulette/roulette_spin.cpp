@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/committed_play.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/roulette/roulette_table.h"
@@ -109,6 +110,8 @@ void DrawResultWindow(int w) {
 }
 
 void SpinWheel() {
+  // Once the ball rolls the spin counts: a close lets it land and settles.
+  casino::BeginCommittedPlay(' ');
   casino::HidePointer();
   DrawResultWindow(0);
   // The last number's frames go with the selection's.
@@ -148,6 +151,8 @@ void SpinWheel() {
     casino::RefreshWin(s);
   }
   casino::ShowPointer();
+  casino::WriteSettledTableRoster();
+  casino::EndCommittedPlay();
 }
 
 }  // namespace roulette

@@ -1,6 +1,10 @@
 // The exact long-run return of a pay table when every deal is played with its
-// best hold. Not used in play: the house checks its table with it.
+// best hold, and the best hold itself. Not used in play: the house checks its
+// table with it (the odds book) and the tests play by it.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "games/videopoker/hand_rules.h"
 
 namespace videopoker {
@@ -11,11 +15,31 @@ struct ReturnFigure {
   long deals;            // deals looked at: every one of C(52,5)
 };
 
+// For every set of 0..5 cards, the summed pay of all the five-card hands that
+// hold the set. From it the expected pay of any hold of any deal follows
+// exactly (by inclusion and exclusion over the cards thrown away), so it is
+// built once per pay table and coin count (about 14 MB) and then asked for
+// deal after deal.
+struct HoldBook {
+  int coins = 0;
+  std::vector<int64_t> small[3];   // sets of 0, 1, 2 cards
+  std::vector<int32_t> large[3];   // sets of 3, 4, 5 cards
+};
+
+// threads > 1 shares the counting out over that many threads.
+void BuildHoldBook(const PayTable& table, int coins, HoldBook& book, int threads = 1);
+
+// The best hold of a dealt hand: bit i - 1 set when place i (hand[i - 1]) is
+// held. *expectedPay, when given, gets that hold's expected pay in coins.
+unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expectedPay = nullptr);
+
 // Goes through all 2,598,960 deals and, for each, all 32 holds, with the
 // expected pay of a hold counted exactly over every possible draw.
-ReturnFigure ExactReturn(const PayTable& table, int coins);
+ReturnFigure ExactReturn(const HoldBook& book, int threads = 1);
+ReturnFigure ExactReturn(const PayTable& table, int coins, int threads = 1);
 
-// Card 0..51 as the machine deals it: rank 2..14, suit 1..4.
+// Card 0..51 as the machine deals it: rank 2..14, suit 1..4; and back.
 Card CardOfIndex(int index);
+inline int IndexOfCard(Card c) { return (c.suit - 1) * 13 + (c.rank - 2); }
 
 }  // namespace videopoker

@@ -63,6 +63,13 @@ PayTable BuildPayTable(const int32_t* values) {
   return t;
 }
 
+int MaximumCoins(const int32_t* values) {
+  int coins = values[11];
+  if (coins < 0) coins = 0;
+  if (coins > kPayColumns) coins = kPayColumns;
+  return coins;
+}
+
 int Pay(const PayTable& table, int handClass, int coins) {
   if (handClass < 1 || handClass > kClassCount || coins < 1 || coins > kPayColumns) return 0;
   return table.pay[handClass][coins];

@@ -45,6 +45,14 @@ struct PayTable {
 // each value count.
 PayTable BuildPayTable(const int32_t* values);
 
+// The most coins a play takes, from house value 11: the pay table has five
+// columns, so more than that would be played with no pay to look up; a
+// negative value takes none.
+int MaximumCoins(const int32_t* values);
+
+// What one coin is worth, in dollars.
+constexpr double kCoinValue = 1.00;
+
 // The pay in coins for a final hand; 0 for no win or a coin count the table
 // has no column for.
 int Pay(const PayTable& table, int handClass, int coins);

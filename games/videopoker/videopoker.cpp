@@ -3,6 +3,7 @@
 #include "games/videopoker/videopoker.h"
 
 #include "common/cards.h"
+#include "common/committed_play.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kGreen = 2;
 constexpr int kScreenColour = 10;
-constexpr double kCoinValue = 1.00;
 constexpr int kHoldTop = 135, kHoldBottom = 238;
 
 casino::MachineSettings Settings() {
@@ -43,12 +43,7 @@ casino::MachineSettings Settings() {
 
 void TakeHouseRules() {
   poker.payTable = BuildPayTable(casino::HouseRules);
-  // The pay table has five columns: more coins than that would be played
-  // with no pay to look up.
-  int coins = casino::HouseRules[11];
-  if (coins < 0) coins = 0;
-  if (coins > kPayColumns) coins = kPayColumns;
-  poker.maximumCoins = coins;
+  poker.maximumCoins = MaximumCoins(casino::HouseRules);
   poker.dealHeld = casino::HouseRules[12] == 1;
   poker.backWhenDrawn = casino::HouseRules[13] == 1;
 }
@@ -123,6 +118,9 @@ char PlayTurn() {
   const double coin = casino::console.settings.coinValue;
   poker.coins = static_cast<int>(casino::console.seat[casino::console.current].bet / coin);
 
+  // From the first card shown the play counts: a close draws with the holds
+  // as they are and pays.
+  casino::BeginCommittedPlay('D');
   casino::ShuffleShoe(1);
   casino::FillDealQueue(kHandSize);
   for (int i = 1; i <= kHandSize; ++i) DealTo(i);
@@ -147,8 +145,9 @@ char PlayTurn() {
   return started;
 }
 
-// Closing the window: the play that runs is called off (its coins go back) or,
-// while a win is counted, paid in full; then the roster is written.
+// Closing the window outside a dealt hand: coins put in for a play not yet
+// dealt go back; then the roster is written. (A close after the deal is held
+// until the hand is drawn and paid.)
 void OnClose() {
   casino::SettleForClose();
   casino::WriteRoster();

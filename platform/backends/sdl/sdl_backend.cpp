@@ -256,6 +256,7 @@ void SdlBackend::ButtonUp(int bit) {
 void SdlBackend::CloseRequested() {
   if (closing_) return;  // the handler itself may poll while it saves
   closing_ = true;
+  if (HoldClose()) return;  // the play in progress finishes, then the program ends
   if (void (*handler)() = CloseHandler()) handler();
   Exit(0);
 }
@@ -335,7 +336,7 @@ void SdlBackend::Delay(int ms) {
     Pump();
     ShowScreen(true);
     const uint64_t now = Micros();
-    if (now >= end) break;
+    if (now >= end || Hurried()) break;  // a held close: the play ends at once
     const uint64_t left = end - now;
     // Sleep most of it in short pieces (events keep being handled), then
     // give the processor away until the end so the pause ends on time.

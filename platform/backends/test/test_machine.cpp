@@ -95,6 +95,7 @@ void Machine::Click(int x, int y, int buttons, int holdMs) {
 }
 void Machine::MoveMouse(int x, int y) { script_.push_back({Input::kMove, x, y, 0, 0, {}}); }
 void Machine::CloseWindow() { script_.push_back({Input::kClose, 0, 0, 0, 0, {}}); }
+void Machine::CloseWindowAtMs(uint64_t ms) { closeAtMs_ = ms; }
 void Machine::RandomValues(const std::vector<int>& values) {
   randoms_.insert(randoms_.end(), values.begin(), values.end());
 }
@@ -106,6 +107,8 @@ bool Machine::Start(std::function<int()> program) {
   Stop();
   ended_ = false;
   stopping_ = false;
+  closing_ = false;
+  closeAtMs_ = 0;
   running_ = true;
   programTurn_ = false;
   thread_ = std::thread([this, program = std::move(program)]() {
@@ -213,8 +216,8 @@ void Machine::IdleWait() {
     case Input::kLine:
       break;
     case Input::kClose:
-      if (void (*handler)() = CloseHandler()) handler();
-      Exit(0);
+      Close();
+      break;
   }
 }
 
@@ -254,6 +257,18 @@ void Machine::NoSound() {
 void Machine::Delay(int ms) {
   timeline_.push_back({Event::kDelay, ms, nowUs_ / 1000});
   Advance(static_cast<uint64_t>(ms) * 1000);
+  if (closeAtMs_ != 0 && nowUs_ / 1000 >= closeAtMs_) {
+    closeAtMs_ = 0;
+    Close();
+  }
+}
+
+void Machine::Close() {
+  if (closing_) return;
+  closing_ = true;
+  if (HoldClose()) return;  // the play in progress finishes, then the program ends
+  if (void (*handler)() = CloseHandler()) handler();
+  Exit(0);
 }
 
 uint64_t Machine::Micros() { return nowUs_; }

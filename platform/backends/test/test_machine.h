@@ -64,6 +64,9 @@ class Machine final : public Backend {
   // The player closes the window: the program's close handler runs, then it
   // ends with code 0, as in the real window.
   void CloseWindow();
+  // The window is closed when the virtual clock reaches ms, during a pause
+  // (such as a spin or a roll) as in the real window.
+  void CloseWindowAtMs(uint64_t ms);
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
   // What RunProgram does: by default nothing is run and it returns -1.
@@ -129,6 +132,7 @@ class Machine final : public Backend {
   };
   void Advance(uint64_t us);
   void Poll();             // counts polls without progress
+  void Close();            // the window's close, as the real backend takes it
   void WaitForScript();    // program thread: hand control back to the test
   void RunUntilIdle();     // test thread
 
@@ -150,6 +154,8 @@ class Machine final : public Backend {
   bool displayOpen_ = false;
   int displayError_ = 0;
   long idlePolls_ = 0;
+  bool closing_ = false;  // the window was closed once
+  uint64_t closeAtMs_ = 0;
 
   // hand-over between the test thread and the program thread
   std::thread thread_;

@@ -1,0 +1,6 @@
+# The odds book (build/odds): what every bet returns under an installation's
+# rules (build/odds build/casino). Installed beside the games as royale-odds.
+file(GLOB ODDS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/odds/*.cpp)
+add_executable(odds ${ODDS_SOURCES})
+target_link_libraries(odds PRIVATE casino)
+install(PROGRAMS $<TARGET_FILE:odds> DESTINATION ${CASINO_INSTALL_PROGRAMS} RENAME royale-odds)

@@ -1,0 +1,291 @@
+#include "common/card_table.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/money.h"
+#include "common/program.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "platform/gfx.h"
+
+namespace casino {
+
+const CardTableStyle kBlackjackTable = {14, 5, 634, 315, 7, false, false};
+const CardTableStyle kCardRoomTable = {14, 19, 620, 301, 21, true, true, 61, 90, 70};
+
+const int kCircleX[kMaxSeats + 1] = {0, 560, 411, 234, 85};
+const int kCircleY[kMaxSeats + 1] = {0, 171, 238, 238, 171};
+
+CardTable cardTable;
+
+namespace {
+
+ResetHook resetCardTable([] { cardTable = CardTable{}; });
+
+constexpr int kBlack = 0, kGreen = 2, kBrown = 6, kLightRed = 12, kWhite = 15;
+constexpr int kFeltTop = 42, kFeltSideBottom = 92;
+constexpr int kBetDigits = 4;
+
+// The question box and its two answer fields.
+constexpr int kBoxX1 = 200, kBoxY1 = 267, kBoxX2 = 440, kBoxY2 = 314;
+
+bool SeatOk(int seat) { return seat >= 1 && seat <= table.n; }
+
+void TextStyle() {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+}
+
+std::string CircleText(double amount) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%4.0f", amount);
+  return buf;
+}
+
+void DrawCircleText(int seat, double amount, int colour) {
+  TextStyle();
+  gfx::SetColor(colour);
+  gfx::OutTextXY(cardTable.circleX[seat] - 16, cardTable.circleY[seat] - 3, CircleText(amount));
+}
+
+void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
+void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
+
+}  // namespace
+
+void SetupCardTable(const CardTableStyle& style) {
+  cardTable = CardTable{};
+  cardTable.style = style;
+  SetCirclePlaces(kCircleX, kCircleY);
+}
+
+void SetCirclePlaces(const int x[kMaxSeats + 1], const int y[kMaxSeats + 1]) {
+  for (int s = 1; s <= kMaxSeats; ++s) {
+    cardTable.circleX[s] = x[s];
+    cardTable.circleY[s] = y[s];
+  }
+}
+
+void DrawCardTable() {
+  HidePointer();
+  const CardTableStyle& st = cardTable.style;
+  Thin();
+  DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, st.fill, st.fill);
+  Thick();
+  gfx::SetColor(kBrown);
+  gfx::Line(st.feltLeft, kFeltSideBottom, st.feltLeft, kFeltTop);
+  gfx::Line(st.feltLeft, kFeltTop, st.feltRight, kFeltTop);
+  gfx::Line(st.feltRight, kFeltTop, st.feltRight, kFeltSideBottom);
+  gfx::Ellipse(320, kFeltSideBottom, 180, 360, st.feltRadiusX, 170);
+  Thin();
+  gfx::SetFillStyle(gfx::SolidFill, kGreen);
+  gfx::FloodFill(st.floodX, 44, kBrown);
+  DrawBetCircles();
+  ShowPointer();
+}
+
+void DrawBetCircles() {
+  HidePointer();
+  Thick();
+  gfx::SetColor(kBrown);
+  const int x4 = cardTable.circleX[4], y4 = cardTable.circleY[4];
+  gfx::Ellipse(x4, y4, 0, 360, 24, 10);
+  Thin();
+  std::vector<uint8_t> image(gfx::ImageSize(x4 - 25, y4 - 10, x4 + 24, y4 + 11));
+  gfx::GetImage(x4 - 25, y4 - 10, x4 + 24, y4 + 11, image.data());
+  for (int s = 1; s <= 3; ++s)
+    gfx::PutImage(cardTable.circleX[s] - 25, cardTable.circleY[s] - 10, image.data(), gfx::CopyPut);
+  for (int s = 1; s <= kMaxSeats; ++s) ShowCircleAmount(s);
+  ShowPointer();
+}
+
+void ShowCircleAmount(int seat) {
+  if (seat < 1 || seat > kMaxSeats) return;
+  HidePointer();
+  DrawCircleText(seat, cardTable.circle[seat], kBlack);
+  cardTable.circleShown[seat] = cardTable.circle[seat];
+  ShowPointer();
+}
+
+void SetCircleAmount(int seat, double amount) {
+  if (seat < 1 || seat > kMaxSeats) return;
+  HidePointer();
+  DrawCircleText(seat, cardTable.circleShown[seat], kGreen);
+  cardTable.circle[seat] = amount;
+  ShowCircleAmount(seat);
+  ShowPointer();
+}
+
+void ReturnCircleToBank(int seat) {
+  if (!SeatOk(seat)) return;
+  TableSeat& s = table.seat[seat];
+  s.bank += cardTable.circle[seat];
+  s.bet = 0;
+  RefreshBank(seat);
+  RefreshBet(seat);
+  SetCircleAmount(seat, 0);
+}
+
+// --- buttons --------------------------------------------------------------------
+
+void CardTableCaptions(int button, std::string& line1, std::string& line2) {
+  line1.clear();
+  line2.clear();
+  const int state = button >= 1 && button <= 6 ? buttonBar.state[button] : 0;
+  switch (button) {
+    case 1:
+      if (state == 3) {
+        line1 = "QUIT";
+      } else {
+        line1 = "REMOVE";
+        line2 = "ALL BETS";
+      }
+      break;
+    case 2:
+      if (state == 3) {
+        line1 = "PLAY";
+        line2 = "AGAIN";
+      } else {
+        line1 = "DEAL";
+      }
+      break;
+    default: {
+      const int j = button - 2;
+      if (j >= 1 && j <= kMaxSeats) {
+        if (j <= table.n) line1 = table.seat[j].name;
+        line2 = "(" + std::to_string(j) + ")";
+      }
+      break;
+    }
+  }
+}
+
+void SetupCardTableButtons() {
+  const CardTableStyle& st = cardTable.style;
+  SetupButtonBar(6, st.buttonLeft, st.buttonPitch, st.buttonWidth, 320, "RD1234", "QP    ", CardTableCaptions);
+  DrawButtonBar();
+}
+
+double SeatBetsTotal() {
+  double t = 0;
+  for (int s = 1; s <= table.n; ++s) t += table.seat[s].bet;
+  return t;
+}
+
+double CircleTotal() {
+  double t = 0;
+  for (int s = 1; s <= table.n; ++s) t += cardTable.circle[s];
+  return t;
+}
+
+void SetCardTablePhase(CardTablePhase phase) {
+  const bool money = (cardTable.style.buttonOneFromCircles ? CircleTotal() : SeatBetsTotal()) > 0;
+  const int one = money ? 1 : 3;
+  int seats[5] = {0, 0, 0, 0, 0};
+  for (int j = 1; j <= kMaxSeats; ++j) seats[j] = j <= table.n ? 1 : 0;
+  switch (phase) {
+    case CardTablePhase::kBetting:
+      UpdateButtonStates(one, money ? 1 : 0, seats[1], seats[2], seats[3], seats[4]);
+      break;
+    case CardTablePhase::kPlay:
+      UpdateButtonStates(0, 0, 0, 0, 0, 0);
+      break;
+    case CardTablePhase::kAfterRound:
+      UpdateButtonStates(cardTable.style.afterRoundBothSecond ? 3 : one, 3, 0, 0, 0, 0);
+      break;
+  }
+}
+
+void WaitCardTableCommand() {
+  if (cardTable.wait)
+    cardTable.wait();
+  else
+    WaitForCommand();
+}
+
+char CardTableBetEntry() {
+  for (;;) {
+    SetCardTablePhase(CardTablePhase::kBetting);
+    WaitCardTableCommand();
+    const char c = InputKey.empty() ? ' ' : InputKey[0];
+    if (c == 'Q' && buttonBar.state[1] == 3) return 'Q';
+    if (c == 'D' && buttonBar.state[2] == 1) return 'D';
+    if (c == 'R' && buttonBar.state[1] == 1) {
+      for (int s = 1; s <= table.n; ++s) {
+        if (!cardTable.active[s] && cardTable.circle[s] == 0 && table.seat[s].bet == 0) continue;
+        ReturnCircleToBank(s);
+        cardTable.active[s] = false;
+      }
+    } else if (c >= '1' && c <= '4' && buttonBar.state[c - '0' + 2] == 1) {
+      const int s = c - '0';
+      table.current = s;
+      ReturnCircleToBank(s);
+      cardTable.active[s] = false;
+      const int n = EnterNumber(s + 2, kBetDigits);
+      TableSeat& seat = table.seat[s];
+      seat.bet = n;
+      seat.bank -= n;
+      RefreshBet(s);
+      RefreshBank(s);
+      SetCircleAmount(s, n);
+      cardTable.active[s] = n > 0;
+    }
+  }
+}
+
+// --- the question --------------------------------------------------------------
+
+char YesNoAt(int x, int y) {
+  if (y <= 280 || y >= 307) return ' ';
+  if (x > 230 && x < 300) return 'Y';
+  if (x > 340 && x < 410) return 'N';
+  return ' ';
+}
+
+char AskYesNo(const std::string& text) {
+  HidePointer();
+  Thick();
+  DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, kLightRed, kWhite);
+  DrawBox(230, 282, 300, 309, kLightRed, kWhite);
+  DrawBox(340, 282, 410, 309, kLightRed, kWhite);
+  Thin();
+  const std::string name = SeatOk(table.current) ? table.seat[table.current].name : "";
+  const std::string line = name + text;
+  TextStyle();
+  gfx::SetColor(kLightRed);
+  gfx::OutTextXY(320 - 4 * static_cast<int>(line.size()), 272, line);
+  gfx::OutTextXY(253, 292, "YES");
+  gfx::OutTextXY(368, 292, "NO");
+  ShowPointer();
+  for (;;) {
+    WaitForCommand();
+    const char c = InputKey.empty() ? ' ' : InputKey[0];
+    if (c == 'Y' || c == 'N') return c;
+    if (Clicked) {
+      const char a = YesNoAt(pointer.x, pointer.y);
+      if (a != ' ') return a;
+    }
+  }
+}
+
+void EraseQuestion() {
+  HidePointer();
+  Thick();
+  DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, cardTable.style.fill, cardTable.style.fill);
+  Thin();
+  ShowPointer();
+}
+
+void PlaceStandingBets() {
+  for (int s = 1; s <= table.n; ++s) {
+    if (!cardTable.active[s]) continue;
+    TableSeat& seat = table.seat[s];
+    if (cardTable.circle[s] == seat.bet) continue;
+    seat.bank -= seat.bet - cardTable.circle[s];
+    RefreshBank(s);
+    SetCircleAmount(s, seat.bet);
+  }
+}
+
+}  // namespace casino

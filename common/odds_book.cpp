@@ -1,0 +1,169 @@
+#include "common/odds_book.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+
+namespace casino {
+
+void AddExactRow(OddsBook& book, const char* game, const std::string& bet, double stake, double returnPercent) {
+  AddSimulatedRow(book, game, bet, stake, returnPercent, 0, 0);
+}
+
+void AddSimulatedRow(OddsBook& book, const char* game, const std::string& bet, double stake,
+                     double returnPercent, double standardError, long rounds) {
+  OddsRow r;
+  r.game = game;
+  r.bet = bet;
+  r.stake = stake;
+  r.returnPercent = returnPercent;
+  r.standardError = standardError;
+  r.rounds = rounds;
+  book.rows.push_back(r);
+}
+
+bool OddsFail(OddsBook& book, const char* format, ...) {
+  char line[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  // One line, whatever a file name held.
+  for (char* p = line; *p; ++p)
+    if (*p == '\n' || *p == '\r') *p = ' ';
+  book.error = line;
+  return false;
+}
+
+bool ReadInstallationFile(OddsBook& book, const char* dir, const char* name, size_t maxBytes,
+                          std::vector<uint8_t>* bytes) {
+  const std::string path = std::string(dir) + "/" + name;
+  // Not blocking on a pipe or a device put in the file's place.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return OddsFail(book, "%s: cannot be read (%s)", path.c_str(), std::strerror(errno));
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return OddsFail(book, "%s: not a regular file", path.c_str());
+  }
+  size_t want = static_cast<size_t>(st.st_size);
+  if (want > maxBytes) want = maxBytes;
+  bytes->assign(want, 0);
+  size_t got = 0;
+  while (got < want) {
+    const ssize_t n = read(fd, bytes->data() + got, want - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes->resize(got);
+  return true;
+}
+
+std::string OddsMethod(const OddsRow& row) {
+  if (row.rounds <= 0) return "exact";
+  return "simulated " + std::to_string(row.rounds) + " rounds";
+}
+
+void WriteOddsTsv(std::FILE* out, const std::vector<OddsRow>& rows) {
+  for (const OddsRow& r : rows) {
+    char error[32] = "0";
+    if (r.rounds > 0) std::snprintf(error, sizeof error, "%.6f", r.standardError);
+    std::fprintf(out, "%s\t%s\t%.2f\t%.6f\t%s\t%s\n", r.game.c_str(), r.bet.c_str(), r.stake, r.returnPercent,
+                 error, OddsMethod(r).c_str());
+  }
+}
+
+void WriteOddsTable(std::FILE* out, const char* title, const std::vector<OddsRow>& rows) {
+  std::fprintf(out, "%s\n", title);
+  std::fprintf(out, "  %-24s %10s %11s\n", "bet", "stake", "return");
+  for (const OddsRow& r : rows) {
+    std::fprintf(out, "  %-24s %10.2f %9.4f %%", r.bet.c_str(), r.stake, r.returnPercent);
+    if (r.rounds > 0)
+      std::fprintf(out, "  +- %.4f (%s)", r.standardError, OddsMethod(r).c_str());
+    std::fprintf(out, "\n");
+  }
+}
+
+namespace {
+
+void GameList(const OddsGame* games, int count, std::string* list) {
+  for (int i = 0; i < count; ++i) {
+    if (i) *list += ", ";
+    *list += games[i].name;
+  }
+}
+
+}  // namespace
+
+int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std::FILE* out, std::FILE* err) {
+  std::string names;
+  GameList(games, gameCount, &names);
+  const char* dir = nullptr;
+  const char* only = nullptr;
+  bool tsv = false;
+  bool wrong = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "--tsv") == 0) {
+      tsv = true;
+    } else if (a[0] == '-' && a[1] != '\0') {
+      wrong = true;
+    } else if (!dir) {
+      dir = a;
+    } else if (!only) {
+      only = a;
+    } else {
+      wrong = true;
+    }
+  }
+  if (wrong || !dir) {
+    std::fprintf(err, "usage: odds DIR [GAME] [--tsv]  (games: %s)\n", names.c_str());
+    return 2;
+  }
+  int first = 0, last = gameCount - 1;
+  if (only) {
+    first = -1;
+    for (int i = 0; i < gameCount; ++i)
+      if (std::strcmp(only, games[i].name) == 0 || (games[i].alias && std::strcmp(only, games[i].alias) == 0))
+        first = last = i;
+    if (first < 0) {
+      std::fprintf(err, "odds: unknown game \"%s\" (games: %s)\n", only, names.c_str());
+      return 1;
+    }
+  }
+  struct stat st;
+  if (stat(dir, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    std::fprintf(err, "odds: %s: not an installation directory\n", dir);
+    return 1;
+  }
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  // Every game is counted before anything is printed: a book with a game
+  // missing is no book.
+  std::vector<OddsBook> books(static_cast<size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) {
+    OddsBook& book = books[static_cast<size_t>(i - first)];
+    book.threads = cores > 0 ? static_cast<int>(cores) : 1;
+    if (!games[i].rows(dir, book)) {
+      std::fprintf(err, "odds: %s\n", book.error.empty() ? "the book could not be counted" : book.error.c_str());
+      return 1;
+    }
+  }
+  for (int i = first; i <= last; ++i) {
+    const OddsBook& book = books[static_cast<size_t>(i - first)];
+    if (tsv) {
+      WriteOddsTsv(out, book.rows);
+    } else {
+      if (i > first) std::fprintf(out, "\n");
+      WriteOddsTable(out, games[i].title, book.rows);
+    }
+  }
+  return 0;
+}
+
+}  // namespace casino

@@ -1,0 +1,22 @@
+// The card room program: Red Dog for any GameId but 33, Super Pan 9 for 33,
+// on the card table for one to four players.
+#pragma once
+
+namespace cardroom {
+
+int Run();
+
+// One coup of each game; 'Q' when the players quit during the betting.
+char PlayRedDogCoup();
+char PlayPanCoup();
+// The felts drawn at start-up.
+void DrawRedDogFelt();
+void DrawPanRulesBox();
+
+// Shared by the coups: the money between coups, the reshuffle when due, and
+// the money saved once a coup has settled.
+void MoneyBetweenCoups();
+void ShuffleIfDue(int decks);
+void SaveSettledCoup();
+
+}  // namespace cardroom

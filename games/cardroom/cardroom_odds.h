@@ -1,0 +1,29 @@
+// What the card room's games return, counted exactly over a full shoe with
+// the games' own rule functions.
+#pragma once
+#include <string>
+
+namespace cardroom {
+
+// Red Dog from a full four-deck shoe: the expected net result of one coup
+// per unit of standing bet, raising on the cells (1..11) of raiseMask (bit c).
+double RedDogNet(unsigned raiseMask);
+// The raise rule that returns most: bit c set when raising on spread cell c
+// gains.
+unsigned BestRedDogRaises();
+// "7-11", "none", "1-11"...: the spreads of a raise mask.
+std::string SpreadList(unsigned raiseMask);
+
+// Super Pan 9 from a full eight-deck shoe, one seat against the dealer: the
+// expected net result per unit in the circle when the seat draws by the best
+// rule (each three-card hand drawing or standing, whichever returns more),
+// and the chance that the best rule draws for each score (drawShare[s]).
+struct PanFigures {
+  double bestNet = 0;
+  double neverDrawNet = 0;
+  double drawShare[10] = {};   // of the hands with that score, the share that draws
+  double scoreChance[10] = {};
+};
+PanFigures PanOdds();
+
+}  // namespace cardroom

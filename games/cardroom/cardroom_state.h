@@ -1,0 +1,32 @@
+// The card room program's state: which game it plays, the shoe's reshuffle
+// flag, and what each coup leaves on the felt. The seats' money is the seat
+// panel's (casino::table) and the circles are the card table's.
+#pragma once
+#include <cstdint>
+
+#include "common/roster.h"
+
+namespace cardroom {
+
+constexpr int kDealer = 5;
+constexpr int kMostCards = 4;
+
+struct Hand {
+  int count = 0;                      // cards on the felt
+  int rank[kMostCards + 1] = {};      // 1..count
+  int suit[kMostCards + 1] = {};
+  int score = 0;
+  bool scoreShown = false;
+};
+
+struct State {
+  bool pan = false;          // Super Pan 9 (GameId 33), else Red Dog
+  bool shuffleDue = true;
+  Hand hand[kDealer + 1];    // seats 1..4 and the dealer (Super Pan 9)
+  // Red Dog: the marked pay-table cell and what lay under it.
+  int markedCell = 0;
+  uint8_t cellBackground[512];
+};
+extern State g;
+
+}  // namespace cardroom

@@ -1,0 +1,213 @@
+// Red Dog: the felt with its pay table, and one coup.
+#include <string>
+
+#include "common/card_table.h"
+#include "common/cards.h"
+#include "common/committed_play.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/cardroom/cardroom.h"
+#include "games/cardroom/cardroom_rules.h"
+#include "games/cardroom/cardroom_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace cardroom {
+namespace {
+
+using casino::cardTable;
+using casino::table;
+
+constexpr int kGreen = 2, kLightRed = 12, kWhite = 15;
+constexpr int kBoxY1 = 45, kBoxY2 = 115;
+constexpr int kBoxX[3] = {185, 287, 389};       // left, middle, right card box
+constexpr int kFirstX = 187, kThirdX = 289, kSecondX = 391, kCardY = 46;
+
+void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
+void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
+
+void DrawCardBoxes() {
+  casino::HidePointer();
+  Thick();
+  for (int x : kBoxX) casino::DrawBox(x, kBoxY1, x + 64, kBoxY2, kLightRed, kGreen);
+  Thin();
+  casino::ShowPointer();
+}
+
+void Centred8x8(int x, int y, const char* text, int size) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::OutTextXY(x, y, text);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+}
+
+// The small stroked font at size 4 scaled by 8/10, one letter at a time from
+// (x, y), each next letter dx right and dy lower.
+void Lettered(int x, int y, int dx, int dy, const char* text) {
+  gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, gfx::UserCharSize);
+  gfx::SetUserCharSize(8, 10, 8, 10);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  for (int i = 0; text[i]; ++i) {
+    const char letter[2] = {text[i], 0};
+    gfx::OutTextXY(x + dx * i, y + dy * i, letter);
+  }
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+}
+
+int CellX(int c) { return 30 * c + 92; }
+
+// The words or number of a pay-table cell's upper half, in the given colour.
+void CellLabel(int cell, int colour) {
+  gfx::SetColor(colour);
+  if (cell >= 1 && cell <= 11) {
+    Centred8x8(CellX(cell), 136, std::to_string(cell).c_str(), 2);
+  } else if (cell == kConsecutiveCell) {
+    Lettered(441, 132, 6, 4, "CONS");
+  } else if (cell == kPairCell) {
+    Lettered(471, 132, 6, 4, "PAIR");
+  } else if (cell == kThreeOfAKindCell) {
+    Lettered(510, 132, 6, 0, "3");
+    Lettered(501, 138, 6, 0, "OF A");
+    Lettered(501, 144, 6, 0, "KIND");
+  }
+}
+
+// Marks cell c: its upper half saved, painted light red, its label in white.
+void SpreadCell(int c) {
+  casino::HidePointer();
+  const int x1 = 30 * c + 78, x2 = 30 * c + 107;
+  gfx::GetImage(x1, 132, x2, 152, g.cellBackground);
+  casino::DrawPlainBox(x1, 132, x2, 152, kLightRed);
+  CellLabel(c, kWhite);
+  g.markedCell = c;
+  casino::ShowPointer();
+}
+
+void RestoreCell() {
+  if (g.markedCell == 0) return;
+  casino::HidePointer();
+  gfx::PutImage(30 * g.markedCell + 78, 132, g.cellBackground, gfx::CopyPut);
+  g.markedCell = 0;
+  casino::ShowPointer();
+}
+
+void SetCircle(int s, double amount) { casino::SetCircleAmount(s, amount); }
+
+}  // namespace
+
+void DrawRedDogFelt() {
+  casino::HidePointer();
+  DrawCardBoxes();
+  gfx::SetColor(kLightRed);
+  gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::OutTextXY(320, 190, "Red Dog");
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+
+  Thick();
+  casino::DrawBox(108, 132, 528, 172, kLightRed, kWhite);
+  Thin();
+  gfx::SetColor(kLightRed);
+  gfx::Line(438, 122, 438, 172);
+  gfx::Line(528, 122, 528, 132);
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::OutTextXY(449, 123, "NO RAISES");
+  gfx::Line(108, 152, 528, 152);
+  for (int i = 1; i <= 13; ++i) gfx::Line(108 + 30 * i, 132, 108 + 30 * i, 172);
+  for (int c = 1; c <= 11; ++c) CellLabel(c, kLightRed);
+  gfx::SetColor(kLightRed);
+  Centred8x8(122, 158, "5:1", 1);
+  Centred8x8(152, 158, "4:1", 1);
+  Centred8x8(182, 158, "2:1", 1);
+  Centred8x8(452, 158, "TIE", 1);
+  Centred8x8(482, 158, "TIE", 1);
+  Centred8x8(512, 158, "11:1", 1);
+  for (int i = 1; i <= 8; ++i) Lettered(30 * i + 174, 151, 5, 4, "EVEN");
+  for (int c = kConsecutiveCell; c <= kThreeOfAKindCell; ++c) CellLabel(c, kLightRed);
+  casino::ShowPointer();
+}
+
+char PlayRedDogCoup() {
+  ShuffleIfDue(kRedDogDecks);
+  MoneyBetweenCoups();
+  // The circles back in line with the standing bets (after a raise, a loss).
+  for (int s = 1; s <= table.n; ++s) {
+    if (!cardTable.active[s] || cardTable.circle[s] == table.seat[s].bet) continue;
+    double circle = cardTable.circle[s];
+    CircleToStandingBet(table.seat[s].bet, &table.seat[s].bank, &circle);
+    SetCircle(s, circle);
+    casino::RefreshBank(s);
+  }
+  if (casino::CardTableBetEntry() == 'Q') return 'Q';
+  casino::SetCardTablePhase(casino::CardTablePhase::kPlay);
+  casino::PlaceStandingBets();
+
+  // From the first card the coup counts: a close answers NO and settles.
+  casino::BeginCommittedPlay('N');
+  casino::FillDealQueue(3);
+  casino::shoe.cardsLeft -= kRedDogCardsPerCoup - 3;  // six cards count off every coup
+  casino::DealFaceUp(kFirstX, kCardY);
+  const int first = casino::lastRank;
+  casino::DealFaceUp(kSecondX, kCardY);
+  const int second = casino::lastRank;
+  RedDogSpread spread = SpreadOf(first, second);
+  SpreadCell(spread.cell);
+
+  if (spread.raiseAllowed) {
+    for (int s = 1; s <= table.n; ++s) {
+      if (!cardTable.active[s] || cardTable.circle[s] <= 0) continue;
+      table.current = s;
+      if (casino::AskYesNo(", double your bet?") == 'Y') {
+        casino::TableSeat& seat = table.seat[s];
+        double circle = cardTable.circle[s];
+        Raise(seat.bet, &seat.bank, &circle);
+        SetCircle(s, circle);
+        casino::RefreshBank(s);
+      }
+      casino::EraseQuestion();
+      pc::Delay(200);
+    }
+  }
+
+  int third = 0;
+  if (ThirdCardDealt(spread)) {
+    casino::DealFaceUp(kThirdX, kCardY);
+    third = casino::lastRank;
+  }
+  const int cellBefore = spread.cell;
+  const Outcome o = RedDogOutcome(spread, third);
+  if (cellBefore == kPairCell && spread.cell == kThreeOfAKindCell) {
+    // Three of a kind: three tones whatever the sound setting.
+    for (int i = 0; i < 3; ++i) {
+      pc::Sound(2000);
+      pc::Delay(50);
+      pc::NoSound();
+    }
+    RestoreCell();
+    pc::Delay(200);
+    SpreadCell(kThreeOfAKindCell);
+  }
+
+  for (int s = 1; s <= table.n; ++s) {
+    if (!cardTable.active[s]) continue;
+    if (o == Outcome::kWin) {
+      SettleRedDogSeat(o, spread.multiplier, &cardTable.circle[s], &table.seat[s].win);
+      casino::RefreshWin(s);
+      pc::Delay(200);
+    } else if (o == Outcome::kLoss) {
+      double circle = cardTable.circle[s];
+      SettleRedDogSeat(o, spread.multiplier, &circle, &table.seat[s].win);
+      SetCircle(s, circle);
+      pc::Delay(200);
+    }
+  }
+  SaveSettledCoup();
+
+  pc::Delay(800);
+  DrawCardBoxes();
+  RestoreCell();
+  if (casino::shoe.cardsLeft < kRedDogReshuffleBelow) g.shuffleDue = true;
+  return 'D';
+}
+
+}  // namespace cardroom

@@ -1,0 +1,176 @@
+// The card table shared by table blackjack and the card room: the felt and
+// circles, the buttons by phase, the bet entry over a seat's button, the
+// question box and the standing bets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/card_table.h"
+#include "common/program.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "platform/gfx.h"
+#include "tests/support.h"
+
+using pc::test::Machine;
+using testing_support::MakeRoster;
+using testing_support::Player;
+using testing_support::TextAt;
+
+namespace {
+
+constexpr int kGreen = 2, kBrown = 6, kLightRed = 12, kWhite = 15, kYellow = 14;
+
+// What the harness does after drawing the table.
+enum class Act { kBetEntry, kQuestion, kNothing };
+Act g_act;
+const casino::CardTableStyle* g_style;
+char g_result;
+
+void StartTable(Machine& m, int players, Act act, const casino::CardTableStyle& style = casino::kBlackjackTable) {
+  std::vector<Player> p;
+  static const char* kNames[4] = {"ANN", "BOB", "CAT", "DAN"};
+  for (int i = 0; i < players; ++i) p.push_back({kNames[i], 100.0 * (i + 1)});
+  m.WriteFile("iddata.dat", MakeRoster(p, 31));
+  g_act = act;
+  g_style = &style;
+  g_result = ' ';
+  m.Start([] {
+    casino::BeginProgram(casino::ProgramId::kCardshoe);
+    casino::ReadRoster();
+    casino::SetupTable(casino::TableGame::kBlackjack);
+    casino::StartGraphics();
+    casino::ResetPointer();
+    casino::SetupCardTable(*g_style);
+    casino::DrawCardTable();
+    casino::DrawSeatPanel();
+    casino::SetupCardTableButtons();
+    casino::ShowPointer();
+    if (g_act == Act::kBetEntry) {
+      g_result = casino::CardTableBetEntry();
+      casino::PlaceStandingBets();
+      casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
+    } else if (g_act == Act::kQuestion) {
+      casino::table.current = 2;
+      g_result = casino::AskYesNo(", insure your bet?");
+      casino::EraseQuestion();
+    }
+    for (;;) casino::WaitForInput();
+    return 0;
+  });
+}
+
+TEST(CardTable, FeltCirclesAndEdgeOfEachProgram) {
+  struct Case {
+    const casino::CardTableStyle* style;
+    int left, right;
+  } cases[] = {{&casino::kBlackjackTable, 5, 634}, {&casino::kCardRoomTable, 19, 620}};
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    StartTable(m, 2, Act::kNothing, *c.style);
+    EXPECT_EQ(m.Pixel(1, 60), kYellow);
+    EXPECT_EQ(m.Pixel(c.left, 60), kBrown);
+    EXPECT_EQ(m.Pixel(c.right, 60), kBrown);
+    EXPECT_EQ(m.Pixel(c.left + 3, 60), kGreen);
+    EXPECT_EQ(m.Pixel(320, 42), kBrown);
+    EXPECT_EQ(m.Pixel(320, 200), kGreen);
+    EXPECT_EQ(m.Pixel(320, 262), kBrown);  // the ellipse's lowest row
+    EXPECT_EQ(m.Pixel(320, 266), kYellow);
+    // Each circle: a brown ring round its centre, its amount "   0" in black.
+    for (int s = 1; s <= 4; ++s) {
+      EXPECT_EQ(m.Pixel(casino::kCircleX[s], casino::kCircleY[s] - 10), kBrown) << s;
+      EXPECT_EQ(m.Pixel(casino::kCircleX[s] - 24, casino::kCircleY[s]), kBrown) << s;
+      EXPECT_TRUE(TextAt(m, casino::kCircleX[s] - 16 + 24, casino::kCircleY[s] - 3, "0", 0)) << s;
+    }
+  }
+}
+
+TEST(CardTable, QuitWithNoBetsDealDisabledThenBetsAndDeal) {
+  Machine m;
+  m.InstallData();
+  StartTable(m, 2, Act::kBetEntry);
+  // No bets: button 1 reads QUIT, DEAL is absent (black face), the seats enabled.
+  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_EQ(casino::buttonBar.state[2], 0);
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
+  EXPECT_EQ(m.Pixel(66 + 86 + 10, 325), 0);
+  EXPECT_EQ(casino::buttonBar.state[3], 1);
+  EXPECT_EQ(casino::buttonBar.state[4], 1);
+  EXPECT_EQ(casino::buttonBar.state[5], 0);
+  // Seat 2 bets 25 through its button, seat 1 types 0 (it stays out).
+  m.Keys("225\r");
+  m.Click(66 + 10, 325);  // REMOVE ALL BETS now
+  m.Keys("240\r1");
+  m.Keys("0\r");
+  m.Run();
+  EXPECT_EQ(casino::table.seat[2].bet, 40);
+  EXPECT_EQ(casino::table.seat[2].bank, 160);
+  EXPECT_EQ(casino::cardTable.circle[2], 40);
+  EXPECT_TRUE(casino::cardTable.active[2]);
+  EXPECT_FALSE(casino::cardTable.active[1]);
+  EXPECT_TRUE(TextAt(m, casino::kCircleX[2] - 16, casino::kCircleY[2] - 3, "  40", 0));
+  EXPECT_EQ(casino::buttonBar.state[1], 1);
+  EXPECT_EQ(casino::buttonBar.state[2], 1);
+  m.Key('D');
+  m.Run();
+  EXPECT_EQ(g_result, 'D');
+  // After the round: REMOVE ALL BETS, PLAY AGAIN, no seat buttons.
+  EXPECT_EQ(casino::buttonBar.state[1], 1);
+  EXPECT_EQ(casino::buttonBar.state[2], 3);
+  EXPECT_TRUE(TextAt(m, 66 + 86 + 1 + (75 - 32) / 2, 325, "PLAY", kLightRed));
+  EXPECT_EQ(casino::buttonBar.state[3], 0);
+}
+
+TEST(CardTable, RemoveAllBetsGivesEveryCircleBack) {
+  Machine m;
+  m.InstallData();
+  StartTable(m, 3, Act::kBetEntry);
+  m.Keys("15\r37\r");
+  m.Key('R');
+  m.Run();
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(casino::table.seat[s].bank, 100.0 * s) << s;
+    EXPECT_EQ(casino::table.seat[s].bet, 0) << s;
+    EXPECT_EQ(casino::cardTable.circle[s], 0) << s;
+  }
+  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  m.Key('Q');
+  m.Run();
+  EXPECT_EQ(g_result, 'Q');
+}
+
+TEST(CardTable, QuestionCentredWithTheSeatNameAndAnsweredByKeyOrClick) {
+  struct Case {
+    bool click;
+    int x, key;
+    char answer;
+  } cases[] = {{false, 0, 'y', 'Y'}, {false, 0, 'N', 'N'}, {true, 260, 0, 'Y'}, {true, 380, 0, 'N'}};
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    StartTable(m, 2, Act::kQuestion);
+    const std::string line = "BOB, insure your bet?";
+    EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(line.size()), 272, line, kLightRed));
+    EXPECT_TRUE(TextAt(m, 253, 292, "YES", kLightRed));
+    EXPECT_TRUE(TextAt(m, 368, 292, "NO", kLightRed));
+    EXPECT_EQ(m.Pixel(200, 290), kLightRed);
+    EXPECT_EQ(m.Pixel(230, 295), kLightRed);
+    m.Key('X');  // no answer
+    m.Click(320, 295);
+    m.Run();
+    EXPECT_EQ(g_result, ' ');
+    if (c.click)
+      m.Click(c.x, 295);
+    else
+      m.Key(c.key);
+    m.Run();
+    EXPECT_EQ(g_result, c.answer);
+    EXPECT_EQ(m.Pixel(200, 290), kYellow);
+    EXPECT_EQ(m.Pixel(320, 272), kYellow);
+  }
+}
+
+}  // namespace

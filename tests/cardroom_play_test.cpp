@@ -1,0 +1,260 @@
+// The card room program end to end on the test machine: scripted shoes, bets
+// typed over the seat buttons, the raise and draw questions, what the felt and
+// the panel show, and the roster written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/card_table.h"
+#include "common/cards.h"
+#include "common/money.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/cardroom/cardroom.h"
+#include "games/cardroom/cardroom_state.h"
+#include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
+#include "tests/support.h"
+
+namespace {
+
+using pc::test::Machine;
+using testing_support::MakeRoster;
+using testing_support::Player;
+using testing_support::RosterBank;
+using testing_support::RosterBet;
+using testing_support::TextAt;
+
+constexpr int J = 11, K = 13, A = 14;
+
+struct Card {
+  int rank;  // 2..14
+  int suit = 1;
+  int deck = 1;
+};
+
+// The random value that draws the card from a shoe shuffled in order.
+int DrawValue(Card c) { return (c.deck - 1) * 52 + (c.suit - 1) * 13 + (c.rank == 14 ? 1 : c.rank) - 1; }
+
+// Every ink pixel of the 8x8 text in colour c (the pay table's texts touch
+// its grid lines, so the cells' other pixels may share the colour).
+bool InkAt(const Machine& m, int x, int y, const std::string& s, int c, int size = 1) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const uint8_t* glyph = gfx::Font8x8Glyph(static_cast<unsigned char>(s[i]));
+    for (int r = 0; r < 8 * size; ++r)
+      for (int col = 0; col < 8 * size; ++col)
+        if ((glyph[r / size] >> (7 - col / size) & 1) &&
+            m.Pixel(x + 8 * size * static_cast<int>(i) + col, y + r) != c)
+          return false;
+  }
+  return true;
+}
+
+struct Room {
+  Machine m;
+  int n;
+  Room(const std::vector<Player>& players, int game) : n(static_cast<int>(players.size())) {
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster(players, game));
+    // The first coup shuffles at once: a shoe in order.
+    const int size = game == 33 ? 416 : 208;
+    std::vector<int> order;
+    for (int i = 0; i < size; ++i) order.push_back(i);
+    m.RandomValues(order);
+    EXPECT_TRUE(m.Start(cardroom::Run));
+  }
+  void Deal(const std::vector<Card>& cards) {
+    std::vector<int> v;
+    for (Card c : cards) v.push_back(DrawValue(c));
+    m.RandomValues(v);
+  }
+  void Do(const std::string& keys) {
+    m.Keys(keys);
+    m.Run();
+  }
+  int L() const { return 561 - 88 * n; }
+  bool Figure(int seat, int row, double amount) const {
+    const std::string t = casino::FormatMoney(amount);
+    const std::string shown = t.substr(t.find_first_not_of(' '));
+    const int right = L() + 56 + 88 * seat;
+    return TextAt(m, right - 8 * static_cast<int>(shown.size()), 3 + 2 + 8 * row, shown, 15);
+  }
+  bool Bank(int seat, double amount) const { return Figure(seat, 1, amount); }
+  bool Win(int seat, double amount) const { return Figure(seat, 3, amount); }
+  double Circle(int seat) const { return casino::cardTable.circle[seat]; }
+  double BankNow(int seat) const { return casino::table.seat[seat].bank; }
+  int State(int i) const { return casino::buttonBar.state[i]; }
+};
+
+TEST(RedDogPlay, StartScreenFeltAndButtons) {
+  Room r({{"ANN", 1000}, {"BOB", 500}}, 32);
+  r.m.SavePng("/tmp/reddog_start.png");
+  EXPECT_EQ(r.State(1), 3);  // QUIT
+  EXPECT_EQ(r.State(2), 0);  // no bet: DEAL not there
+  EXPECT_EQ(r.State(3), 1);
+  EXPECT_EQ(r.State(4), 1);
+  EXPECT_TRUE(TextAt(r.m, 449, 123, "NO RAISES", 12));
+  EXPECT_TRUE(TextAt(r.m, 122 - 12, 158, "5:1", 12));
+  EXPECT_TRUE(InkAt(r.m, 512 - 16, 158, "11:1", 12));
+  EXPECT_TRUE(InkAt(r.m, 30 * 11 + 92 - 16, 136, "11", 12, 2));
+  EXPECT_EQ(r.m.Pixel(200, 60), 2);     // the left card box's green fill
+  EXPECT_EQ(r.m.Pixel(185, 60), 12);    // its light red edge
+  EXPECT_EQ(r.m.Pixel(300, 20), 14);    // the screen around the felt
+  EXPECT_TRUE(r.Bank(1, 1000));
+  EXPECT_TRUE(r.Bank(2, 500));
+}
+
+// 5-9 raised and won with a 7: 2 x (2 x 10) into the win; the next coup
+// takes the extra stake back and the circle holds the standing bet again.
+TEST(RedDogPlay, RaisedAndWon) {
+  Room r({{"ANN", 1000}, {"BOB", 500}}, 32);
+  r.Do("110\r");
+  r.Do("25\r");
+  EXPECT_EQ(r.State(2), 1);  // DEAL
+  r.Deal({{5}, {9}, {7}});
+  r.Do("D");
+  r.m.SavePng("/tmp/reddog_question.png");
+  EXPECT_EQ(r.m.Pixel(30 * 3 + 80, 134), 12);  // cell 3 marked, its number white
+  EXPECT_TRUE(InkAt(r.m, 30 * 3 + 92 - 8, 136, "3", 15, 2));
+  EXPECT_TRUE(TextAt(r.m, 320 - 4 * 21, 272, "ANN, double your bet?", 12));
+  r.Do("Y");
+  EXPECT_EQ(r.Circle(1), 20);
+  r.Do("N");
+  r.m.SavePng("/tmp/reddog_won.png");
+  EXPECT_TRUE(r.Win(1, 40));
+  EXPECT_TRUE(r.Win(2, 10));
+  EXPECT_EQ(r.BankNow(1), 980);
+  EXPECT_EQ(r.State(1), 3);  // QUIT
+  EXPECT_EQ(r.State(2), 3);  // PLAY AGAIN
+  // Saved as it stands: circles and wins back in the banks.
+  std::vector<uint8_t> file = r.m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1000 + 40);
+  EXPECT_EQ(RosterBank(file, 2), 500 + 10);
+  r.Do("P");
+  EXPECT_EQ(r.BankNow(1), 1030);
+  EXPECT_EQ(r.Circle(1), 10);
+  EXPECT_TRUE(r.Bank(1, 1030));
+  r.Do("R");  // every bet off
+  r.Do("Q");
+  ASSERT_TRUE(r.m.Ended());
+  file = r.m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1040);
+  EXPECT_EQ(RosterBank(file, 2), 510);
+  EXPECT_EQ(RosterBet(file, 1), 0);
+}
+
+TEST(RedDogPlay, CoupsOfEveryKind) {
+  struct Case {
+    const char* what;
+    std::vector<Card> cards;
+    bool question;     // the raise question is asked
+    double circleAfter, winAfter;
+  } cases[] = {
+      {"7-8 consecutive", {{7}, {8}, {2}}, false, 10, 0},
+      {"king-ace consecutive", {{K}, {A}, {2}}, false, 10, 0},
+      {"5-9 lost with a 9", {{5}, {9}, {9, 2}}, true, 0, 0},
+      {"2-ace won with a king", {{2}, {A}, {K}}, true, 10, 10},
+      {"jacks and a jack", {{J}, {J, 2}, {J, 3}}, false, 10, 110},
+      {"jacks and a 4", {{J}, {J, 2}, {4}}, false, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Room r({{"ANN", 1000}}, 32);
+    r.Do("110\r");
+    r.Deal(c.cards);
+    r.m.ClearTimeline();
+    r.Do("D");
+    if (c.question) {
+      EXPECT_TRUE(TextAt(r.m, 320 - 4 * 21, 272, "ANN, double your bet?", 12));
+      r.Do("N");
+    }
+    EXPECT_EQ(r.Circle(1), c.circleAfter);
+    EXPECT_EQ(casino::table.seat[1].win, c.winAfter);
+    EXPECT_EQ(r.State(2), 3);  // the coup is over
+    int high = 0;
+    for (const pc::test::Tone& t : r.m.Tones()) high += t.hz == 2000 && t.ms == 50;
+    EXPECT_EQ(high, c.winAfter == 110 ? 3 : 0);
+  }
+}
+
+// Every coup counts six cards off a 208-card shoe: the 34th leaves 4 and the
+// next coup shuffles again.
+TEST(RedDogPlay, ReshuffleAfterThirtyFourCoups) {
+  Room r({{"ANN", 1000}}, 32);
+  r.Do("11\r");
+  for (int coup = 1; coup <= 34; ++coup) {
+    r.Do("D");
+    if (casino::buttonBar.state[2] != 3) r.Do("N");  // a raise question
+    ASSERT_EQ(r.State(2), 3) << coup;
+    EXPECT_EQ(cardroom::g.shuffleDue, coup == 34) << coup;
+    r.Do("P");
+  }
+  EXPECT_FALSE(cardroom::g.shuffleDue);
+  EXPECT_EQ(casino::shoe.cardsLeft, 208);
+}
+
+TEST(PanPlay, DealDrawAndSettle) {
+  Room r({{"ANN", 1000}, {"BOB", 500}}, 33);
+  r.m.SavePng("/tmp/pan_start.png");
+  EXPECT_TRUE(TextAt(r.m, 23, 5, "Aces=1, 2-9=face value.", 12));
+  r.Do("110\r");
+  r.Do("210\r");
+  // Passes of ANN, BOB, dealer; then BOB's draw and the dealer's fourth card.
+  // ANN 8 (5+3+K), BOB 4 (2+2+K) draws a 4 to 8; dealer 3 (A+2+K) draws a
+  // 2 to 5. ANN and BOB both beat 5.
+  r.Deal({{5}, {2}, {A}, {3}, {2, 2}, {2, 3}, {K}, {K, 2}, {K, 3}, {4}, {2, 4}, {9}, {9, 2}, {9, 3}});
+  r.Do("D");
+  // The dealer's cards are still face down while ANN is asked.
+  EXPECT_TRUE(TextAt(r.m, 320 - 4 * 23, 272, "ANN, draw another card?", 12));
+  EXPECT_TRUE(TextAt(r.m, 438 + 64, 90 + 60, "Score=8", 0));
+  r.m.SavePng("/tmp/pan_question.png");
+  EXPECT_EQ(cardroom::g.hand[5].count, 3);
+  r.Do("N");
+  EXPECT_TRUE(TextAt(r.m, 320 - 4 * 23, 272, "BOB, draw another card?", 12));
+  r.Do("Y");
+  r.m.SavePng("/tmp/pan_settled.png");
+  EXPECT_EQ(cardroom::g.hand[1].count, 3);
+  EXPECT_EQ(cardroom::g.hand[2].count, 4);
+  EXPECT_EQ(cardroom::g.hand[2].score, 8);
+  EXPECT_EQ(cardroom::g.hand[5].count, 4);
+  EXPECT_EQ(cardroom::g.hand[5].score, 5);
+  EXPECT_TRUE(TextAt(r.m, 372, 61, "Score=5", 0));
+  EXPECT_TRUE(r.Win(1, 9.5));
+  EXPECT_TRUE(r.Win(2, 9.5));
+  EXPECT_EQ(r.Circle(1), 10);
+}
+
+// Once the cards are out the coup counts: a close answers every question NO,
+// lets the dealer play, settles and then ends with everything back in the
+// banks. Before the deal the standing bets simply go back.
+TEST(PanPlay, ClosingAtEachMoment) {
+  auto play = [](bool closeAtQuestion) {
+    Room r({{"ANN", 1000}}, 33);
+    r.Do("110\r");
+    r.Deal({{5}, {A}, {3}, {2, 2}, {K}, {K, 2}, {9}, {9, 2}, {9, 3}});
+    r.Do("D");
+    if (closeAtQuestion) {
+      r.m.CloseWindow();
+    } else {
+      r.Do("N");
+      r.m.CloseWindow();
+    }
+    r.m.Run();
+    EXPECT_TRUE(r.m.Ended());
+    return r.m.ReadFile("iddata.dat");
+  };
+  const std::vector<uint8_t> answered = play(false), closed = play(true);
+  // ANN 8 against the dealer's 3 + 9 = 2: a win of 9.50.
+  EXPECT_EQ(RosterBank(answered, 1), 1009.5);
+  EXPECT_EQ(RosterBank(closed, 1), 1009.5);
+
+  Room r({{"ANN", 1000}}, 33);
+  r.Do("110\r");
+  r.m.CloseWindow();
+  r.m.Run();
+  ASSERT_TRUE(r.m.Ended());
+  EXPECT_EQ(RosterBank(r.m.ReadFile("iddata.dat"), 1), 1000);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The odds book as the house runs it: build/odds over an installation
+// directory, its figures against the ones counted here, a changed pay table,
+// and bad input.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/house_rules.h"
+#include "games/videopoker/hand_return.h"
+#include "games/videopoker/hand_rules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& p) {
+  const std::string s = ReadText(p);
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+void WriteBytes(const fs::path& p, const std::vector<uint8_t>& b) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+class OddsTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/odds-test-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    tmp = tmpl;
+    scratch = tmp / "casino";
+    fs::create_directory(scratch);
+    fs::copy_file(fs::path(CASINO_INSTALL_DIR) / "standard.cfg", scratch / "standard.cfg");
+  }
+  void TearDown() override { fs::remove_all(tmp); }
+
+  Result Run(const std::string& args) {
+    const std::string cmd = std::string("'") + CASINO_ODDS_TOOL + "' " + args + " >'" + (tmp / "out").string() +
+                            "' 2>'" + (tmp / "err").string() + "'";
+    Result r;
+    const int s = std::system(cmd.c_str());
+    r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    r.out = ReadText(tmp / "out");
+    r.err = ReadText(tmp / "err");
+    return r;
+  }
+
+  // The tsv rows: game, bet -> the six fields.
+  static std::vector<std::vector<std::string>> Rows(const std::string& tsv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(tsv);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::vector<std::string> f;
+      size_t at = 0, tab;
+      while ((tab = line.find('\t', at)) != std::string::npos) {
+        f.push_back(line.substr(at, tab - at));
+        at = tab + 1;
+      }
+      f.push_back(line.substr(at));
+      rows.push_back(f);
+    }
+    return rows;
+  }
+
+  // The draw poker section of a standard.cfg: where its values lie.
+  static size_t PokerValue(const std::vector<uint8_t>& file, int value) {
+    auto rec = [&](int r) {
+      const uint8_t* p = &file[4 * static_cast<size_t>(r)];
+      return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+    };
+    const int start = rec(1) + rec(26) - 1;
+    return 4 * static_cast<size_t>(start + value - 1);
+  }
+
+  static double Exact(const std::vector<uint8_t>& file, int coins) {
+    int32_t values[casino::kHouseRulesSize + 1] = {};
+    casino::ReadHouseRulesFromBytes(file.data(), file.size(), 13, values);
+    return 100 * videopoker::ExactReturn(videopoker::BuildPayTable(values), coins, 8).ratio;
+  }
+
+  fs::path tmp, scratch;
+};
+
+TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
+  const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto rows = Rows(r.out);
+  const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");
+  const struct {
+    const char* game;
+    const char* bet;
+    const char* stake;
+    double percent;
+  } want[] = {
+      {"poker", "1 coin", "1.00", Exact(cfg, 1)},
+      {"poker", "5 coins", "5.00", Exact(cfg, 5)},
+      {"roulette", "straight-up", "1.00", 100.0 * 36 / 38},
+      {"roulette", "0 or 00 straight-up", "1.00", 100.0 * 36 / 38},
+      {"roulette", "split", "1.00", 100.0 * 2 * 18 / 38},
+      {"roulette", "split with 0 or 00", "1.00", 100.0 * 2 * 18 / 38},
+      {"roulette", "trio", "1.00", 100.0 * 3 * 12 / 38},
+      {"roulette", "street", "1.00", 100.0 * 3 * 12 / 38},
+      {"roulette", "corner", "1.00", 100.0 * 4 * 9 / 38},
+      {"roulette", "five-number", "1.00", 100.0 * 5 * 7 / 38},
+      {"roulette", "six-line", "1.00", 100.0 * 6 * 6 / 38},
+      {"roulette", "column", "1.00", 100.0 * 12 * 3 / 38},
+      {"roulette", "dozen", "1.00", 100.0 * 12 * 3 / 38},
+      {"roulette", "even money", "1.00", 100.0 * 18 * 2 / 38},
+  };
+  ASSERT_EQ(rows.size(), sizeof want / sizeof want[0]) << r.out;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(want[i].bet);
+    ASSERT_EQ(rows[i].size(), 6u);
+    EXPECT_EQ(rows[i][0], want[i].game);
+    EXPECT_EQ(rows[i][1], want[i].bet);
+    EXPECT_EQ(rows[i][2], want[i].stake);
+    EXPECT_NEAR(std::stod(rows[i][3]), want[i].percent, 1e-6);
+    EXPECT_EQ(rows[i][4], "0");
+    EXPECT_EQ(rows[i][5], "exact");
+  }
+  // The house's full-pay table on five coins.
+  EXPECT_NEAR(std::stod(rows[1][3]), 99.5439, 0.0001);
+
+  // One game by its name, as a table.
+  const Result one = Run(std::string("'") + CASINO_INSTALL_DIR + "' roulette");
+  ASSERT_EQ(one.status, 0);
+  EXPECT_EQ(one.out.find("draw poker"), std::string::npos);
+  EXPECT_NE(one.out.find("five-number"), std::string::npos);
+  EXPECT_NE(one.out.find("92.1053 %"), std::string::npos);
+}
+
+// A scratch installation paying 8 for a full house and 5 for a flush, and
+// taking at most three coins: the book follows the file.
+TEST_F(OddsTool, AChangedPayTableChangesThePokerFigure) {
+  std::vector<uint8_t> cfg = ReadBytes(scratch / "standard.cfg");
+  cfg[PokerValue(cfg, 5)] = 5;
+  cfg[PokerValue(cfg, 6)] = 8;
+  cfg[PokerValue(cfg, 11)] = 3;
+  WriteBytes(scratch / "standard.cfg", cfg);
+  const Result r = Run("'" + scratch.string() + "' poker --tsv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = Rows(r.out);
+  ASSERT_EQ(rows.size(), 2u) << r.out;
+  EXPECT_EQ(rows[0][1], "1 coin");
+  EXPECT_EQ(rows[1][1], "3 coins");
+  EXPECT_EQ(rows[1][2], "3.00");
+  EXPECT_NEAR(std::stod(rows[0][3]), Exact(cfg, 1), 1e-6);
+  EXPECT_NEAR(std::stod(rows[1][3]), Exact(cfg, 3), 1e-6);
+  // Below the full-pay table's 98.37 % on one coin; three coins pay the same per coin.
+  EXPECT_LT(std::stod(rows[0][3]), 97.5);
+  EXPECT_EQ(rows[0][3], rows[1][3]);
+}
+
+TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
+  const std::vector<uint8_t> cfg = ReadBytes(scratch / "standard.cfg");
+  const std::string dir = "'" + scratch.string() + "'";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {"no standard.cfg", [&] { fs::remove(scratch / "standard.cfg"); }, dir, "standard.cfg"},
+      {"an empty standard.cfg", [&] { WriteBytes(scratch / "standard.cfg", {}); }, dir, "standard.cfg"},
+      {"standard.cfg cut in its index",
+       [&] { WriteBytes(scratch / "standard.cfg", std::vector<uint8_t>(cfg.begin(), cfg.begin() + 6)); }, dir,
+       "standard.cfg"},
+      {"standard.cfg cut in the poker section",
+       [&] {
+         WriteBytes(scratch / "standard.cfg",
+                    std::vector<uint8_t>(cfg.begin(), cfg.begin() + static_cast<long>(PokerValue(cfg, 3))));
+       },
+       dir, "cut short"},
+      {"a directory in its place", [&] {
+         fs::remove(scratch / "standard.cfg");
+         fs::create_directory(scratch / "standard.cfg");
+       }, dir, "standard.cfg"},
+      {"a pipe in its place", [&] {
+         fs::remove(scratch / "standard.cfg");
+         mkfifo((scratch / "standard.cfg").c_str(), 0600);
+       }, dir, "regular"},
+      {"a machine that takes no coins",
+       [&] {
+         std::vector<uint8_t> b = cfg;
+         b[PokerValue(b, 11)] = 0;
+         WriteBytes(scratch / "standard.cfg", b);
+       },
+       dir, "no coins"},
+      {"an unknown game", [] {}, dir + " keno5", "unknown game"},
+      {"no such directory", [] {}, "'" + (tmp / "none").string() + "'", "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(scratch);
+    fs::create_directory(scratch);
+    WriteBytes(scratch / "standard.cfg", cfg);
+    c.make();
+    const Result r = Run(c.args + " --tsv");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.rfind("odds: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // Roulette reads nothing of standard.cfg: its rows come without one.
+  fs::remove(scratch / "standard.cfg");
+  EXPECT_EQ(Run(dir + " roulette --tsv").status, 0);
+}
+
+}  // namespace
