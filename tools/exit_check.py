@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Ends a program of an installation many times under Xvfb and checks that
-every normal end is clean: exit status 0 and nothing on stderr.
+every normal end is clean: exit status 0 and no output (an X error or any
+other message).
 
-  exit_check.py DIR PROGRAM --roster FILE [--runs N] [--settle S] [--wm]
+  exit_check.py DIR PROGRAM --roster FILE [--runs N] [--settle S] [--wm] [--fullscreen K]
 
 Each run copies DIR to a scratch directory (with FILE as iddata.dat), starts
 PROGRAM with the audio library's file output (SDL_AUDIODRIVER=disk, so a
@@ -10,7 +11,9 @@ sound device is open as on a real machine), waits for its window (and S seconds 
 in turn by the key Q (the program's own quit) and by a close request
 (WM_DELETE_WINDOW, as a window manager's close button sends). With --wm an
 openbox window manager runs on the X server. Prints every run that ended
-otherwise and a summary; exit code 0 when all runs were clean.
+otherwise and a summary; exit code 0 when all runs were clean. With
+--fullscreen K each run first goes in and out of full screen (Alt+Enter) K
+times, 0.8 s apart.
 """
 import ctypes, ctypes.util, os, shutil, subprocess, sys, tempfile, time
 
@@ -63,7 +66,7 @@ def send_delete(display, win):
     return ok
 
 
-def one_run(src, prog, roster, env, display, how, settle):
+def one_run(src, prog, roster, env, display, how, settle, toggles):
     work = tempfile.mkdtemp(prefix="exit-check-")
     try:
         for f in os.listdir(src):
@@ -72,7 +75,7 @@ def one_run(src, prog, roster, env, display, how, settle):
         shutil.copy(roster, os.path.join(work, "iddata.dat"))
         runenv = dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.path.join(work, "audio.raw"))
         p = subprocess.Popen([os.path.join(work, prog)], cwd=work, env=runenv, stdin=subprocess.DEVNULL,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         win = None
         end = time.time() + 10
         while not win and time.time() < end and p.poll() is None:
@@ -84,23 +87,29 @@ def one_run(src, prog, roster, env, display, how, settle):
         if not win:
             if p.poll() is None:
                 p.kill()
-            _, err = p.communicate()
-            return f"no window (exit {p.returncode})" + (f", stderr: {err.strip()[-300:]!r}" if err.strip() else "")
+            err, _ = p.communicate()
+            return f"no window (exit {p.returncode})" + (f", output: {err.strip()[-300:]!r}" if err.strip() else "")
         time.sleep(settle)
-        if how == "quit":
+        if toggles:
             subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, capture_output=True)
-            subprocess.run(["xdotool", "key", "--window", win, "q"], env=env, capture_output=True)
+        for _ in range(toggles):
+            subprocess.run(["xdotool", "key", "alt+Return"], env=env, capture_output=True)
+            time.sleep(0.8)
+        if how == "quit":
+            # Typed as from the keyboard (the X test extension) into the focused window.
+            subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, capture_output=True)
+            subprocess.run(["xdotool", "key", "q"], env=env, capture_output=True)
         else:
             send_delete(display, int(win))
         try:
-            _, err = p.communicate(timeout=10)
+            err, _ = p.communicate(timeout=10)
         except subprocess.TimeoutExpired:
             p.kill()
             p.wait()
             return "did not end within 10 s"
         err = err.strip()
         if p.returncode != 0 or err:
-            return f"exit {p.returncode}" + (f", stderr: {err[-300:]!r}" if err else "")
+            return f"exit {p.returncode}" + (f", output: {err[-300:]!r}" if err else "")
         return None
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -112,7 +121,7 @@ def main(argv):
         print(__doc__)
         return 2
     src, prog, rest = args[0], args[1], args[2:]
-    roster, runs, wm, settle = None, 200, False, 0.3
+    roster, runs, wm, settle, toggles = None, 200, False, 0.3, 0
     while rest:
         if rest[0] == "--roster":
             roster, rest = rest[1], rest[2:]
@@ -120,6 +129,8 @@ def main(argv):
             runs, rest = int(rest[1]), rest[2:]
         elif rest[0] == "--settle":
             settle, rest = float(rest[1]), rest[2:]
+        elif rest[0] == "--fullscreen":
+            toggles, rest = int(rest[1]), rest[2:]
         elif rest[0] == "--wm":
             wm, rest = True, rest[1:]
         else:
@@ -142,11 +153,11 @@ def main(argv):
         bad = 0
         for r in range(runs):
             how = "quit" if r % 2 == 0 else "close"
-            why = one_run(src, prog, roster, env, display, how, settle)
+            why = one_run(src, prog, roster, env, display, how, settle, toggles)
             if why:
                 bad += 1
                 print(f"run {r + 1} ({how}): {why}", flush=True)
-        print(f"{runs - bad} of {runs} ends clean (exit 0, nothing on stderr)")
+        print(f"{runs - bad} of {runs} ends clean (exit 0, no output)")
         return 0 if bad == 0 else 1
     finally:
         if wmp:

@@ -87,7 +87,9 @@ bool Speaker::OpenDevice() {
   want.freq = 48000;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
-  want.samples = 256;  // about 5 ms: tones start and stop close to on time
+  // 192 samples, 4 ms exactly: a tone starts and stops within 5 ms of its
+  // call, and outputs that pace themselves in whole milliseconds keep time.
+  want.samples = 192;
   want.callback = Callback;
   want.userdata = this;
   dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);

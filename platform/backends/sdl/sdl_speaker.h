@@ -31,7 +31,7 @@ class SquareWave {
 // The device runs only while it is needed: after kRestMs of silence it is
 // closed, so a program waiting for input has no audio thread waking it, and
 // the next tone opens it again. A tone after a shorter silence starts at the
-// device's next callback (one 256-sample buffer, about 5 ms).
+// device's next callback (one 192-sample buffer, 4 ms).
 class Speaker {
  public:
   static constexpr int kRestMs = 1000;
