@@ -1,6 +1,6 @@
 # `cmake --install`: the programs go to lib/royale-casino (the top level
 # installs them), the data files the build wrote into the installation
-# directory go to share/royale-casino, and bin/royale-casino starts the
+# directory go to share/royale-casino, and games/royale-casino starts the
 # launcher in the player's own game directory.
 
 set(CASINO_INSTALL_PROGRAMS lib/royale-casino)
@@ -12,7 +12,7 @@ install(CODE "set(CASINO_DIR \"${CASINO_DIR}\")\nset(CASINO_INSTALL_DATA \"${CAS
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_data.cmake)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/royale-casino.sh.in ${CMAKE_BINARY_DIR}/royale-casino @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/royale-casino DESTINATION bin)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/royale-casino DESTINATION games)
 
 # An installation into a scratch prefix, started for a scratch player.
 add_test(NAME Installation.PlayerGameDirectory

@@ -21,6 +21,16 @@ if(CASINO_SYSTEM_PYTHON3)
            COMMAND ${CASINO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/xwindow/xwindow_check.py
                    $<TARGET_FILE:xwindow_check>)
   # The X and audio libraries keep their allocations to the end of the program.
-  set_tests_properties(sdl_window_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+  # Timing-sensitive (pauses measured to the millisecond): alone, not beside other tests.
+  set_tests_properties(sdl_window_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
+
+# The real programs against kills, signals, a lost display, a second copy
+# and hostile files (skipped where there is no X server to start).
+if(CASINO_SYSTEM_PYTHON3)
+  add_test(NAME durable_check
+           COMMAND ${CASINO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/xwindow/durable_check.py ${CASINO_DIR})
+  set_tests_properties(durable_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

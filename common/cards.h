@@ -11,7 +11,9 @@ constexpr int kCardRowBytes = 4 * kCardPlaneBytes;
 constexpr int kGlyphTableSize = 780;
 constexpr int kMaxShoe = 416;
 constexpr int kMaxDecks = 8;
-constexpr int kQueueSize = 5;
+// Five positions for the games that deal a hand of up to five; a baccarat
+// coup deals up to six cards and fills all six.
+constexpr int kQueueSize = 6;
 constexpr int kCardFileRecords = 16;
 constexpr int kAcePictureBytes = 656;   // what is kept of record 16
 constexpr int kAcePictureSize = 27;     // the ace picture is 27 x 27
@@ -43,7 +45,7 @@ struct QueuedCard {
   uint8_t rank, suit;
 };
 struct DealQueue {
-  QueuedCard card[kQueueSize + 1];   // 1..5
+  QueuedCard card[kQueueSize + 1];   // 1..6
   CardImage picture[kQueueSize + 1]; // composed faces of number cards and aces
   int next = 1;
   int notYetDealt = 0;
@@ -71,9 +73,18 @@ void ShuffleShoe(int decks);
 int DrawFromShoe();
 void ComposeCardFace(uint8_t* picture, int rank, int suit);
 void FillDealQueue(int count);
+// The rank a decoded card keeps in the deal queue: an ace becomes 14, except
+// in baccarat, which counts it as one.
+int QueueRank(int decodedRank);
 void DealFaceUp(int x, int y);
 void TakeHoleCard();
 void ShowCardFace(int x, int y, int rank, int suit);
+// The card back (record 14) at (x, y), without its border.
+void ShowCardBack(int x, int y);
+// Puts a card picture at (x, y). A picture whose header does not say 61 x 68
+// (a short or damaged file) is put as one anyway, so the put never reads past
+// the picture's bytes. Every card picture goes to the screen through here.
+void PutCard(int x, int y, const uint8_t* picture);
 void DrawCardBorder(int x, int y);
 
 // The byte-level pieces of composing, open for tests and tools.

@@ -23,9 +23,8 @@ ResetHook resetQueue([] {
   lastSuit = 0;
 });
 
-// Puts a card picture at (x, y). A picture whose header does not say 61 x 68
-// (a short or damaged file) is put as one anyway, so the put never reads past
-// the picture's bytes.
+}  // namespace
+
 void PutCard(int x, int y, const uint8_t* picture) {
   if (picture[0] == kCardWidth - 1 && picture[1] == 0 && picture[2] == kCardHeight - 1 && picture[3] == 0) {
     gfx::PutImage(x, y, picture, gfx::CopyPut);
@@ -40,10 +39,15 @@ void PutCard(int x, int y, const uint8_t* picture) {
   gfx::PutImage(x, y, fixed, gfx::CopyPut);
 }
 
+namespace {
+
 const uint8_t* FacePicture(int rank, int suit) {
   if (rank >= 11 && rank <= 13 && suit >= 1 && suit <= 4) return cardPictures.face[rank][suit];
   return cardPictures.blank;
 }
+
+// Baccarat lets each card lie a little longer before the next.
+int DealPauseMs() { return CurrentProgram().id == ProgramId::kBaccarat ? 250 : 200; }
 
 // The position of the next card, with an empty queue filled by one card so
 // that a caller that forgot to fill it still gets a card from the shoe.
@@ -61,6 +65,11 @@ void Advance(int at) {
 
 }  // namespace
 
+int QueueRank(int decodedRank) {
+  const bool acesStayOne = CurrentProgram().id == ProgramId::kBaccarat;
+  return decodedRank == 1 && !acesStayOne ? 14 : decodedRank;
+}
+
 void FillDealQueue(int count) {
   if (count < 1) count = 1;
   if (count > kQueueSize) count = kQueueSize;
@@ -77,7 +86,7 @@ void FillDealQueue(int count) {
   for (int i = keep + 1; i <= count; ++i) {
     const CardCode c = DecodeCardNumber(DrawFromShoe());
     shoe.cardsLeft -= 1;
-    const int rank = c.rank == 1 ? 14 : c.rank;
+    const int rank = QueueRank(c.rank);
     dealQueue.card[i].rank = static_cast<uint8_t>(rank);
     dealQueue.card[i].suit = static_cast<uint8_t>(c.suit);
     if (IsComposedRank(rank)) ComposeCardFace(dealQueue.picture[i], rank, c.suit);
@@ -93,12 +102,18 @@ void DealFaceUp(int x, int y) {
   PutCard(x, y, IsComposedRank(c.rank) ? dealQueue.picture[at] : FacePicture(c.rank, c.suit));
   DrawCardBorder(x, y);
   Beep(100, 10, 0);
-  pc::Delay(200);
+  pc::Delay(DealPauseMs());
   Advance(at);
   ShowPointer();
 }
 
 void TakeHoleCard() { Advance(NextPosition()); }
+
+void ShowCardBack(int x, int y) {
+  HidePointer();
+  PutCard(x, y, cardPictures.back);
+  ShowPointer();
+}
 
 void ShowCardFace(int x, int y, int rank, int suit) {
   HidePointer();

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "common/cards.h"
+#include "common/data_file.h"
 #include "common/program.h"
+#include "platform/files.h"
 
 namespace casino {
 
@@ -25,34 +27,58 @@ inline uint8_t* PlaneRow(uint8_t* picture, int y, int p) {
   return picture + 4 + (y - 1) * kCardRowBytes + p * kCardPlaneBytes;
 }
 
-// Reads up to size bytes of record k (1-based); a short record keeps what it got.
-void ReadRecord(std::FILE* f, int k, uint8_t* dest, size_t size) {
-  if (std::fseek(f, static_cast<long>(k - 1) * kCardImageBytes, SEEK_SET) != 0) return;
-  const size_t got = std::fread(dest, 1, size, f);
-  (void)got;
+constexpr char kCardFile[] = "cards.grf";
+
+// Reads up to size bytes of record k (1-based); a short record keeps what it
+// got. Returns the bytes read.
+size_t ReadRecord(std::FILE* f, int k, uint8_t* dest, size_t size) {
+  if (std::fseek(f, static_cast<long>(k - 1) * kCardImageBytes, SEEK_SET) != 0) return 0;
+  return std::fread(dest, 1, size, f);
+}
+
+bool IsCardSize(const uint8_t* picture) {
+  return picture[0] == kCardWidth - 1 && picture[1] == 0 && picture[2] == kCardHeight - 1 &&
+         picture[3] == 0;
 }
 
 }  // namespace
 
 void LoadGlyphTable() {
   const std::string name = std::string("graphics") + ".dat";
-  if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
-    const size_t got = std::fread(GlyphTable + 1, 1, kGlyphTableSize, f);
-    (void)got;  // a short file leaves the rest as it was
-    std::fclose(f);
-  }
+  // A short file leaves the rest as it was.
+  uint8_t bytes[kGlyphTableSize];
+  const long got = ReadDataFile(name.c_str(), bytes, sizeof bytes);
+  if (got > 0) std::memcpy(GlyphTable + 1, bytes, static_cast<size_t>(got));
+  if (got >= 0 && got < kGlyphTableSize)
+    pc::ReportFile(name.c_str(), "is short; the glyphs it lacks stay blank");
 }
 
 void LoadCardImages() {
-  std::FILE* f = std::fopen("cards.grf", "rb");
+  std::FILE* f = OpenDataFile(kCardFile);
   if (!f) return;
+  struct Record {
+    int k;
+    uint8_t* dest;
+    size_t size;
+  } records[16];
+  int n = 0;
   for (int k = 1; k <= 12; ++k)
-    ReadRecord(f, k, cardPictures.face[(k - 1) / 4 + 11][(k - 1) % 4 + 1], kCardImageBytes);
-  if (CurrentProgram().id != ProgramId::kBaccarat) ReadRecord(f, 13, cardPictures.spare, kCardImageBytes);
-  ReadRecord(f, 14, cardPictures.back, kCardImageBytes);
-  ReadRecord(f, 15, cardPictures.blank, kCardImageBytes);
-  ReadRecord(f, 16, cardPictures.aceOfSpades, kAcePictureBytes);
+    records[n++] = {k, cardPictures.face[(k - 1) / 4 + 11][(k - 1) % 4 + 1], kCardImageBytes};
+  if (CurrentProgram().id != ProgramId::kBaccarat) records[n++] = {13, cardPictures.spare, kCardImageBytes};
+  records[n++] = {14, cardPictures.back, kCardImageBytes};
+  records[n++] = {15, cardPictures.blank, kCardImageBytes};
+  records[n++] = {16, cardPictures.aceOfSpades, kAcePictureBytes};
+  // Every picture is drawn as a 61 x 68 one whatever its header says, so a
+  // damaged record cannot make the screen read past it; the file is named.
+  bool damaged = false;
+  for (int i = 0; i < n; ++i) {
+    const Record& r = records[i];
+    const size_t got = ReadRecord(f, r.k, r.dest, r.size);
+    if (got < r.size) damaged = true;
+    if (r.k != 16 && got >= 4 && !IsCardSize(r.dest)) damaged = true;
+  }
   std::fclose(f);
+  if (damaged) pc::ReportFile(kCardFile, "is damaged or short; its pictures are drawn as far as they go");
 }
 
 int SuitInk(int suit) { return (suit == 2 || suit == 3) ? 13 : 11; }

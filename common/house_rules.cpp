@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/data_file.h"
 #include "common/program.h"
 #include "common/roster.h"
 
@@ -80,12 +81,13 @@ int ReadHouseRulesFromBytes(const uint8_t* data, size_t size, int gameId,
   return ReadHouseRulesFrom(ByteRecord, &b, gameId, rules, announced);
 }
 
-void ReadHouseRules() {
+int ReadHouseRules() {
   // The file is never written: read only.
-  std::FILE* f = std::fopen(kHouseRulesFile, "rb");
-  if (!f) return;
-  ReadHouseRulesFrom(FileRecord, f, roster.GameId, HouseRules);
+  std::FILE* f = OpenDataFile(kHouseRulesFile);
+  if (!f) return 0;
+  const int n = ReadHouseRulesFrom(FileRecord, f, roster.GameId, HouseRules);
   std::fclose(f);
+  return n;
 }
 
 }  // namespace casino

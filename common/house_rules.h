@@ -9,8 +9,9 @@ constexpr int kHouseRulesSize = 64;
 // HouseRules[1..count] of the current game's section (index 0 unused).
 extern int32_t HouseRules[kHouseRulesSize + 1];
 
-// Reads the section of roster.GameId. Call after ReadRoster.
-void ReadHouseRules();
+// Reads the section of roster.GameId. Call after ReadRoster. Returns how many
+// values the file gave (the entries after them keep their values).
+int ReadHouseRules();
 
 // The reader over any store of 4-byte records: readRecord gives record n
 // (false when the store does not hold it whole). Fills rules[1..] with at

@@ -80,10 +80,14 @@ void WriteOddsTsv(std::FILE* out, const std::vector<OddsRow>& rows) {
 }
 
 void WriteOddsTable(std::FILE* out, const char* title, const std::vector<OddsRow>& rows) {
+  // The bet column as wide as the game's longest bet.
+  int width = 24;
+  for (const OddsRow& r : rows)
+    if (static_cast<int>(r.bet.size()) > width) width = static_cast<int>(r.bet.size());
   std::fprintf(out, "%s\n", title);
-  std::fprintf(out, "  %-24s %10s %11s\n", "bet", "stake", "return");
+  std::fprintf(out, "  %-*s %10s %11s\n", width, "bet", "stake", "return");
   for (const OddsRow& r : rows) {
-    std::fprintf(out, "  %-24s %10.2f %9.4f %%", r.bet.c_str(), r.stake, r.returnPercent);
+    std::fprintf(out, "  %-*s %10.2f %9.4f %%", width, r.bet.c_str(), r.stake, r.returnPercent);
     if (r.rounds > 0)
       std::fprintf(out, "  +- %.4f (%s)", r.standardError, OddsMethod(r).c_str());
     std::fprintf(out, "\n");
@@ -124,7 +128,7 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
   }
   if (wrong || !dir) {
     std::fprintf(err, "usage: odds DIR [GAME] [--tsv]  (games: %s)\n", names.c_str());
-    return 2;
+    return 1;
   }
   int first = 0, last = gameCount - 1;
   if (only) {

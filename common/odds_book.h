@@ -73,8 +73,8 @@ void WriteOddsTable(std::FILE* out, const char* title, const std::vector<OddsRow
 
 // The command: odds DIR [GAME] [--tsv]. Prints the rows of every game of the
 // list (or of GAME alone) to out; a one-line message to err and status 1 for
-// an unknown game, a directory that is not there or a file a game cannot
-// read; status 2 for a wrong command line.
+// a wrong command line, an unknown game, a directory that is not there or a
+// file a game cannot read.
 int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std::FILE* out, std::FILE* err);
 
 }  // namespace casino

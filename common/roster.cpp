@@ -1,10 +1,17 @@
 #include "common/roster.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "common/data_file.h"
 #include "common/program.h"
+#include "platform/files.h"
+#include "platform/pc.h"
 
 namespace casino {
 
@@ -19,10 +26,41 @@ constexpr int kNameOffset = 4, kNameSize = 11, kBankOffset = 48, kBetOffset = 72
               kPositionOffset = 96, kRealSize = 6;
 constexpr uint64_t kFractionOne = 1ull << 39;
 
+// The last write failed: the next one tries again, and an end now is no
+// clean end.
+bool g_unsaved = false;
+
 ResetHook resetRoster([] {
   roster = Roster{};
   std::memset(rosterBuffer, 0, sizeof rosterBuffer);
+  g_unsaved = false;
 });
+
+// However the program ends: with the players' money unwritten it is no
+// success, and the player is told so.
+int ExitFilter(int code) {
+  if (!g_unsaved) return code;
+  std::fprintf(stderr,
+               "%s: the players' money since the last save could not be written; "
+               "the file holds the banks as they were then\n",
+               kRosterFile);
+  std::fflush(stderr);
+  return code == 0 ? 1 : code;
+}
+
+// The display is gone: nothing can be drawn or asked any more. The file
+// already holds the last settled round unless its write failed; then that
+// write is tried once more, without a word on the screen.
+void DisplayLost() {
+  if (g_unsaved && pc::WriteFileAtomically(kRosterFile, rosterBuffer, kRosterSize)) g_unsaved = false;
+}
+
+struct InstallEndChecks {
+  InstallEndChecks() {
+    pc::SetExitFilter(ExitFilter);
+    pc::SetDisplayLostHandler(DisplayLost);
+  }
+} installEndChecks;
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -82,14 +120,21 @@ void RosterFromRecord(const uint8_t record[kRosterSize], int maxNameLength, Rost
       name.clear();
       for (int i = 1; i <= len && static_cast<int>(name.size()) < maxName; ++i)
         if (IsNameCharacter(n[i])) name.push_back(static_cast<char>(n[i]));
-      out.Bank[k] = DecodeReal48(b + kBankOffset + (k - 1) * kRealSize);
-      out.Bet[k] = DecodeReal48(b + kBetOffset + (k - 1) * kRealSize);
+      const uint8_t* bank = b + kBankOffset + (k - 1) * kRealSize;
+      const uint8_t* bet = b + kBetOffset + (k - 1) * kRealSize;
+      out.Bank[k] = DecodeReal48(bank);
+      out.Bet[k] = DecodeReal48(bet);
+      out.BankKept[k] = bank[0] > kLargestReal48Exponent;
+      out.BetKept[k] = bet[0] > kLargestReal48Exponent;
+      std::memcpy(out.KeptBank[k], bank, kRealSize);
+      std::memcpy(out.KeptBet[k], bet, kRealSize);
       out.TablePosition[k] = b[kPositionOffset + (k - 1)];
     } else {
       out.PlayerName[k].clear();
       out.Bank[k] = 0;
       out.Bet[k] = 0;
       out.TablePosition[k] = 0;
+      out.BankKept[k] = out.BetKept[k] = false;
     }
   }
 }
@@ -113,32 +158,70 @@ void RosterToRecord(const Roster& in, uint8_t record[kRosterSize]) {
       if (IsNameCharacter(static_cast<unsigned char>(c))) n[1 + len++] = static_cast<uint8_t>(c);
     }
     n[0] = static_cast<uint8_t>(len);
-    EncodeReal48(in.Bank[k], b + kBankOffset + (k - 1) * kRealSize);
-    EncodeReal48(in.Bet[k], b + kBetOffset + (k - 1) * kRealSize);
+    uint8_t* bank = b + kBankOffset + (k - 1) * kRealSize;
+    uint8_t* bet = b + kBetOffset + (k - 1) * kRealSize;
+    if (in.BankKept[k] && in.Bank[k] == 0)
+      std::memcpy(bank, in.KeptBank[k], kRealSize);
+    else
+      EncodeReal48(in.Bank[k], bank);
+    if (in.BetKept[k] && in.Bet[k] == 0)
+      std::memcpy(bet, in.KeptBet[k], kRealSize);
+    else
+      EncodeReal48(in.Bet[k], bet);
     b[kPositionOffset + (k - 1)] = static_cast<uint8_t>(in.TablePosition[k]);
   }
 }
 
 void ReadRoster() {
+  OpenRoster();
   // Read only: the roster is never changed here, and a read-only file still
-  // gives the players.
-  if (std::FILE* f = std::fopen(kRosterFile, "rb")) {
-    // A short file fills what it holds; the rest keeps its last content.
-    const size_t got = std::fread(rosterBuffer, 1, kRosterSize, f);
-    (void)got;
-    std::fclose(f);
-  }
+  // gives the players. A short file fills what it holds; the rest keeps its
+  // last content.
+  uint8_t record[kRosterSize];
+  const long got = ReadDataFile(kRosterFile, record, kRosterSize);
+  if (got > 0) std::memcpy(rosterBuffer, record, static_cast<size_t>(got));
   RosterFromRecord(rosterBuffer, CurrentProgram().nameLength, roster);
 }
 
-void WriteRoster() {
-  RosterToRecord(roster, rosterBuffer);
-  // Never creates the file: an installation provides it.
-  if (std::FILE* f = std::fopen(kRosterFile, "r+b")) {
-    std::fwrite(rosterBuffer, 1, kRosterSize, f);
-    std::fclose(f);
+namespace {
+
+bool SaveRecord(bool create) {
+  std::string why;
+  struct stat st;
+  const bool missing = lstat(kRosterFile, &st) != 0 && errno == ENOENT;
+  if (missing && !create) {
+    // No program creates a missing roster. Without players there is nothing
+    // to keep; with players their money has nowhere to go.
+    if (roster.PlayerCount == 0) return true;
+    why = "the file is missing";
+  } else if (pc::WriteFileAtomically(kRosterFile, rosterBuffer, kRosterSize, &why)) {
+    if (g_unsaved) std::fprintf(stderr, "%s: written again\n", kRosterFile);
+    g_unsaved = false;
+    return true;
   }
+  const std::string line = "could not be saved: " + why +
+                           "; the old file is kept, and it is tried again after the next round";
+  pc::ReportFile(kRosterFile, line.c_str());
+  g_unsaved = true;
+  ShowMessage("THE PLAYERS' MONEY COULD NOT BE SAVED!");
+  return false;
 }
+
+}  // namespace
+
+bool WriteRoster() {
+  OpenRoster();
+  RosterToRecord(roster, rosterBuffer);
+  return SaveRecord(false);
+}
+
+bool WriteNewRoster() {
+  OpenRoster();
+  RosterToRecord(roster, rosterBuffer);
+  return SaveRecord(true);
+}
+
+bool RosterUnsaved() { return g_unsaved; }
 
 void AssignTablePositions() {
   static const int kPositions[kMaxSeats + 1][kMaxSeats + 1] = {

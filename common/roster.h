@@ -20,15 +20,47 @@ struct Roster {
   double Bank[kMaxSeats + 1] = {};
   double Bet[kMaxSeats + 1] = {};
   int TablePosition[kMaxSeats + 1] = {};
+  // A bank or bet whose bytes are no amount (an exponent above
+  // kLargestReal48Exponent) is 0 here, and its bytes are kept to be written
+  // back as they were as long as the amount stays 0: a figure this program
+  // cannot show is never zeroed in the file.
+  bool BankKept[kMaxSeats + 1] = {};
+  bool BetKept[kMaxSeats + 1] = {};
+  uint8_t KeptBank[kMaxSeats + 1][6] = {};
+  uint8_t KeptBet[kMaxSeats + 1][6] = {};
 };
 extern Roster roster;
 
 // The record buffer: survives between calls, holds what was last read or written.
 extern uint8_t rosterBuffer[kRosterSize];
 
+// ReadRoster takes the roster's lock first (OpenRoster). WriteRoster
+// replaces the file whole (a temporary file, flushed, renamed over it) and
+// never creates it; it returns false when the file could not be written:
+// the old file is then whole, the failure is on stderr and on the screen
+// (ShowMessage), the next WriteRoster tries again, and a program that ends
+// with the roster unwritten says so and ends with status 1.
 void ReadRoster();
-void WriteRoster();
+bool WriteRoster();
+// The launcher's first roster, after Casino Setup: written whether or not a
+// file is there.
+bool WriteNewRoster();
+// True while the last write of the roster failed.
+bool RosterUnsaved();
 void AssignTablePositions();
+
+// One program per roster: an advisory lock on iddata.lck beside the roster,
+// held from the first ReadRoster (or WriteRoster) to the end of the program.
+// OpenRoster takes it (again); when another program holds it, it says on the
+// text screen that the casino is already open and ends the program with
+// status 1, having touched nothing. The launcher calls it before anything
+// else, lets it go (ReleaseRoster) while a game it started runs, and takes it
+// back afterwards. A game without iddata.dat locks nothing and creates no
+// file.
+void OpenRoster();
+void ReleaseRoster();
+bool RosterLockHeld();
+constexpr char kCasinoOpenText[] = "The casino is already open in another program.";
 
 // The two halves of ReadRoster and WriteRoster that touch no file: the record
 // bytes to the in-memory form (names cut to maxNameLength, fields that cannot

@@ -129,6 +129,9 @@ struct TableHooks {
   void (*leaveBetting)(int seat) = nullptr;
   void (*choiceOther)(const TableCommand&) = nullptr;   // other commands in SeatChoice
   void (*bettingOther)(const TableCommand&) = nullptr;  // the game's bet keys and clicks
+  // A game whose buttons read otherwise (craps) brings them up to date
+  // itself; null: the roulette and baccarat captions and states.
+  void (*buttons)() = nullptr;
 };
 // Runs the frame until the players quit with no money on the table; the
 // roster has then been written. Returns the exit code (0).

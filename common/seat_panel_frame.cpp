@@ -10,7 +10,12 @@ constexpr int kEscape = 27;
 bool AnyBet(const TableHooks& h) { return h.anyBet && h.anyBet(); }
 bool SeatBet(const TableHooks& h, int seat) { return h.seatHasBet && h.seatHasBet(seat); }
 
-void Buttons(const TableHooks& h) { UpdateTableButtons(AnyBet(h), SeatBet(h, table.current)); }
+void Buttons(const TableHooks& h) {
+  if (h.buttons)
+    h.buttons();
+  else
+    UpdateTableButtons(AnyBet(h), SeatBet(h, table.current));
+}
 
 }  // namespace
 

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr int32_t kUntouched = 0x5EED5EED;
   int32_t rules[casino::kHouseRulesSize + 1];
   for (int32_t& r : rules) r = kUntouched;
-  const int n = casino::ReadHouseRulesFromBytes(fileSize ? file : nullptr, fileSize, gameId, rules);
+  int announced = -1;
+  const int n = casino::ReadHouseRulesFromBytes(fileSize ? file : nullptr, fileSize, gameId, rules, &announced);
   FUZZ_CHECK(n >= 0 && n <= casino::kHouseRulesSize);
   FUZZ_CHECK(rules[0] == kUntouched);
 
@@ -37,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t count = Record(file, fileSize, 2u * static_cast<uint32_t>(gameId) + 1, &t3);
   if (!(t1 && t2 && t3)) {
     FUZZ_CHECK(n == 0);
+    FUZZ_CHECK(announced == 0);
   } else {
     const uint32_t start = (static_cast<uint32_t>(base) + static_cast<uint32_t>(offset) - 1) & 0xFFFF;
     const int want = static_cast<int>(static_cast<uint32_t>(count) & 0xFFFF);
     const int fit = want < casino::kHouseRulesSize ? want : casino::kHouseRulesSize;
+    FUZZ_CHECK(announced == fit);
     int expected = 0;
     for (int i = 1; i <= fit; ++i) {
       bool there;

@@ -38,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(b.Bank[k] == a.Bank[k] && b.Bet[k] == a.Bet[k]);
     FUZZ_CHECK(b.TablePosition[k] == a.TablePosition[k]);
   }
+  // A figure no game could have written goes back as it was.
+  for (int k = 1; k <= a.PlayerCount; ++k) {
+    const uint8_t* bank = record + 48 + 6 * (k - 1);
+    const uint8_t* bet = record + 72 + 6 * (k - 1);
+    if (bank[0] > casino::kLargestReal48Exponent) FUZZ_CHECK(std::memcmp(again + 48 + 6 * (k - 1), bank, 6) == 0);
+    if (bet[0] > casino::kLargestReal48Exponent) FUZZ_CHECK(std::memcmp(again + 72 + 6 * (k - 1), bet, 6) == 0);
+  }
   // Seats beyond the count go back as they were.
   for (int k = a.PlayerCount + 1; k <= casino::kMaxSeats; ++k) {
     FUZZ_CHECK(std::memcmp(again + 4 + 11 * (k - 1), record + 4 + 11 * (k - 1), 11) == 0);

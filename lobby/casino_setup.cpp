@@ -131,21 +131,6 @@ void Sound() {
   }
 }
 
-// The roster file carries the players to the games. An installation provides
-// it; should it have gone missing, an empty one is made so that the players
-// still reach the games.
-void MakeRosterFileIfMissing() {
-  if (std::FILE* f = std::fopen("iddata.dat", "rb")) {
-    std::fclose(f);
-    return;
-  }
-  if (std::FILE* f = std::fopen("iddata.dat", "wb")) {
-    const uint8_t empty[casino::kRosterSize] = {};
-    std::fwrite(empty, 1, sizeof empty, f);
-    std::fclose(f);
-  }
-}
-
 }  // namespace
 
 void CasinoSetup() {
@@ -158,8 +143,9 @@ void CasinoSetup() {
   Sound();
   casino::roster.EffectsOn = 1;
   casino::AssignTablePositions();
-  MakeRosterFileIfMissing();
-  casino::WriteRoster();
+  // The first roster of a session: the one write that may make the file, so
+  // that the players still reach the games should it have gone missing.
+  casino::WriteNewRoster();
 }
 
 }  // namespace lobby

@@ -35,8 +35,12 @@ void PlayGame(int gameId) {
   casino::roster.GameId = gameId;
   casino::WriteRoster();
 
+  // The game takes the roster's lock for as long as it runs; the launcher
+  // takes it back afterwards (or ends, should another program have it now).
   // A missing program or one that fails is no different from one that ended.
+  casino::ReleaseRoster();
   pc::RunProgram(game->program);
+  casino::OpenRoster();
 
   gfx::CloseGraph();
   pc::CloseDisplay();
@@ -61,6 +65,9 @@ void CentredText(int x, int y, int colour, const char* text) {
 
 int Run() {
   casino::BeginProgram(casino::ProgramId::kLobby);
+  // A second launcher on this roster ends here, before it shows or writes a
+  // thing.
+  casino::OpenRoster();
   pc::SetCloseHandler(CloseWindow);
   SetupExitButton();
 

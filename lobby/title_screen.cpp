@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/data_file.h"
 #include "common/screen_kit.h"
 #include "lobby/lobby.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 
 namespace lobby {
@@ -15,22 +17,18 @@ constexpr int kPictureX = 289, kPictureY = 38;
 uint8_t picture[kTitlePictureSize];
 
 // Reads up to the first 5000 bytes; a missing or short file leaves the rest
-// of the buffer as it was.
-void ReadPicture() {
-  if (std::FILE* f = std::fopen(kPictureFile, "rb")) {
-    const size_t got = std::fread(picture, 1, sizeof picture, f);
-    (void)got;
-    std::fclose(f);
-  }
-}
+// of the buffer as it was. Returns the bytes the file gave (-1: none).
+long ReadPicture() { return casino::ReadDataFile(kPictureFile, picture, sizeof picture); }
 
-// A damaged file could name a picture larger than the buffer; PutImage would
-// then read past it. Such a picture is not drawn.
-bool PictureFits() {
+// Draws as much of the picture as the file and the buffer hold; a damaged
+// file (its size more than it holds) is named on stderr.
+void DrawPicture(long got) {
+  const bool whole = gfx::PutImageChecked(kPictureX, kPictureY, picture, sizeof picture, gfx::CopyPut);
+  if (got < 0) return;  // no file: nothing to report
   const int w = (picture[0] | picture[1] << 8) + 1;
   const int h = (picture[2] | picture[3] << 8) + 1;
-  const long size = 4L + static_cast<long>(h) * 4 * ((w - 1) / 8 + 1);
-  return size <= kTitlePictureSize;
+  const long need = 4L + static_cast<long>(h) * 4 * ((w - 1) / 8 + 1);
+  if (!whole || got < need) pc::ReportFile(kPictureFile, "is damaged or short; drawn as far as it goes");
 }
 
 void DoubleLine(int y) {
@@ -45,8 +43,7 @@ void TitleScreen() {
   gfx::ClearDevice();
 
   std::memset(picture, 0, sizeof picture);
-  ReadPicture();
-  if (PictureFits()) gfx::PutImage(kPictureX, kPictureY, picture, gfx::CopyPut);
+  DrawPicture(ReadPicture());
 
   gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 6);
   gfx::SetTextJustify(gfx::CenterText, gfx::TopText);

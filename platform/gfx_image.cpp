@@ -53,10 +53,9 @@ void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer) {
   // The spare bytes are left alone: a buffer sized for the rows alone is safe.
 }
 
-void PutImage(int x, int y, const uint8_t* buffer, int mode) {
-  if (!buffer) return;
-  const int w = (buffer[0] | (buffer[1] << 8)) + 1;
-  const int h = (buffer[2] | (buffer[3] << 8)) + 1;
+namespace {
+
+void PutRows(int x, int y, const uint8_t* buffer, int w, int h, int mode) {
   const int bpr = (w - 1) / 8 + 1;
   const int ox = x + St().vx1, oy = y + St().vy1;
   // Only the part on the screen is drawn.
@@ -80,6 +79,26 @@ void PutImage(int x, int y, const uint8_t* buffer, int mode) {
     }
   }
   detail::Touch();
+}
+
+}  // namespace
+
+void PutImage(int x, int y, const uint8_t* buffer, int mode) {
+  if (!buffer) return;
+  PutRows(x, y, buffer, (buffer[0] | (buffer[1] << 8)) + 1, (buffer[2] | (buffer[3] << 8)) + 1, mode);
+}
+
+bool PutImageChecked(int x, int y, const uint8_t* buffer, size_t size, int mode) {
+  if (!buffer || size < 4) return false;
+  const int w = (buffer[0] | (buffer[1] << 8)) + 1;
+  const int h = (buffer[2] | (buffer[3] << 8)) + 1;
+  // A header larger than the screen is no picture this screen ever saved.
+  if (w > kWidth || h > kHeight) return false;
+  const size_t row = 4 * static_cast<size_t>((w - 1) / 8 + 1);
+  const size_t rows = (size - 4) / row;
+  const int drawn = rows < static_cast<size_t>(h) ? static_cast<int>(rows) : h;
+  if (drawn > 0) PutRows(x, y, buffer, w, drawn, mode);
+  return drawn == h;
 }
 
 }  // namespace gfx

@@ -1,7 +1,9 @@
 // The stroked fonts: vector glyphs read from the installation's font files
 // (trip.jhf, the triplex font; litt.jhf, the small font) in the current
-// directory, the first time the font is selected. A missing or broken file
-// leaves the font empty: its text draws nothing and measures 0 wide.
+// directory, the first time the font is selected. A missing file leaves the
+// font empty: its text draws nothing and measures 0 wide. A damaged or short
+// file keeps the glyphs before the damage (the rest draw nothing) and is
+// named on stderr.
 //
 // File format, per glyph of ASCII 32..126 in order: a 5-character number, a
 // 3-character vertex count, then that many coordinate pairs, each coordinate
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 
@@ -59,8 +62,10 @@ StrokedFont* FontOf(int font) {
   return nullptr;
 }
 
+// The glyphs the file holds whole, from the first; false when it holds none.
 bool Load(StrokedFont& f) {
-  std::FILE* in = std::fopen(f.file, "rb");
+  for (Glyph& g : f.glyphs) g = Glyph{};
+  std::FILE* in = pc::OpenRegularFile(f.file);
   if (!in) return false;
   // The whole file without line ends: wrapped glyphs join up.
   static char text[65536];
@@ -69,16 +74,17 @@ bool Load(StrokedFont& f) {
     if (ch != '\n' && ch != '\r') text[n++] = static_cast<char>(ch);
   std::fclose(in);
   size_t pos = 0;
-  int used = 0;
-  for (int g = 0; g < kCount; ++g) {
-    if (pos + 10 > n) return false;
+  int used = 0, g = 0;
+  for (; g < kCount; ++g) {
+    if (pos + 10 > n) break;
     char num[4] = {text[pos + 5], text[pos + 6], text[pos + 7], 0};
     const int pairs = std::atoi(num);
+    if (pairs < 1 || pos + 8 + 2 * static_cast<size_t>(pairs) > n || used + pairs > kPool) break;
     pos += 8;
-    if (pairs < 1 || pos + 2 * static_cast<size_t>(pairs) > n || used + pairs > kPool) return false;
     Glyph& gl = f.glyphs[g];
     gl.left = static_cast<int8_t>(text[pos] - 'R');
     gl.right = static_cast<int8_t>(text[pos + 1] - 'R');
+    if (gl.right < gl.left) gl.right = gl.left;  // no letter is narrower than nothing
     pos += 2;
     gl.start = static_cast<uint16_t>(used);
     gl.count = static_cast<uint16_t>(pairs - 1);
@@ -93,7 +99,8 @@ bool Load(StrokedFont& f) {
       ++used;
     }
   }
-  return true;
+  if (g < kCount) pc::ReportFile(f.file, "is damaged or short; the letters after the damage are not drawn");
+  return g > 0;
 }
 
 const Glyph* GlyphOf(const StrokedFont& f, unsigned char c) {

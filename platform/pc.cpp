@@ -1,5 +1,6 @@
 #include "platform/pc.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,8 @@ Backend* g_backend = nullptr;
 void (*g_closeHandler)() = nullptr;
 bool (*g_closeGate)() = nullptr;
 bool g_hurry = false;
+int (*g_exitFilter)(int) = nullptr;
+void (*g_displayLost)() = nullptr;
 
 Backend& B() {
   if (!g_backend) {
@@ -35,6 +38,10 @@ void SetHurry(bool on) {
   if (on && g_backend) g_backend->NoSound();
 }
 bool Hurried() { return g_hurry; }
+void SetExitFilter(int (*filter)(int code)) { g_exitFilter = filter; }
+int FinalExitCode(int code) { return g_exitFilter ? g_exitFilter(code) : code; }
+void SetDisplayLostHandler(void (*handler)()) { g_displayLost = handler; }
+void (*DisplayLostHandler())() { return g_displayLost; }
 
 bool KeyPressed() { return B().KeyPressed(); }
 int ReadKey() { return B().ReadKey(); }
@@ -57,6 +64,15 @@ int Random(int n) { return n <= 0 ? 0 : B().Random(n); }
 void ConsoleClear() { B().ConsoleClear(); }
 void ConsoleWrite(const std::string& s) { B().ConsoleWrite(s); }
 long ConsoleReadNumber() { return B().ConsoleReadNumber(); }
+bool ConsoleReadLine(std::string* line) { return B().ConsoleReadLine(line); }
+bool ConsoleReadNumberOrEnd(long* number) {
+  std::string line;
+  if (!ConsoleReadLine(&line)) return false;
+  errno = 0;
+  const long v = std::strtol(line.c_str(), nullptr, 10);
+  *number = errno == ERANGE ? 0 : v;
+  return true;
+}
 int RunProgram(const std::string& fileName) { return B().RunProgram(fileName); }
 int OpenDisplay() { return B().OpenDisplay(); }
 void CloseDisplay() { B().CloseDisplay(); }
@@ -70,12 +86,12 @@ int UniformBelow(uint64_t (*next)(void*), void* state, int n) {
   if (n <= 1) return 0;
   // Reject the top partial block so every value is equally likely.
   const uint64_t range = static_cast<uint64_t>(n);
-  const uint64_t limit = UINT64_MAX - (UINT64_MAX % range);
-  uint64_t v;
-  do {
-    v = next(state);
-  } while (v >= limit);
-  return static_cast<int>(v % range);
+  for (;;) {
+    const uint64_t v = next(state);
+    // The rejected block lies above UINT64_MAX - range: below that a value
+    // is taken without working out where the block starts.
+    if (v <= UINT64_MAX - range || v < UINT64_MAX - (UINT64_MAX % range)) return static_cast<int>(v % range);
+  }
 }
 
 }  // namespace pc

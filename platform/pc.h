@@ -45,6 +45,12 @@ int Random(int n);
 void ConsoleClear();
 void ConsoleWrite(const std::string& s);
 long ConsoleReadNumber();  // a whole number ended with Enter (0 if none)
+// One line as typed, without its line end. False at the end of input, when
+// no line will ever come (a closed terminal or an exhausted pipe).
+bool ConsoleReadLine(std::string* line);
+// A number read the same way, telling the end of input (false, number
+// untouched) from a line that holds no number (true, 0).
+bool ConsoleReadNumberOrEnd(long* number);
 
 // Starts a program of the current directory by file name with an empty
 // command line and waits for it. Returns its exit code, or -1 if it could not
@@ -74,6 +80,20 @@ bool Hurried();
 // Ends the program with an exit code (from anywhere inside it).
 [[noreturn]] void Exit(int code);
 
+// What the shared library checks as any program ends, however it ends: the
+// filter gets the exit code the program chose and returns the one it ends
+// with (a roster left unwritten turns 0 into 1). Backends end through
+// FinalExitCode.
+void SetExitFilter(int (*filter)(int code));
+int FinalExitCode(int code);
+
+// The display connection is gone (the X server died): the program can
+// neither draw nor take input. The backend calls this handler, which saves
+// what the last settled round left without drawing anything, and then ends
+// the program with status 1.
+void SetDisplayLostHandler(void (*handler)());
+void (*DisplayLostHandler())();
+
 // The window title: the program's name.
 void SetTitle(const std::string& title);
 
@@ -97,6 +117,7 @@ struct Backend {
   virtual void ConsoleClear() = 0;
   virtual void ConsoleWrite(const std::string& s) = 0;
   virtual long ConsoleReadNumber() = 0;
+  virtual bool ConsoleReadLine(std::string* line) = 0;
   virtual int RunProgram(const std::string& fileName) = 0;
   virtual int OpenDisplay() = 0;
   virtual void CloseDisplay() = 0;

@@ -127,4 +127,30 @@ TEST_F(GfxImage, PngShowsThePageThroughThePalette) {
   EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", 0));
 }
 
+// A picture read from a file is drawn only as far as the bytes go; one whose
+// header is larger than the screen is no picture at all.
+TEST_F(GfxImage, CheckedPutDrawsOnlyTheRowsTheBytesHold) {
+  SetColor(0);
+  std::vector<uint8_t> pic = {7, 0, 3, 0};  // 8 x 4, one byte a plane slice
+  for (int r = 0; r < 4; ++r) pic.insert(pic.end(), {0xFF, 0xFF, 0xFF, 0xFF});  // white rows
+  struct Case {
+    size_t size;
+    int rows;
+    bool whole;
+  };
+  const Case cases[] = {{0, 0, false}, {3, 0, false}, {4, 0, false}, {7, 0, false},
+                        {8, 1, false}, {15, 2, false}, {20, 4, true}, {22, 4, true}};
+  for (const Case& c : cases) {
+    ClearDevice();
+    EXPECT_EQ(PutImageChecked(10, 10, pic.data(), c.size, CopyPut), c.whole) << c.size;
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(GetPixel(12, 10 + r), r < c.rows ? 15 : 0) << c.size << " row " << r;
+  }
+  std::vector<uint8_t> wide(5000, 0xFF);
+  wide[0] = 0x80, wide[1] = 0x02;  // 641 pixels wide
+  wide[2] = 0, wide[3] = 0;
+  ClearDevice();
+  EXPECT_FALSE(PutImageChecked(0, 0, wide.data(), wide.size(), CopyPut));
+  EXPECT_EQ(GetPixel(0, 0), 0);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // Text on the screen: the 8x8 font at its sizes, justification, vertical
 // text, and the stroked fonts read from the installation's font files.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support.h"
@@ -193,6 +195,35 @@ TEST(GfxStroked, MissingFontFileDrawsNothing) {
   SetTextStyle(DefaultFont, HorizDir, 1);  // the 8x8 font still works
   OutTextXY(100, 100, "OK");
   EXPECT_TRUE(Text8At(100, 100, "OK", 15));
+}
+
+// A font file cut short keeps the letters before the cut; those after it
+// draw nothing, and stderr names the file. A FIFO is not waited for.
+TEST(GfxStroked, AShortFontFileKeepsTheLettersBeforeTheCut) {
+  pc::test::Machine m;
+  m.InstallData();
+  const std::vector<uint8_t> whole = m.ReadFile("trip.jhf");
+  ASSERT_GT(whole.size(), 400u);
+  m.WriteFile("trip.jhf", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(InitGraph(), grOk);
+  SetTextStyle(TriplexFont, HorizDir, 4);
+  const int early = TextWidth("%");  // ASCII 37: early in the file
+  const int late = TextWidth("z");   // near its end
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("trip.jhf: is damaged or short"), std::string::npos);
+  EXPECT_GT(early, 0);
+  EXPECT_EQ(late, 0);
+  SetColor(15);
+  OutTextXY(100, 100, "%");
+  EXPECT_GT(InkOf(15).n, 0);
+
+  std::remove((m.Dir() + "/trip.jhf").c_str());
+  ASSERT_EQ(mkfifo((m.Dir() + "/trip.jhf").c_str(), 0644), 0);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(InitGraph(), grOk);
+  SetTextStyle(TriplexFont, HorizDir, 4);
+  EXPECT_EQ(TextWidth("%"), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("trip.jhf: is not a regular file"), std::string::npos);
 }
 
 }  // namespace

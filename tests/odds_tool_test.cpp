@@ -105,10 +105,32 @@ class OddsTool : public ::testing::Test {
 };
 
 TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
-  const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' --tsv");
+  const std::string dir = std::string("'") + CASINO_INSTALL_DIR + "'";
+#ifdef CASINO_SANITIZE_BUILD
+  // Every other game's book is slow under the sanitizers: the two games alone.
+  Result r = Run(dir + " poker --tsv");
   ASSERT_EQ(r.status, 0) << r.err;
+  const Result table = Run(dir + " roulette --tsv");
+  ASSERT_EQ(table.status, 0) << table.err;
+  r.out += table.out;
+  r.err += table.err;
+#else
+  const Result r = Run(dir + " --tsv");
+  ASSERT_EQ(r.status, 0) << r.err;
+#endif
   EXPECT_EQ(r.err, "");
-  const auto rows = Rows(r.out);
+  // Every line has its six fields; the other games' rows are their own
+  // tests' business.
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : Rows(r.out)) {
+    ASSERT_EQ(row.size(), 6u) << r.out;
+    const bool exact = row[5] == "exact";
+    EXPECT_TRUE(exact || row[5].rfind("simulated ", 0) == 0) << row[5];
+    if (exact) {
+      EXPECT_EQ(row[4], "0") << row[1];
+    }
+    if (row[0] == "poker" || row[0] == "roulette") rows.push_back(row);
+  }
   const std::vector<uint8_t> cfg = ReadBytes(fs::path(CASINO_INSTALL_DIR) / "standard.cfg");
   const struct {
     const char* game;
@@ -146,7 +168,7 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
   EXPECT_NEAR(std::stod(rows[1][3]), 99.5439, 0.0001);
 
   // One game by its name, as a table.
-  const Result one = Run(std::string("'") + CASINO_INSTALL_DIR + "' roulette");
+  const Result one = Run(dir + " roulette");
   ASSERT_EQ(one.status, 0);
   EXPECT_EQ(one.out.find("draw poker"), std::string::npos);
   EXPECT_NE(one.out.find("five-number"), std::string::npos);
@@ -203,14 +225,9 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
          fs::remove(scratch / "standard.cfg");
          mkfifo((scratch / "standard.cfg").c_str(), 0600);
        }, dir, "regular"},
-      {"a machine that takes no coins",
-       [&] {
-         std::vector<uint8_t> b = cfg;
-         b[PokerValue(b, 11)] = 0;
-         WriteBytes(scratch / "standard.cfg", b);
-       },
-       dir, "no coins"},
       {"an unknown game", [] {}, dir + " keno5", "unknown game"},
+      {"no directory given", [] {}, "", "usage: odds DIR"},
+      {"an unknown option", [] {}, dir + " --csv", "usage: odds DIR"},
       {"no such directory", [] {}, "'" + (tmp / "none").string() + "'", "none"},
   };
   for (const auto& c : cases) {
@@ -224,8 +241,18 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
     EXPECT_EQ(r.out, "");
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_EQ(r.err.rfind("odds: ", 0), 0u) << r.err;
+    EXPECT_TRUE(r.err.rfind("odds: ", 0) == 0 || r.err.rfind("usage: odds", 0) == 0) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // A maximum of coins the machine cannot play: it takes its own five, and the
+  // book counts what the machine plays.
+  {
+    std::vector<uint8_t> b = cfg;
+    b[PokerValue(b, 11)] = 0;
+    WriteBytes(scratch / "standard.cfg", b);
+    const Result r = Run(dir + " poker --tsv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("poker\t5 coins\t5.00\t"), std::string::npos) << r.out;
   }
   // Roulette reads nothing of standard.cfg: its rows come without one.
   fs::remove(scratch / "standard.cfg");

@@ -1,7 +1,9 @@
-// Random play at the roulette table: whatever keys and clicks come, the panel
-// shows the money the table holds, no money appears or vanishes outside a
-// spin, every chip on the screen belongs to a seat with a stake there, and
-// the layout's frames show the selection and the last winning boxes only.
+// Random play at the roulette table through the money harness: whatever keys
+// and clicks come, the panel shows the money the table holds, no money
+// appears or vanishes outside a spin, a spin moves each seat's money by its
+// Win, the roster at the end holds the banks; every chip on the screen
+// belongs to a seat with a stake there, and the layout's frames show the
+// selection and the last winning boxes only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "common/seat_panel.h"
 #include "games/roulette/roulette.h"
 #include "games/roulette/roulette_table.h"
+#include "tests/money_harness.h"
 #include "tests/support.h"
 
 using pc::test::Machine;
@@ -82,109 +85,177 @@ void ExpectFrames(const Machine& m) {
   }
 }
 
-TEST(RouletteRandomPlay, ScreenAndMoneyStayInStep) {
-  for (int seed = 1; seed <= 24; ++seed) {
-    std::mt19937 rng(seed);
-    const int n = 1 + seed % 4;
-    std::vector<testing_support::Player> players;
-    for (int i = 0; i < n; ++i) players.push_back({std::string(1, static_cast<char>('A' + i)), 20.0 * (i + 1)});
-    Machine m;
-    m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, 23));
-    m.Start(roulette::Run);
-    const int L = 575 - 88 * n;
-    auto money = [n] {
-      double sum = 0;
-      for (int s = 1; s <= n; ++s) sum += casino::table.seat[s].bank + casino::table.seat[s].bet;
-      return sum;
-    };
-    for (int step = 0; step < 250 && !m.Ended(); ++step) {
-      std::string what;
-      const int r = static_cast<int>(rng() % 20);
-      if (r < 3) {
-        const char k = "1234"[rng() % 4];
-        m.Key(k);
-        what = std::string("key ") + k;
-      } else if (r < 5) {
-        char k = "QRASE"[rng() % 5];
-        if (k == 'Q' && rng() % 4) k = 'R';  // stay at the table a while
-        m.Key(k);
-        what = std::string("key ") + k;
-      } else if (r < 6) {
-        m.Key(13);
-        what = "Enter";
-      } else if (r < 7) {
-        m.Key(27);
-        what = "Escape";
-      } else if (r < 10) {
-        const int scans[] = {pc::kUp, pc::kDown, pc::kLeft, pc::kRight, pc::kHome, pc::kPgDn};
-        const int k = scans[rng() % 6];
-        m.ExtKey(k);
-        what = "scan " + std::to_string(k);
-      } else if (r < 16) {
-        const int x = 250 + static_cast<int>(rng() % 320), y = 110 + static_cast<int>(rng() % 180);
-        m.Click(x, y);
-        what = "click " + std::to_string(x) + "," + std::to_string(y);
-      } else {
-        const int b = 1 + static_cast<int>(rng() % 6);
-        m.Click(86 + 80 * (b - 1) + 10 + static_cast<int>(rng() % 50), 318 + static_cast<int>(rng() % 20));
-        what = "button " + std::to_string(b);
-      }
-      m.RandomValues({static_cast<int>(rng() % 38)});
-      m.ClearTimeline();
-      const double before = money();
-      m.Run();
-      // An amount entry (key or the seat's own button) waits with the pointer hidden.
-      if (!m.Ended() && !m.PointerVisible()) {
-        m.Keys(std::to_string(rng() % 30) + "\r");
-        m.Run();
-        what += " and an amount";
-      }
-      if (m.Ended()) break;
-      SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step) + ": " + what);
-      ASSERT_TRUE(m.PointerVisible());
-      const bool spun = m.Delays().size() >= 65;
-      double wins = 0;
-      int32_t onTable = 0;
-      for (int s = 1; s <= n; ++s) {
-        const casino::TableSeat& seat = casino::table.seat[s];
-        const int32_t stakes = roulette::StakeTotal(roulette::g.chips[s]);
-        ASSERT_EQ(seat.bet, stakes) << s;
-        onTable += stakes;
-        for (int k = 1; k <= roulette::kSpots; ++k)
-          ASSERT_EQ(roulette::g.chips[s].SpotStake[k] != 0, ((roulette::g.SpotSeats[k] >> (s - 1)) & 1) != 0) << k;
-        const int right = L + 56 + 88 * s;
-        const std::string bank = Visible(casino::FormatMoney(seat.bank));
-        ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bank.size()), 11, bank, kWhite)) << s << " bank " << bank;
-        const std::string bet = std::to_string(stakes);
-        ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bet.size()), 19, bet, kWhite)) << s << " bet " << bet;
-        if (spun) {
-          const std::string win = Visible(casino::FormatMoney(seat.win));
-          ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(win.size()), 27, win, kWhite)) << s << " win " << win;
-          wins += seat.win;
-        } else {
-          for (int x = L + 88 * s - 25; x < L + 88 * s + 58; ++x)
-            for (int y = 27; y < 35; ++y) ASSERT_NE(m.Pixel(x, y), kWhite) << "win row of " << s;
-        }
-      }
-      ASSERT_EQ(money(), before + wins);
-      ASSERT_EQ(onTable, roulette::g.tableTotal);
-      for (int k = 1; k <= roulette::kSpots; ++k) {
-        const roulette::BetSpot& spot = roulette::Spot(k);
-        if (roulette::g.SpotSeats[k] == 0) {
-          ASSERT_EQ(roulette::g.chipColour[k], 0) << "spot " << k;
-          continue;
-        }
-        const int c = m.Pixel(spot.x, spot.y);
-        ASSERT_EQ(c, m.Pixel(spot.x + 1, spot.y + 1)) << "spot " << k;
-        bool owned = false;
-        for (int s = 1; s <= n; ++s)
-          owned = owned || (((roulette::g.SpotSeats[k] >> (s - 1)) & 1) && c == casino::table.seat[s].colour);
-        ASSERT_TRUE(owned) << "spot " << k << " shows colour " << c;
-      }
-      ExpectFrames(m);
+// The panel of seat s: its right edge, and the rows of Bank, Bet and Win.
+int PanelRight(int n, int s) { return 575 - 88 * n + 56 + 88 * s; }
+
+bool FigureShown(const Machine& m, int right, int y, const std::string& text) {
+  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, kWhite);
+}
+
+// One random key, click or button; an amount entry it opens (the pointer
+// hidden) gets a random amount.
+// Half the moves play the table (a seat's key, a chip on a spot, out of the
+// betting, a spin); the others are any key, click or button at all, QUIT and
+// Escape mostly kept out so that the session lasts.
+std::string RandomMove(Machine& m, std::mt19937& rng) {
+  std::string what;
+  const bool choosing = casino::table.mode == casino::TableMode::SeatChoice;
+  const int p = static_cast<int>(rng() % 20);
+  if (choosing && roulette::g.tableTotal > 0 && rng() % 4 == 0) {
+    m.Key('S');
+    what = "SPIN with chips down";
+  } else if (p < 3) {
+    const char k = static_cast<char>('1' + rng() % static_cast<unsigned>(casino::table.n));
+    m.Key(k);
+    what = std::string("seat key ") + k;
+  } else if (p < 9) {
+    const roulette::BetSpot& spot = roulette::Spot(1 + static_cast<int>(rng() % roulette::kSpots));
+    m.Click(spot.x, spot.y);
+    what = "chip at " + std::to_string(spot.x) + "," + std::to_string(spot.y);
+  } else if (p < 12) {
+    m.Key(choosing ? 'S' : 'Q');
+    what = choosing ? "SPIN" : "Q out of the betting";
+  }
+  if (!what.empty()) {
+    m.RandomValues({static_cast<int>(rng() % 38)});
+    m.Run();
+    return what;
+  }
+  const int r = static_cast<int>(rng() % 20);
+  if (r < 3) {
+    const char k = "1234"[rng() % 4];
+    m.Key(k);
+    what = std::string("key ") + k;
+  } else if (r < 5) {
+    char k = "QRASE"[rng() % 5];
+    if (k == 'Q' && (choosing || rng() % 4) && rng() % 8) k = 'R';  // stay at the table a while
+    m.Key(k);
+    what = std::string("key ") + k;
+  } else if (r < 6) {
+    m.Key(13);
+    what = "Enter";
+  } else if (r < 7) {
+    m.Key(choosing && rng() % 8 ? 'R' : 27);
+    what = "Escape or R";
+  } else if (r < 10) {
+    const int scans[] = {pc::kUp, pc::kDown, pc::kLeft, pc::kRight, pc::kHome, pc::kPgDn};
+    const int k = scans[rng() % 6];
+    m.ExtKey(k);
+    what = "scan " + std::to_string(k);
+  } else if (r < 16) {
+    const int x = 250 + static_cast<int>(rng() % 320), y = 110 + static_cast<int>(rng() % 180);
+    m.Click(x, y);
+    what = "click " + std::to_string(x) + "," + std::to_string(y);
+  } else {
+    int b = 1 + static_cast<int>(rng() % 6);
+    if (b == 1 && choosing && rng() % 8) b = 2;  // QUIT, rarely
+    m.Click(86 + 80 * (b - 1) + 10 + static_cast<int>(rng() % 50), 318 + static_cast<int>(rng() % 20));
+    what = "button " + std::to_string(b);
+  }
+  m.RandomValues({static_cast<int>(rng() % 38)});
+  m.Run();
+  if (!m.Ended() && !m.PointerVisible()) {
+    m.Keys(std::to_string(rng() % 30) + "\r");
+    m.Run();
+    what += " and an amount";
+  }
+  return what;
+}
+
+// The screen against the state after every move: the panel shows each seat's
+// bank and stakes (and its Win only after a spin), every chip belongs to a
+// seat with a stake on its spot, the frames show the selection and the last
+// winning boxes.
+void CheckTable(const Machine& m, int n) {
+  ASSERT_TRUE(m.PointerVisible());
+  const bool spun = m.Delays().size() >= 65;
+  int32_t onTable = 0;
+  for (int s = 1; s <= n; ++s) {
+    const casino::TableSeat& seat = casino::table.seat[s];
+    const int32_t stakes = roulette::StakeTotal(roulette::g.chips[s]);
+    ASSERT_EQ(seat.bet, stakes) << s;
+    onTable += stakes;
+    for (int k = 1; k <= roulette::kSpots; ++k)
+      ASSERT_EQ(roulette::g.chips[s].SpotStake[k] != 0, ((roulette::g.SpotSeats[k] >> (s - 1)) & 1) != 0) << k;
+    const int right = PanelRight(n, s);
+    const std::string bank = Visible(casino::FormatMoney(seat.bank));
+    ASSERT_TRUE(FigureShown(m, right, 11, bank)) << s << " bank " << bank;
+    ASSERT_TRUE(FigureShown(m, right, 19, std::to_string(stakes))) << s << " bet " << stakes;
+    if (!spun) {
+      const int L = 575 - 88 * n;
+      for (int x = L + 88 * s - 25; x < L + 88 * s + 58; ++x)
+        for (int y = 27; y < 35; ++y) ASSERT_NE(m.Pixel(x, y), kWhite) << "win row of " << s;
     }
   }
+  ASSERT_EQ(onTable, roulette::g.tableTotal);
+  for (int k = 1; k <= roulette::kSpots; ++k) {
+    const roulette::BetSpot& spot = roulette::Spot(k);
+    if (roulette::g.SpotSeats[k] == 0) {
+      ASSERT_EQ(roulette::g.chipColour[k], 0) << "spot " << k;
+      continue;
+    }
+    const int c = m.Pixel(spot.x, spot.y);
+    ASSERT_EQ(c, m.Pixel(spot.x + 1, spot.y + 1)) << "spot " << k;
+    bool owned = false;
+    for (int s = 1; s <= n; ++s)
+      owned = owned || (((roulette::g.SpotSeats[k] >> (s - 1)) & 1) && c == casino::table.seat[s].colour);
+    ASSERT_TRUE(owned) << "spot " << k << " shows colour " << c;
+  }
+  ExpectFrames(m);
 }
+
+money_harness::MoneyGame RouletteTable() {
+  money_harness::MoneyGame g;
+  g.gameId = 23;
+  g.run = roulette::Run;
+  g.move = RandomMove;
+  g.money = [](int s) { return casino::table.seat[s].bank + casino::table.seat[s].bet; };
+  // A spin pauses the ball round the wheel: dozens of pauses in one move.
+  g.settled = [](const Machine& m) { return m.Delays().size() >= 65; };
+  g.shownWin = [](const Machine& m, int s) {
+    const double win = casino::table.seat[s].win;
+    const std::string text = Visible(casino::FormatMoney(win));
+    EXPECT_TRUE(FigureShown(m, PanelRight(casino::table.n, s), 27, text)) << s << " win " << text;
+    return win;
+  };
+  g.check = CheckTable;
+  // Out of the seat's betting, every chip back, then QUIT.
+  g.quitMove = [](Machine& m) {
+    std::string what;
+    if (casino::table.mode == casino::TableMode::SeatBetting) {
+      m.Key('Q');
+      what = "Q out of the betting";
+    } else if (roulette::g.tableTotal > 0) {
+      m.Key('R');
+      what = "R all chips back";
+    } else {
+      m.Key('Q');
+      what = "QUIT";
+    }
+    m.Run();
+    return what;
+  };
+  return g;
+}
+
+// A few hundred spins per seat count (fewer under the sanitizers).
+void PlaySessions(int players) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kSessions = 1;
+#else
+  constexpr int kSessions = 3;
+#endif
+  const money_harness::MoneyGame game = RouletteTable();
+  for (int seed = 1; seed <= kSessions; ++seed) {
+    const money_harness::SessionResult r = money_harness::PlaySession(game, players, 10 * players + seed, 100, 800);
+    if (::testing::Test::HasFailure()) return;
+    EXPECT_GT(r.rounds, 0);
+  }
+}
+
+TEST(RouletteRandomPlay, OnePlayer) { PlaySessions(1); }
+TEST(RouletteRandomPlay, TwoPlayers) { PlaySessions(2); }
+TEST(RouletteRandomPlay, ThreePlayers) { PlaySessions(3); }
+TEST(RouletteRandomPlay, FourPlayers) { PlaySessions(4); }
 
 }  // namespace

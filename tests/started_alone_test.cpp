@@ -10,6 +10,10 @@
 
 #include "common/program.h"
 #include "common/roster.h"
+#include "games/baccarat/baccarat.h"
+#include "games/cardroom/cardroom.h"
+#include "games/craps/craps.h"
+#include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/test/test_machine.h"
@@ -23,7 +27,9 @@ struct GameProgram {
   const char* name;
   int (*run)();
 };
-const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run}};
+const GameProgram kPrograms[] = {{"drawhand", videopoker::Run}, {"roulette", roulette::Run},
+                                 {"cardroom", cardroom::Run},   {"ballpick", keno::Run},
+                                 {"craps", craps::Run},         {"baccarat", baccarat::Run}};
 
 void ExpectRefused(Machine& m) {
   ASSERT_TRUE(m.Ended());

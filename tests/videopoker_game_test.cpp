@@ -485,19 +485,38 @@ TEST_F(VideoPokerGame, WithCardsDealtHeldDrawAtOnceKeepsTheHand) {
   EXPECT_TRUE(PanelBank(held, 1000));  // queens: five coins back
 }
 
-TEST_F(VideoPokerGame, WithoutHouseRulesNothingPaysAndMaximumPlaysNoCoin) {
-  Machine bare;
-  bare.InstallData();
-  bare.WriteFile("standard.cfg", {});
-  bare.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
-  ASSERT_TRUE(bare.Start(videopoker::Run));
-  EXPECT_TRUE(TextAt(bare, 62 * 5 + 200, RowY(9), "   0", 12));
-  ScriptDeal(bare, {{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
-  bare.Keys("M12345D");
-  bare.Run();
-  EXPECT_TRUE(PanelBank(bare, 1000));
-  EXPECT_TRUE(FaceAt(bare, 5, {14, 2}));
-  EXPECT_EQ(casino::buttonBar.state[4], 3);
+// Values the machine cannot play (no file, a missing maximum, a maximum
+// outside 1..5, negative pays, a pay whose count-up would run for many
+// minutes) take the machine's own, and stderr names each.
+TEST_F(VideoPokerGame, HouseRulesItCannotPlayTakeTheMachinesOwn) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    const char* reported;
+  };
+  std::vector<int32_t> bad = {1, -2, 3, 4, 6, 9, 25, 50, 250, 30000, 9, 0, 1};
+  const Case cases[] = {
+      {"empty file", {}, "holds 0 of its 13 values"},
+      {"maximum 9, negative and huge pays", HouseRulesFile(bad), "value 11 (maximum coins) is 9"},
+      {"maximum 0", HouseRulesFile({1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 0, 0, 1}), "value 11 (maximum coins) is 0"},
+  };
+  for (const Case& c : cases) {
+    Machine bare;
+    bare.InstallData();
+    bare.WriteFile("standard.cfg", c.file);
+    bare.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(bare.Start(videopoker::Run)) << c.what;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.reported), std::string::npos) << c.what << ": " << err;
+    EXPECT_TRUE(PayShown(bare, 9, 5, 4000, 12)) << c.what;
+    EXPECT_TRUE(PayShown(bare, 2, 1, 2, 12)) << c.what;
+    // MAXIMUM COINS puts in five, and a Royal Flush on five pays 4000.
+    ScriptDeal(bare, {{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
+    bare.Keys("M12345D");
+    bare.Run();
+    EXPECT_TRUE(PanelBank(bare, 1000 - 5 + 4000)) << c.what;
+  }
 }
 
 TEST_F(VideoPokerGame, TwoPlayersTakeTurnsAndQuitWritesTheRoster) {

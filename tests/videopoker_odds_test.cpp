@@ -101,6 +101,36 @@ TEST(PokerOdds, TheBestHoldIsTheBestOfEveryDrawCounted) {
   EXPECT_EQ(BestHold(book, cases[0].hand), 0x0Fu);
 }
 
+// The threads share the counting out; the figure is the same to the last bit
+// however many count it.
+TEST(PokerOdds, TheFigureDoesNotDependOnTheThreads) {
+  pc::test::Machine m;
+  const PayTable table = InstalledTable(m);
+  HoldBook one, many;
+  BuildHoldBook(table, 5, one, 1);
+  BuildHoldBook(table, 5, many, 7);
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(one.small[k] == many.small[k]) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(one.large[k] == many.large[k]) << k + 3;
+#ifndef CASINO_SANITIZE_BUILD  // two more passes over every deal: too slow there
+  const ReturnFigure a = ExactReturn(many, 3), b = ExactReturn(many, 16);
+  EXPECT_EQ(a.ratio, b.ratio);
+  EXPECT_EQ(a.deals, 2598960);
+#endif
+}
+
+// A table whose values are read as negative pays (the low 16 bits, signed):
+// the best hold is the one that loses least, and can be worse than nothing.
+TEST(PokerOdds, APayTableOfLossesReturnsLessThanNothing) {
+  int32_t values[casino::kHouseRulesSize + 1] = {};
+  for (int cls = 1; cls <= 10; ++cls) values[cls] = 0xFFFF;  // -1 for every win
+  values[11] = 5;
+  const PayTable table = BuildPayTable(values);
+  ASSERT_EQ(Pay(table, kJacksOrBetter, 1), -1);
+  const ReturnFigure r = ExactReturn(table, 1, Cores());
+  EXPECT_LT(r.ratio, 0);
+  EXPECT_GT(r.ratio, -1);
+}
+
 // A card from the machine's shoe as the deal queue takes it: the ace high.
 Card FromShoe() {
   const casino::CardCode c = casino::DecodeCardNumber(casino::DrawFromShoe());

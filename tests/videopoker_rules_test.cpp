@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "common/house_rules.h"
 #include "common/program.h"
@@ -133,7 +134,7 @@ TEST(PokerReturn, TheHousesTableOnFiveCoins) {
   casino::ReadHouseRules();
   const int32_t expected[14] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
   for (int i = 1; i <= 13; ++i) EXPECT_EQ(casino::HouseRules[i], expected[i]) << "value " << i;
-  const ReturnFigure r = ExactReturn(BuildPayTable(casino::HouseRules), 5);
+  const ReturnFigure r = ExactReturn(BuildPayTable(casino::HouseRules), 5, static_cast<int>(std::thread::hardware_concurrency()));
   EXPECT_EQ(r.deals, 2598960);
   std::printf("return of the house's table with five coins: %.4f %%\n", 100 * r.ratio);
   EXPECT_NEAR(r.ratio, 0.995439, 0.000002);
@@ -141,3 +142,39 @@ TEST(PokerReturn, TheHousesTableOnFiveCoins) {
 
 }  // namespace
 }  // namespace videopoker
+
+// Each value the machine cannot play, and each one the file lacks, takes the
+// machine's own; what it can play stays, to the edge of what it can.
+TEST(MendHouseRules, ValuesOutsideWhatTheMachinePlays) {
+  using videopoker::kDefaultHouseRules;
+  struct Case {
+    int value;
+    int32_t given;
+    bool kept;
+  };
+  const Case cases[] = {
+      {11, 1, true},     {11, 5, true},     {11, 0, false},      {11, 6, false},
+      {11, -1, false},   {1, 0, true},      {1, -1, false},      {1, 800, true},
+      {1, 801, false},   {9, 1000, true},   {9, 1001, false},    {10, 4000, true},
+      {10, 4001, false}, {10, 0xFFFF, false},  // the low 16 bits: -1
+      {3, 0x10003, true},  // the low 16 bits: 3
+      {12, 7, true},     {13, -5, true},
+  };
+  for (const Case& c : cases) {
+    int32_t values[videopoker::kHouseValues + 1];
+    for (int i = 0; i <= videopoker::kHouseValues; ++i) values[i] = kDefaultHouseRules[i];
+    values[c.value] = c.given;
+    int32_t rules[videopoker::kHouseValues + 1];
+    const int mended = videopoker::MendHouseRules(values, videopoker::kHouseValues, rules);
+    EXPECT_EQ(rules[c.value], c.kept ? c.given : kDefaultHouseRules[c.value]) << c.value << " " << c.given;
+    EXPECT_EQ(mended, c.kept ? 0 : 1 << c.value) << c.value << " " << c.given;
+  }
+  // A short section: the values it lacks are the machine's, and not counted
+  // as mended.
+  const int32_t shortSection[4] = {0, 7, 8, 9};
+  int32_t rules[videopoker::kHouseValues + 1];
+  EXPECT_EQ(videopoker::MendHouseRules(shortSection, 3, rules), 0);
+  EXPECT_EQ(rules[1], 7);
+  EXPECT_EQ(rules[3], 9);
+  for (int i = 4; i <= videopoker::kHouseValues; ++i) EXPECT_EQ(rules[i], kDefaultHouseRules[i]) << i;
+}

@@ -24,7 +24,7 @@ namespace {
 using casino::cardTable;
 using casino::table;
 
-constexpr int kPanGame = 33;
+constexpr int kRedDogGame = 32, kPanGame = 33;
 
 // Betting circles: 75 pixels right of and 82 below each seat's hand place.
 constexpr int kRedDogCircleX[casino::kMaxSeats + 1] = {0, 563, 415, 230, 77};
@@ -118,18 +118,21 @@ void SaveSettledCoup() {
     casino::roster.Bet[s] = 0;
   }
   casino::WriteRoster();
+  ++g.coups;
   casino::EndCommittedPlay();
 }
 
 int Run() {
   casino::BeginProgram(casino::ProgramId::kCardroom);
   g = State{};
+  casino::ReadRoster();
+  casino::RequirePlayers();
+  // Super Pan 9 for its own number, Red Dog for any other.
+  g.pan = casino::TakeOwnGameId({kRedDogGame, kPanGame}, kRedDogGame) == kPanGame;
   casino::StartGraphics();
   casino::ResetPointer();
   casino::LoadGlyphTable();
   casino::LoadCardImages();
-  casino::ReadRoster();
-  g.pan = casino::roster.GameId == kPanGame;
   casino::ReadHouseRules();  // read as every card program does; no value is used
   casino::SetupTable(casino::TableGame::kCardRoom);
   DrawScreen();

@@ -170,4 +170,23 @@ PanFigures PanOdds() {
   return f;
 }
 
+bool CardRoomOddsRows(const char*, casino::OddsBook& book) {
+  const unsigned best = BestRedDogRaises();
+  casino::AddExactRow(book, "cardroom", "Red Dog, raising on spreads " + SpreadList(best), 1.00,
+                      100 * (1 + RedDogNet(best)));
+  casino::AddExactRow(book, "cardroom", "Red Dog, never raising", 1.00, 100 * (1 + RedDogNet(0)));
+  casino::AddExactRow(book, "cardroom", "Red Dog, always raising", 1.00, 100 * (1 + RedDogNet(0xFFEu)));
+  const PanFigures pan = PanOdds();
+  std::string rule;
+  for (int s = 0; s <= 9; ++s)
+    if (pan.drawShare[s] >= 0.5) rule += std::to_string(s);
+  const std::string drawOn = rule.empty() ? "never drawing"
+                                          : "drawing on " + std::string(1, rule.front()) +
+                                                (rule.size() > 1 ? "-" + std::string(1, rule.back()) : "");
+  casino::AddExactRow(book, "cardroom", "Super Pan 9, " + drawOn + " (the best rule)", 1.00,
+                      100 * (1 + pan.bestNet));
+  casino::AddExactRow(book, "cardroom", "Super Pan 9, never drawing", 1.00, 100 * (1 + pan.neverDrawNet));
+  return true;
+}
+
 }  // namespace cardroom

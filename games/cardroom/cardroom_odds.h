@@ -3,7 +3,14 @@
 #pragma once
 #include <string>
 
+#include "common/odds_book.h"
+
 namespace cardroom {
+
+// The odds book's rows: Red Dog under the best raise rule, never raising and
+// always raising; Super Pan 9 under the best draw rule and never drawing.
+// The card room reads no rule data of the installation.
+bool CardRoomOddsRows(const char* dir, casino::OddsBook& book);
 
 // Red Dog from a full four-deck shoe: the expected net result of one coup
 // per unit of standing bet, raising on the cells (1..11) of raiseMask (bit c).

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/data_file.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/screen_kit.h"
@@ -155,6 +156,8 @@ int Run() {
   casino::ReadRoster();
   casino::RequirePlayers();
   casino::TakeOwnGameId({23}, 23);
+  // A roster that could not be saved is told in the message strip.
+  casino::SetMessageHook(ShowMessage);
   casino::SetupTable(casino::TableGame::kRoulette);
   for (int s = 1; s <= casino::kMaxSeats; ++s) ClearChips(g.chips[s]);
   pc::Randomize();

@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/data_file.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/roulette/roulette_table.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 
 namespace roulette {
@@ -94,28 +96,21 @@ void DrawFrame(int frame, int colour) {
   casino::ShowPointer();
 }
 
+constexpr char kWheelFile[] = "wheel.dat";
+
 void DrawWheelPicture() {
   std::memset(g.picture, 0, sizeof g.picture);
-  size_t got = 0;
-  if (std::FILE* f = std::fopen("wheel.dat", "rb")) {
-    got = std::fread(g.picture, 1, sizeof g.picture, f);
-    std::fclose(f);
+  const long got = casino::ReadDataFile(kWheelFile, g.picture, sizeof g.picture);
+  if (got < 4) {  // no picture: the table has no wheel and no layout
+    if (got >= 0) pc::ReportFile(kWheelFile, "is damaged or short; the wheel is not drawn");
+    return;
   }
-  if (got < 4) return;  // no picture: the table has no wheel and no layout
-  const int w = (g.picture[0] | g.picture[1] << 8) + 1;
-  const int h = (g.picture[2] | g.picture[3] << 8) + 1;
-  const size_t row = 4 * static_cast<size_t>((w - 1) / 8 + 1);
   // Draw only the rows the file holds, so a short or odd file cannot make
   // the screen read past the buffer.
-  const int rows = static_cast<int>((got - 4) / row);
-  if (rows <= 0) return;
-  if (rows < h) {
-    g.picture[2] = static_cast<uint8_t>((rows - 1) & 0xFF);
-    g.picture[3] = static_cast<uint8_t>((rows - 1) >> 8);
-  }
   casino::HidePointer();
-  gfx::PutImage(0, 101, g.picture, gfx::CopyPut);
+  const bool whole = gfx::PutImageChecked(0, 101, g.picture, static_cast<size_t>(got), gfx::CopyPut);
   casino::ShowPointer();
+  if (!whole) pc::ReportFile(kWheelFile, "is damaged or short; drawn as far as it goes");
 }
 
 void SaveChipBackgrounds() {

@@ -2,12 +2,13 @@
 // game reads the table and the file is never written.
 #include <cstdio>
 
+#include "common/data_file.h"
 #include "games/videopoker/poker_state.h"
 
 namespace videopoker {
 
 void ReadDrawhandData() {
-  std::FILE* f = std::fopen("drawhand.dat", "rb");
+  std::FILE* f = casino::OpenDataFile("drawhand.dat");
   if (!f) return;
   for (int r = 1; r <= kDrawhandRecords; ++r) {
     unsigned char b[4];

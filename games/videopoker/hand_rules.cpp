@@ -63,11 +63,32 @@ PayTable BuildPayTable(const int32_t* values) {
   return t;
 }
 
-int MaximumCoins(const int32_t* values) {
-  int coins = values[11];
-  if (coins < 0) coins = 0;
-  if (coins > kPayColumns) coins = kPayColumns;
-  return coins;
+const int32_t kDefaultHouseRules[kHouseValues + 1] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
+
+int MendHouseRules(const int32_t* values, int count, int32_t rules[kHouseValues + 1]) {
+  int mended = 0;
+  rules[0] = 0;
+  for (int i = 1; i <= kHouseValues; ++i) {
+    if (i > count) {
+      rules[i] = kDefaultHouseRules[i];
+      continue;
+    }
+    const int32_t v = values[i];
+    bool playable = true;
+    if (i <= 10) {
+      // The pays count as their low 16 bits; the largest win of a one-coin
+      // pay is on four coins for the Royal Flush (five coins pay value 10)
+      // and on five coins for the rest.
+      const int pay = static_cast<int16_t>(v & 0xFFFF);
+      const int most = i == 10 ? 1 : (i == kRoyalFlush ? kPayColumns - 1 : kPayColumns);
+      playable = pay >= 0 && pay * most <= kLargestPay;
+    } else if (i == kMaximumCoinsValue) {
+      playable = v >= 1 && v <= kPayColumns;
+    }
+    rules[i] = playable ? v : kDefaultHouseRules[i];
+    if (!playable) mended |= 1 << i;
+  }
+  return mended;
 }
 
 int Pay(const PayTable& table, int handClass, int coins) {

@@ -45,13 +45,25 @@ struct PayTable {
 // each value count.
 PayTable BuildPayTable(const int32_t* values);
 
-// The most coins a play takes, from house value 11: the pay table has five
-// columns, so more than that would be played with no pay to look up; a
-// negative value takes none.
-int MaximumCoins(const int32_t* values);
-
 // What one coin is worth, in dollars.
 constexpr double kCoinValue = 1.00;
+
+// The house values the machine uses (1..13: the nine one-coin pays, the
+// five-coin Royal Flush, the maximum coins, the two display rules).
+constexpr int kHouseValues = 13;
+constexpr int kMaximumCoinsValue = 11;
+// The machine's own values, taken for any the file lacks or the machine
+// cannot play: full-pay Jacks or Better, five coins at most, cards dealt
+// marked DRAW, a card marked DRAW showing its back.
+extern const int32_t kDefaultHouseRules[kHouseValues + 1];
+// The longest count-up the machine runs: its own table's largest pay.
+constexpr int kLargestPay = 4000;
+
+// values[1..count] as read from the file into rules[1..13]: a value the file
+// lacks, a maximum of coins outside 1..5, a negative pay or a pay whose
+// largest win passes kLargestPay takes the machine's own. Returns a bit
+// (1 << i) for each value i so replaced that the file did give.
+int MendHouseRules(const int32_t* values, int count, int32_t rules[kHouseValues + 1]);
 
 // The pay in coins for a final hand; 0 for no win or a coin count the table
 // has no column for.

@@ -17,26 +17,36 @@ constexpr size_t kMaxRulesFile = 1u << 20;  // far past the last record a sectio
 
 }  // namespace
 
+bool ReadPokerBookRules(const uint8_t* data, size_t size, const char* path, PayTable* table, int* mostCoins,
+                        casino::OddsBook& book) {
+  int32_t values[casino::kHouseRulesSize + 1] = {};
+  int announced = 0;
+  const int filled = casino::ReadHouseRulesFromBytes(data, size, kGameId, values, &announced);
+  if (announced == 0)
+    return casino::OddsFail(book, "%s: no section for draw poker (game %d): the file is cut short or empty", path,
+                            kGameId);
+  if (filled < announced)
+    return casino::OddsFail(book, "%s: cut short: the draw poker section holds %d of its %d values", path, filled,
+                            announced);
+  if (filled < kNeededValues)
+    return casino::OddsFail(book, "%s: the draw poker section has %d values, the pay table needs %d", path, filled,
+                            kNeededValues);
+  // The machine plays what it can of the house's values and its own for the
+  // rest: the book counts what it plays.
+  int32_t rules[kHouseValues + 1];
+  MendHouseRules(values, filled, rules);
+  *table = BuildPayTable(rules);
+  *mostCoins = rules[kMaximumCoinsValue];
+  return true;
+}
+
 bool PokerOddsRows(const char* dir, casino::OddsBook& book) {
   std::vector<uint8_t> bytes;
   if (!casino::ReadInstallationFile(book, dir, "standard.cfg", kMaxRulesFile, &bytes)) return false;
-  int32_t values[casino::kHouseRulesSize + 1] = {};
-  int announced = 0;
-  const int filled = casino::ReadHouseRulesFromBytes(bytes.data(), bytes.size(), kGameId, values, &announced);
-  if (announced == 0)
-    return casino::OddsFail(book, "%s/standard.cfg: no section for draw poker (game %d): the file is cut short or empty",
-                            dir, kGameId);
-  if (filled < announced)
-    return casino::OddsFail(book, "%s/standard.cfg: cut short: the draw poker section holds %d of its %d values", dir,
-                            filled, announced);
-  if (filled < kNeededValues)
-    return casino::OddsFail(book, "%s/standard.cfg: the draw poker section has %d values, the pay table needs %d",
-                            dir, filled, kNeededValues);
-  const PayTable table = BuildPayTable(values);
-  const int most = MaximumCoins(values);
-  if (most < 1)
-    return casino::OddsFail(book, "%s/standard.cfg: the draw poker machine takes no coins (value 11 is %d)", dir,
-                            values[11]);
+  PayTable table;
+  int most = 0;
+  const std::string path = std::string(dir) + "/standard.cfg";
+  if (!ReadPokerBookRules(bytes.data(), bytes.size(), path.c_str(), &table, &most, book)) return false;
   // Only the top column can differ from the others (the Royal Flush's own
   // pay), so one coin and the most coins cover every case.
   for (int coins = 1;; coins = most) {

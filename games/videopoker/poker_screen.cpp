@@ -81,7 +81,7 @@ void DrawHoldBox(int k) {
 
 void ShowCardBack(int place) {
   casino::HidePointer();
-  gfx::PutImage(PlaceX(place), kPlaceY, casino::cardPictures.back, gfx::CopyPut);
+  casino::ShowCardBack(PlaceX(place), kPlaceY);
   casino::DrawCardBorder(PlaceX(place), kPlaceY);
   casino::ShowPointer();
 }

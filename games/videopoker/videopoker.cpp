@@ -2,6 +2,8 @@
 // settlement, on the shared video machine console.
 #include "games/videopoker/videopoker.h"
 
+#include <cstdio>
+
 #include "common/cards.h"
 #include "common/committed_play.h"
 #include "common/house_rules.h"
@@ -41,11 +43,27 @@ casino::MachineSettings Settings() {
   return m;
 }
 
-void TakeHouseRules() {
-  poker.payTable = BuildPayTable(casino::HouseRules);
-  poker.maximumCoins = MaximumCoins(casino::HouseRules);
-  poker.dealHeld = casino::HouseRules[12] == 1;
-  poker.backWhenDrawn = casino::HouseRules[13] == 1;
+// The house's values, mended where the machine could not play them; each
+// value mended is named on stderr.
+void TakeHouseRules(int count) {
+  int32_t rules[kHouseValues + 1];
+  const int mended = MendHouseRules(casino::HouseRules, count, rules);
+  for (int i = 1; i <= kHouseValues; ++i) {
+    if (!(mended & (1 << i))) continue;
+    std::fprintf(stderr,
+                 "standard.cfg: video poker value %d (%s) is %d, which the machine cannot play; "
+                 "it takes its own %d\n",
+                 i, i == kMaximumCoinsValue ? "maximum coins" : "a pay", casino::HouseRules[i],
+                 rules[i]);
+  }
+  if (count < kHouseValues)
+    std::fprintf(stderr, "standard.cfg: the video poker section holds %d of its %d values; "
+                 "the machine takes its own for the rest\n", count, kHouseValues);
+  for (int i = 1; i <= kHouseValues; ++i) casino::HouseRules[i] = rules[i];
+  poker.payTable = BuildPayTable(rules);
+  poker.maximumCoins = rules[kMaximumCoinsValue];
+  poker.dealHeld = rules[12] == 1;
+  poker.backWhenDrawn = rules[13] == 1;
 }
 
 void DealTo(int place) {
@@ -167,8 +185,7 @@ int Run() {
   casino::LoadGlyphTable();
   casino::LoadCardImages();
   ReadDrawhandData();
-  casino::ReadHouseRules();
-  TakeHouseRules();
+  TakeHouseRules(casino::ReadHouseRules());
 
   casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kScreenColour, kScreenColour);
   casino::SetupConsole(Settings());

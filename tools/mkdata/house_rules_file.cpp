@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/videopoker/hand_rules.h"
 #include "tools/mkdata/mkdata.h"
 
 namespace {
@@ -13,11 +14,11 @@ constexpr int kVideoPoker = 13;
 // The index ends with the count record of the last game; sections follow it.
 constexpr int kBase = 2 * kLastGame + 2;
 
-// Full-pay Jacks or Better, per coin: Jacks or Better up to Royal Flush, then
-// the Royal Flush on five coins, five coins at most, cards dealt marked DRAW,
-// a card marked DRAW shows its back.
-constexpr int32_t kVideoPokerSection[] = {1, 2, 3, 4, 6, 9, 25, 50, 250, 4000, 5, 0, 1};
-constexpr int kVideoPokerCount = sizeof kVideoPokerSection / sizeof kVideoPokerSection[0];
+// The machine's own values: full-pay Jacks or Better, per coin: Jacks or
+// Better up to Royal Flush, then the Royal Flush on five coins, five coins at
+// most, cards dealt marked DRAW, a card marked DRAW shows its back.
+const int32_t* const kVideoPokerSection = videopoker::kDefaultHouseRules + 1;
+constexpr int kVideoPokerCount = videopoker::kHouseValues;
 // What the other games read: one value, 0. None of them uses it.
 constexpr int32_t kSharedSection[] = {0};
 constexpr int kSharedCount = 1;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "tools/mkdata/mkdata.h"
 
@@ -31,8 +32,9 @@ bool WriteBytes(const std::string& dir, const std::string& name, const std::vect
 }  // namespace mkdata
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return mkdata::WriteIcons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mkdata DIR\n");
+    std::fprintf(stderr, "usage: mkdata DIR | mkdata --icons DIR\n");
     return 2;
   }
   int failures = 0;

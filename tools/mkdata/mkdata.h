@@ -3,7 +3,8 @@
 //
 //   static mkdata::Writer cards("cards.grf", WriteCards);
 //
-// mkdata DIR runs every writer with DIR.
+// mkdata DIR runs every writer with DIR; mkdata --icons DIR writes the
+// desktop icons (DIR/<n>x<n>/apps/royale-casino.png) instead.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,5 +20,7 @@ struct Writer {
 
 // Writes bytes to dir/name; false (and a message) on failure.
 bool WriteBytes(const std::string& dir, const std::string& name, const std::vector<uint8_t>& bytes);
+
+bool WriteIcons(const std::string& dir);
 
 }  // namespace mkdata

@@ -5,7 +5,9 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <sched.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,6 +40,51 @@ constexpr uint64_t kMinPressUs = 60000;
 // program's own window is there.
 constexpr int kHandOverMs = 800;
 
+// A closed terminal (SIGHUP) and SIGQUIT end the program the way SIGTERM
+// and a closed window do: the handler only notes it, the next look at the
+// events takes the close path.
+volatile sig_atomic_t g_hangUp = 0;
+void NoteHangUp(int) { g_hangUp = 1; }
+
+void CatchHangUp() {
+  struct sigaction sa {};
+  sa.sa_handler = NoteHangUp;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int sig : {SIGHUP, SIGQUIT}) {
+    struct sigaction old {};
+    // A signal the starter chose to ignore stays ignored.
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
+  }
+}
+
+// The X server went away. Nothing can be drawn or asked any more, and the
+// display library ends the program when this returns, so the program's
+// money is seen to here and the program ends at once (no exit handlers: they
+// would talk to the display again).
+int DisplayConnectionLost(void*) {
+  if (void (*handler)() = DisplayLostHandler()) handler();
+  std::fprintf(stderr, "The connection to the display was lost; the program ends.\n");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(FinalExitCode(1));
+}
+
+// The display library is loaded by the window system's driver at run time;
+// its handler for a lost connection is reached the same way.
+void CatchDisplayLoss() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using IoHandler = int (*)(void*);
+  using SetIoHandler = IoHandler (*)(IoHandler);
+  if (auto set = reinterpret_cast<SetIoHandler>(dlsym(x11, "XSetIOErrorHandler")))
+    set(DisplayConnectionLost);
+  dlclose(x11);  // SDL keeps its own reference
+}
+
 void SleepMicros(uint64_t us) {
   timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>((us % 1000000) * 1000)};
   nanosleep(&ts, nullptr);
@@ -48,6 +95,7 @@ class SdlBackend final : public Backend {
   SdlBackend() {
     sdl::SteadyMicros();  // the clock starts with the program
     SDL_Init(SDL_INIT_EVENTS);
+    CatchHangUp();
   }
   void Shutdown();
 
@@ -89,6 +137,7 @@ class SdlBackend final : public Backend {
     if (!s.empty()) lineOpen_ = s.back() != '\n';
   }
   long ConsoleReadNumber() override;
+  bool ConsoleReadLine(std::string* line) override;
   int RunProgram(const std::string& fileName) override;
   int OpenDisplay() override;
   void CloseDisplay() override;
@@ -97,6 +146,7 @@ class SdlBackend final : public Backend {
     window_.SetTitle(title);
   }
   [[noreturn]] void Exit(int code) override {
+    code = FinalExitCode(code);
     Shutdown();
     // Why graphics could not start, after the program's own report of it.
     if (!noDisplay_.empty())
@@ -152,6 +202,7 @@ void SdlBackend::Shutdown() {
 void SdlBackend::Pump(bool fetch) {
   // One look at the display connection, then take what it brought: polling
   // event by event would ask the display again for each.
+  if (g_hangUp) CloseRequested();
   if (fetch) SDL_PumpEvents();
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
@@ -356,15 +407,18 @@ void SdlBackend::EnsureAudio() {
 // --- text screen ---------------------------------------------------------------
 
 long SdlBackend::ConsoleReadNumber() {
-  std::fflush(stdout);
   std::string line;
+  return ConsoleReadLine(&line) ? sdl::ParseNumber(line) : 0;
+}
+
+bool SdlBackend::ConsoleReadLine(std::string* line) {
+  std::fflush(stdout);
   auto idle = [](void* self) {
     SdlBackend* b = static_cast<SdlBackend*>(self);
     b->Pump();
     b->ShowScreen(false);
   };
-  if (!sdl::ReadLine(0, &line, idle, this)) return 0;
-  return sdl::ParseNumber(line);
+  return sdl::ReadLine(0, line, idle, this);
 }
 
 // --- other programs ------------------------------------------------------------
@@ -407,6 +461,7 @@ int SdlBackend::OpenDisplay() {
   if (!window_.Create(title_, &noDisplay_)) return gfx::grNotDetected;
   noDisplay_.clear();
   if (first) {
+    CatchDisplayLoss();
     // Starting the video system resets the pointer to shown.
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();

@@ -127,7 +127,7 @@ bool Machine::Start(std::function<int()> program) {
     }
     std::lock_guard<std::mutex> lk(m_);
     if (!stopped) {
-      exitCode_ = code;
+      exitCode_ = FinalExitCode(code);
       ended_ = true;
     }
     running_ = false;
@@ -289,11 +289,17 @@ void Machine::ConsoleClear() { console_ += "\f"; }
 void Machine::ConsoleWrite(const std::string& s) { console_ += s; }
 
 long Machine::ConsoleReadNumber() {
-  while (lines_.empty()) WaitForScript();
-  std::string line = lines_.front();
+  std::string line;
+  return ConsoleReadLine(&line) ? std::strtol(line.c_str(), nullptr, 10) : 0;
+}
+
+bool Machine::ConsoleReadLine(std::string* line) {
+  while (lines_.empty() && !consoleEnded_) WaitForScript();
+  if (lines_.empty()) return false;
+  *line = lines_.front();
   lines_.pop_front();
-  console_ += line + "\n";
-  return std::strtol(line.c_str(), nullptr, 10);
+  console_ += *line + "\n";
+  return true;
 }
 
 int Machine::RunProgram(const std::string& fileName) {

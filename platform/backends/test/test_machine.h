@@ -69,6 +69,9 @@ class Machine final : public Backend {
   void CloseWindowAtMs(uint64_t ms);
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
+  // The text screen's input ends after the lines queued so far: a read that
+  // finds no line then reports the end instead of waiting.
+  void ConsoleEndOfInput() { consoleEnded_ = true; }
   // What RunProgram does: by default nothing is run and it returns -1.
   void OnRunProgram(std::function<int(const std::string&)> f) { runHook_ = std::move(f); }
 
@@ -118,6 +121,7 @@ class Machine final : public Backend {
   void ConsoleClear() override;
   void ConsoleWrite(const std::string& s) override;
   long ConsoleReadNumber() override;
+  bool ConsoleReadLine(std::string* line) override;
   int RunProgram(const std::string& fileName) override;
   int OpenDisplay() override;
   void CloseDisplay() override;
@@ -141,6 +145,7 @@ class Machine final : public Backend {
   std::deque<int> keys_;
   std::deque<int> randoms_;
   std::deque<std::string> lines_;
+  bool consoleEnded_ = false;
   std::vector<Event> timeline_;
   std::vector<std::string> programsRun_;
   std::function<int(const std::string&)> runHook_;

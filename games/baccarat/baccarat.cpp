@@ -1,0 +1,251 @@
+// The baccarat program: start-up (with the style asked on the text screen
+// when the roster's game is neither table), the seats' stakes, the coup and
+// its settlement, the reshuffle and the close.
+#include "games/baccarat/baccarat.h"
+
+#include <string>
+
+#include "common/cards.h"
+#include "common/committed_play.h"
+#include "common/program.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/baccarat/baccarat_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace baccarat {
+
+State g;
+
+namespace {
+
+using casino::table;
+
+constexpr int kBlack = 0, kBlue = 1, kRed = 4;
+constexpr int kDealPauseMs = 500, kShufflePauseMs = 125;
+
+bool refillDue = false;  // a coup was asked for: the queue is topped up before the next wait
+
+bool SeatHasStake(int s) { return s >= 1 && s <= table.n && StakeTotal(g.stakes[s]) > 0; }
+
+bool AnyStake() {
+  for (int s = 1; s <= table.n; ++s)
+    if (SeatHasStake(s)) return true;
+  return false;
+}
+
+// The panel's Bet follows the stakes.
+void ShowSeatBet(int s) {
+  casino::TableSeat& seat = table.seat[s];
+  seat.bet = StakeTotal(g.stakes[s]);
+  if (seat.bet != seat.shownBet) casino::RefreshBet(s);
+}
+
+// What closing the window now would leave: the stakes standing on the layout
+// are the players' to take down, so they count with the banks.
+void SaveRoster() {
+  for (int s = 1; s <= table.n; ++s) {
+    casino::roster.Bank[s] = table.seat[s].bank + StakeTotal(g.stakes[s]);
+    casino::roster.Bet[s] = 0;
+  }
+  casino::WriteRoster();
+}
+
+void RemoveSeat(int s) {
+  RemoveStakes(g.stakes[s], table.seat[s].bank);
+  table.seat[s].bet = 0;
+  DrawBetMarkers(s);
+  casino::RefreshBet(s);
+  casino::RefreshBank(s);
+}
+
+void RemoveAll() {
+  for (int s = 1; s <= table.n; ++s) RemoveSeat(s);
+}
+
+void OnCommand(const casino::TableCommand&) {
+  for (int i = 1; i <= 3; ++i) g.P[i] = g.B[i] = 0;
+}
+
+void BettingOther(const casino::TableCommand& c) {
+  const int s = table.current;
+  casino::TableSeat& seat = table.seat[s];
+  bool acted = true;
+  switch (c.key) {
+    case 'P': StakeOnPlayer(g.stakes[s], seat.bank, seat.BetAmount); break;
+    case 'B': StakeOnBanker(g.stakes[s], seat.bank, seat.BetAmount); break;
+    case 'T': ToggleTie(g.stakes[s], seat.bank, seat.BetAmount); break;
+    default: acted = false; break;
+  }
+  if (acted) {
+    DrawBetMarkers(s);
+    casino::RefreshBank(s);
+  }
+  ShowSeatBet(s);
+}
+
+void LeaveBetting(int s) {
+  ShowSeatBet(s);
+  HideChoiceBoxes();
+}
+
+casino::TableCommand Wait() {
+  if (refillDue) {
+    casino::FillDealQueue(kCoupCards);
+    refillDue = false;
+  }
+  if (table.mode == casino::TableMode::SeatBetting) {
+    if (table.seat[table.current].BetAmount > 0)
+      ShowChoiceBoxes();
+    else
+      HideChoiceBoxes();
+  }
+  return WaitBaccaratCommand();
+}
+
+void Deal(int place, int value) {
+  casino::DealFaceUp(kCardX[place], CurrentLook().cardTop);
+  CardsDealt(g.count, 1);
+  if (place <= 3)
+    g.P[place] = value;
+  else
+    g.B[place - 3] = value;
+}
+
+void SettleSeats(const Tableau& t) {
+  for (int s = 1; s <= table.n; ++s) {
+    casino::TableSeat& seat = table.seat[s];
+    const Settlement r = baccarat::Settle(g.stakes[s], t.outcome);
+    seat.bank += r.gross;
+    seat.win = r.win;
+    seat.bank -= r.recharge;
+    casino::RefreshBank(s);
+    casino::RefreshWin(s);
+  }
+}
+
+void PlayCoup() {
+  ClearMessage();
+  HideChoiceBoxes();
+  ClearCardArea();
+  if (casino::dealQueue.notYetDealt < kCoupCards) casino::FillDealQueue(kCoupCards);
+  // The six queued cards decide the coup; they are shown as the tableau
+  // takes them.
+  int next[kCoupCards];
+  for (int i = 0; i < kCoupCards; ++i) next[i] = CardValue(casino::dealQueue.card[casino::dealQueue.next + i].rank);
+  const Tableau t = DrawTableau(next);
+  // From the first card on, a close lets the coup run to its settlement.
+  casino::BeginCommittedPlay(' ');
+  Deal(1, t.P[1]);
+  Deal(4, t.B[1]);
+  Deal(2, t.P[2]);
+  Deal(5, t.B[2]);
+  if (!t.natural) {
+    // A pause before the Player's third card, or before the Banker's
+    // decision when the Player stands.
+    pc::Delay(kDealPauseMs);
+    if (t.playerDrew) Deal(3, t.P[3]);
+    if (t.bankerDrew) Deal(6, t.B[3]);
+  }
+  g.playerDrew = t.playerDrew;
+  g.playerScore = t.playerScore;
+  g.bankerScore = t.bankerScore;
+  SettleSeats(t);
+  if (ReshuffleDue(g.count)) {
+    ClearMessage();
+    ShowMessage("Shuffling", kBlack);
+    casino::ShuffleShoe(kDecks);
+    pc::Delay(kShufflePauseMs);
+    ClearMessage();
+    Reshuffled(g.count);
+  }
+  ClearMessage();
+  if (t.outcome == Outcome::kTie)
+    ShowMessage("Tie", kBlack);
+  else if (t.outcome == Outcome::kPlayer)
+    ShowMessage("Player Won", kRed);
+  else
+    ShowMessage("Banker Won", kBlue);
+  ShowScores();
+  SaveRoster();
+  refillDue = true;
+  casino::EndCommittedPlay();
+}
+
+// Closing the window: the stakes standing on the layout go back to their
+// banks and the roster is written.
+void OnClose() {
+  for (int s = 1; s <= table.n; ++s) RemoveStakes(g.stakes[s], table.seat[s].bank);
+  for (int s = 1; s <= table.n; ++s) table.seat[s].bet = 0;
+  casino::WriteTableRoster();
+  pc::Exit(0);
+}
+
+// The style when the roster names neither table: asked on the text screen
+// until one of the two is typed. false: the input ended first.
+bool AskStyle(int* style) {
+  for (;;) {
+    pc::ConsoleWrite("Input BJ (35) or Table (21) for Style of Play ...");
+    long n = 0;
+    if (!pc::ConsoleReadNumberOrEnd(&n)) {
+      pc::ConsoleWrite("\n");
+      return false;
+    }
+    if (n == kTableStyle || n == kBlackjackStyle) {
+      *style = static_cast<int>(n);
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+int Run() {
+  casino::BeginProgram(casino::ProgramId::kBaccarat);
+  g = State{};
+  refillDue = false;
+  casino::ReadRoster();
+  casino::RequirePlayers();
+  if (casino::roster.GameId == kTableStyle || casino::roster.GameId == kBlackjackStyle) {
+    g.style = casino::roster.GameId;
+  } else {
+    pc::ConsoleClear();
+    if (!AskStyle(&g.style)) return 0;
+    casino::roster.GameId = g.style;  // written back with the roster
+  }
+  casino::SetupTable(casino::TableGame::kBaccarat);
+  casino::StartGraphics();
+  casino::LoadGlyphTable();
+  casino::LoadCardImages();
+  casino::SetupTableButtons(6, 86, 80, 70, 310);
+  DrawBaccaratTable();
+  ShowMessage("Shuffling", kBlack);
+  casino::ShuffleShoe(kDecks);
+  ClearMessage();
+  g.count.CardsToReshuffle = kCardsAfterFirstShuffle;
+  casino::DrawSeatPanel();
+  casino::ResetPointer();
+  casino::FillDealQueue(kCoupCards);
+  DrawCardBacks();
+  pc::SetCloseHandler(OnClose);
+
+  casino::TableHooks hooks;
+  hooks.wait = Wait;
+  hooks.anyBet = AnyStake;
+  hooks.seatHasBet = SeatHasStake;
+  hooks.onCommand = OnCommand;
+  hooks.removeAll = RemoveAll;
+  hooks.removeSeat = RemoveSeat;
+  hooks.coup = PlayCoup;
+  hooks.leaveBetting = LeaveBetting;
+  hooks.bettingOther = BettingOther;
+  const int code = casino::RunBettingTable(hooks);
+
+  pc::SetCloseHandler(nullptr);
+  gfx::CloseGraph();
+  return code;
+}
+
+}  // namespace baccarat

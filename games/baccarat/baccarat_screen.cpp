@@ -1,0 +1,161 @@
+// What both baccarat tables share: the bet markers, the choice boxes, the
+// message and score lines, the card area and the command wait.
+#include <cctype>
+#include <string>
+
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/baccarat/baccarat_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace baccarat {
+
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kWhite = 15;
+
+void Text(int x, int y, const std::string& s, int colour) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+}
+
+int StakeOn(const Stakes& s, int spot) {
+  return spot == kTieSpot ? s.tie : (spot == kBankerSpot ? s.banker : s.player);
+}
+
+}  // namespace
+
+void DrawBetMarkers(int seat) {
+  if (seat < 1 || seat > casino::kMaxSeats) return;
+  casino::HidePointer();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  const Stakes& s = g.stakes[seat];
+  for (int spot = kTieSpot; spot <= kPlayerSpot; ++spot) {
+    if (StakeOn(s, spot) > 0) continue;
+    int x, y;
+    SpotPoint(seat, spot, &x, &y);
+    // From one row higher than the dot's own box: the table style's dots
+    // reach four rows above their centre.
+    casino::DrawPlainBox(x + 21, y + 49, x + 33, y + 57, kGreen);
+    RedrawBandLines(x + 21, y + 49, x + 33, y + 57);
+    if (g.style == kTableStyle && spot != kTieSpot) {
+      const bool nearEnd = seat == 1 || seat == 4;
+      if (spot == kBankerSpot) Text(x + 24, y + 50, nearEnd ? "B" : "S", kBlue);
+      if (spot == kPlayerSpot) Text(x + 24, y + 50, nearEnd ? "P" : "S", kRed);
+    }
+  }
+  gfx::SetColor(casino::table.seat[seat].colour);
+  for (int spot = kTieSpot; spot <= kPlayerSpot; ++spot) {
+    if (StakeOn(s, spot) <= 0) continue;
+    int x, y;
+    SpotPoint(seat, spot, &x, &y);
+    for (int r = 1; r <= 5; ++r) {
+      gfx::Circle(x + 27, y + 53, r);
+      gfx::Circle(x + 28, y + 53, r);
+    }
+  }
+  casino::ShowPointer();
+}
+
+void ShowChoiceBoxes() {
+  if (g.choiceBoxesShown) return;
+  casino::HidePointer();
+  const Look& l = CurrentLook();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  for (int i = 0; i <= 2; ++i) casino::DrawBox(203 + 80 * i, l.choiceTop, 278 + 80 * i, l.choiceBottom, kRed, kWhite);
+  Text(218, l.choiceTop + 4, "Player", kRed);
+  Text(298, l.choiceTop + 4, "Banker", kBlue);
+  Text(381, l.choiceTop + 4, " Tie  ", kBlack);
+  g.choiceBoxesShown = true;
+  casino::ShowPointer();
+}
+
+void HideChoiceBoxes() {
+  if (!g.choiceBoxesShown) return;
+  casino::HidePointer();
+  const Look& l = CurrentLook();
+  const int c = g.style == kTableStyle ? kGreen : l.background;
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  casino::DrawBox(203, l.choiceTop, 438, l.choiceBottom, c, c);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  g.choiceBoxesShown = false;
+  casino::ShowPointer();
+}
+
+void ShowMessage(const char* text, int colour) {
+  casino::HidePointer();
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(321, CurrentLook().messageY, text);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  casino::ShowPointer();
+}
+
+void ClearMessage() {
+  casino::HidePointer();
+  const Look& l = CurrentLook();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  casino::DrawBox(226, l.messageY, 421, l.messageY + 7, l.background, l.background);
+  casino::ShowPointer();
+}
+
+void ClearCardArea() {
+  casino::HidePointer();
+  const Look& l = CurrentLook();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  casino::DrawBox(l.areaX1, l.areaY1, l.areaX2, l.areaY2, kGreen, kGreen);
+  casino::ShowPointer();
+}
+
+void ShowScores() {
+  casino::HidePointer();
+  const int y = CurrentLook().scoreY;
+  Text(214, y, "Score " + std::to_string(g.playerScore), kRed);
+  Text(373, y, "Score " + std::to_string(g.bankerScore), kBlue);
+  casino::ShowPointer();
+}
+
+char ClickCommand(int x, int y) {
+  char c = ' ';
+  const int b = casino::ButtonAt(x, y);
+  if (b >= 1 && casino::buttonBar.state[b] == 1 && b <= static_cast<int>(casino::buttonBar.keys.size()))
+    c = casino::buttonBar.keys[static_cast<size_t>(b - 1)];
+  const Look& l = CurrentLook();
+  if (y >= l.choiceTop && y <= l.choiceBottom) {
+    if (x >= 203 && x <= 277) c = 'P';
+    if (x >= 283 && x <= 357) c = 'B';
+    if (x >= 363 && x <= 437) c = 'T';
+  }
+  if (x >= 462 && x <= 510 && y >= 221 && y <= 239) c = 'P';
+  if (x >= 472 && x <= 500 && y >= 201 && y <= 219) c = 'B';
+  if (x >= 482 && x <= 500 && y >= 191 && y <= 199) c = 'T';
+  return c;
+}
+
+casino::TableCommand WaitBaccaratCommand() {
+  casino::TableCommand c;
+  casino::ShowPointer();
+  const bool clicked = casino::WaitForClickOrKey();
+  casino::HidePointer();
+  // A key waiting with the click is read, but the click decides.
+  if (pc::KeyPressed()) {
+    const int key = pc::ReadKey();
+    if (key == 0)
+      pc::ReadKey();  // an extended key's scan code: no command letter
+    else
+      c.key = std::toupper(key & 0xFF);
+  }
+  if (clicked) {
+    c.clicked = true;
+    c.x = casino::pointer.x;
+    c.y = casino::pointer.y;
+    c.key = ClickCommand(c.x, c.y);
+  }
+  return c;
+}
+
+}  // namespace baccarat

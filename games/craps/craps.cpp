@@ -1,0 +1,508 @@
+#include "games/craps/craps.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/committed_play.h"
+#include "common/program.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/craps/craps_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace craps {
+
+State g;
+
+namespace {
+
+using casino::table;
+using casino::TableMode;
+
+constexpr int kEscape = 27;
+constexpr int kGameId = 22;
+// More rolls than a close ever needs to decide the bets it rolls out.
+constexpr int kMostRollOutRolls = 100000;
+
+// Which dialogue has the number bar open.
+enum class Prompt { kNone, kPlace, kProposition };
+Prompt prompt = Prompt::kNone;
+
+// What each button shows, so that only a changed one is drawn again.
+std::string drawn1[7], drawn2[7];
+int drawnState[7];
+
+bool AnyBet() {
+  for (int s = 1; s <= table.n; ++s)
+    if (SeatTotal(g.seats[s]) != 0) return true;
+  return false;
+}
+bool SeatHasBet(int s) { return s >= 1 && s <= table.n && SeatTotal(g.seats[s]) != 0; }
+
+// Bets that must be rolled out to their decision keep REMOVE ALL BETS grey.
+bool AnyCommitted() {
+  for (int s = 1; s <= table.n; ++s)
+    if (CommittedTotal(g.seats[s]) != 0) return true;
+  return false;
+}
+bool CanRemoveAll() { return !AnyCommitted(); }
+
+bool Betting() { return table.mode != TableMode::SeatChoice; }
+
+void Captions(int button, std::string& l1, std::string& l2) {
+  l1.clear();
+  l2.clear();
+  const int state = casino::buttonBar.state[button];
+  if (!Betting()) {
+    if (button == 1) {
+      l1 = state == 3 ? "SHOOT" : "QUIT";
+    } else if (button == 2) {
+      l1 = "REMOVE";
+      l2 = "ALL BETS";
+    } else if (button >= 3 && button <= 6) {
+      const int j = button - 2;
+      l1 = table.seat[j].name;
+      l2 = "(" + std::to_string(j) + ")";
+    }
+    return;
+  }
+  switch (button) {
+    case 1: l1 = "QUIT"; l2 = "BETS"; break;
+    case 2: l1 = "AMOUNT"; l2 = std::to_string(table.seat[table.current].BetAmount); break;
+    case 3: l1 = "PLACE"; l2 = "(L)"; break;
+    case 4: l1 = "PROPOSIT"; l2 = "(R)"; break;
+    case 5: l1 = state == 3 ? "COME" : "PASS"; break;
+    case 6: l1 = "DON'T"; l2 = state == 3 ? "COME" : "PASS"; break;
+    default: break;
+  }
+}
+
+void States(int s[7]) {
+  for (int i = 0; i <= 6; ++i) s[i] = 0;
+  if (!Betting()) {
+    const bool any = AnyBet();
+    s[1] = any ? 3 : 1;
+    s[2] = any && !AnyCommitted() ? 1 : 0;
+    s[3] = 1;
+    for (int j = 2; j <= 4; ++j) s[2 + j] = table.n >= j ? 1 : 0;
+    return;
+  }
+  for (int i = 1; i <= 6; ++i) s[i] = 1;
+  if (g.point != 0) s[5] = s[6] = 3;
+  if (prompt == Prompt::kPlace) s[2] = s[4] = s[5] = s[6] = 0;
+  if (prompt == Prompt::kProposition) s[2] = s[3] = s[5] = s[6] = 0;
+}
+
+void UpdateButtons() {
+  if (Betting()) {
+    casino::buttonBar.keys = "QALRPD";
+    casino::buttonBar.alternateKeys = "QALRCD";
+  } else {
+    casino::buttonBar.keys = "QR1234";
+    casino::buttonBar.alternateKeys = "S 1234";
+  }
+  int s[7];
+  States(s);
+  for (int i = 1; i <= 6; ++i) {
+    const int old = casino::buttonBar.state[i];
+    casino::buttonBar.state[i] = s[i];
+    std::string l1, l2;
+    Captions(i, l1, l2);
+    casino::buttonBar.state[i] = old;
+    if (s[i] == drawnState[i] && l1 == drawn1[i] && l2 == drawn2[i]) {
+      casino::buttonBar.state[i] = s[i];
+      continue;
+    }
+    casino::DrawButton(i, s[i]);
+    drawnState[i] = s[i];
+    drawn1[i] = l1;
+    drawn2[i] = l2;
+  }
+}
+
+void RedrawButtons() {
+  for (int i = 0; i <= 6; ++i) drawnState[i] = -1;
+  UpdateButtons();
+}
+
+// A key or a click; a click on the odds box of the number bar is "O".
+casino::TableCommand Wait() {
+  casino::TableCommand c = casino::WaitTableCommand();
+  if (c.clicked && c.key == ' ' && NumberBarBoxAt(c.x, c.y) == 15) c.key = 'O';
+  return c;
+}
+
+void RefreshSeat(int s) {
+  table.seat[s].bet = SeatTotal(g.seats[s]);
+  casino::RefreshBet(s);
+  casino::RefreshBank(s);
+}
+
+// The place-or-remove rule on one cell of the seat's grid.
+void Toggle(int s, int row, int col) {
+  int32_t& stake = g.seats[s].grid.stake[row][col];
+  double v = stake;
+  if (casino::PlaceOrRemove(table.seat[s], &v) == 0) return;
+  stake = static_cast<int32_t>(v);
+  DrawCellMarker(s, row, col);
+  RefreshSeat(s);
+}
+
+// --- the odds prompts on the screen --------------------------------------------
+
+struct ScreenOdds final : OddsChooser {
+  int Multiple(int seat, int row, int) override {
+    static const char* const kAsk[5] = {
+        "", "Enter PASS Odds Bet as Multiple of PASS Bet for ", "Enter COME Odds Bet as Multiple of COME Bet for ",
+        "Enter DON'T PASS Odds Bet as Multiple of DON'T PASS Bet for ",
+        "Enter DON'T COME Odds as PAYBACK Multiple of DON'T COME Bet for "};
+    const std::string text = std::string(kAsk[row >= 1 && row <= 4 ? row : 1]) + table.seat[seat].name;
+    ShowMessage(text.c_str());
+    for (;;) {
+      casino::WaitForCommand();
+      if (casino::Clicked) continue;
+      const char k = casino::InputKey[0];
+      if (k >= '0' && k <= '0' + kMostOddsMultiple) {
+        ClearMessage();
+        return k - '0';
+      }
+      ShowMessage(("Odds - More Than Max Allowed Press 0 .. " + std::to_string(kMostOddsMultiple)).c_str());
+    }
+  }
+};
+
+// --- the roll -----------------------------------------------------------------------
+
+void RollDice() {
+  ClearTotal();
+  if (casino::roster.EffectsOn != 0) {
+    for (int i = 1; i <= 10; ++i) {
+      g.d1 = pc::Random(6) + 1;
+      g.d2 = pc::Random(6) + 1;
+      DrawDice();
+      casino::Beep(340 + 10 * i, 25, 0);
+    }
+  }
+  g.d1 = pc::Random(6) + 1;
+  g.d2 = pc::Random(6) + 1;
+  DrawDice();
+  casino::Beep(510, 100, 0);
+  DrawTotal();
+}
+
+// After a settled roll: what a player may take down counts as back in the
+// bank; a line or come bet on a number (with its odds) is still out, as the
+// seat's bet, until it is decided.
+void WriteSettledRoster() {
+  for (int s = 1; s <= table.n; ++s) {
+    const double committed = CommittedTotal(g.seats[s]);
+    casino::roster.Bank[s] = table.seat[s].bank + SeatTotal(g.seats[s]) - committed;
+    casino::roster.Bet[s] = committed;
+  }
+  casino::WriteRoster();
+}
+
+void Shoot() {
+  // From the first tumble of the dice the roll is settled whatever comes;
+  // an odds question a close interrupts is answered "no odds".
+  casino::BeginCommittedPlay('0');
+  RollDice();
+  const int before = g.point;
+  int after = before;
+  ScreenOdds ask;
+  for (int s = 1; s <= table.n; ++s) {
+    casino::TableSeat& seat = table.seat[s];
+    const SettleResult r = SettleSeat(s, g.seats[s], seat.bank, before, g.d1, g.d2, ask);
+    seat.win = r.win;
+    seat.bet = ChargeStandingBets(g.seats[s], seat.bank);
+    after = r.point;
+    if (s == 1 && after != g.point) {
+      g.point = after;
+      DrawPointMarker();
+    }
+    casino::RefreshBank(s);
+    casino::RefreshBet(s);
+    casino::RefreshWin(s);
+    DrawSeatMarkers(s);
+  }
+  g.point = after;
+  DrawPointMarker();
+  WriteSettledRoster();
+  casino::EndCommittedPlay();
+}
+
+void RemoveAll() {
+  casino::HidePointer();
+  for (int s = 1; s <= table.n; ++s) {
+    if (SeatTotal(g.seats[s]) == 0) continue;
+    table.seat[s].bank += SeatTotal(g.seats[s]);
+    ClearSeat(g.seats[s]);
+    DrawSeatMarkers(s);
+    RefreshSeat(s);
+  }
+  casino::ShowPointer();
+}
+
+// --- betting --------------------------------------------------------------------------
+
+void EnterBetting(int) {
+  DrawNumberBar(BoxBit(15));
+  RedrawButtons();
+}
+
+void LeaveBetting(int) {
+  EraseNumberBar();
+  RedrawButtons();
+}
+
+// A click in a dialogue: the button's letter, a number bar box's letter, or
+// the letter of the layout area it hits; ' ' for anywhere else.
+int ClickLetter(const casino::TableCommand& c) {
+  if (c.key != ' ') return c.key;
+  const int box = NumberBarBoxAt(c.x, c.y);
+  if (box != 0) return "234567890ZXCHFO"[box - 1];
+  struct Area { int x1, x2, y1, y2; char letter; Prompt only; };
+  static const Area kAreas[] = {
+      {256, 316, 220, 240, '2', Prompt::kNone}, {256, 316, 240, 260, '3', Prompt::kNone},
+      {256, 376, 190, 200, '7', Prompt::kNone}, {316, 376, 240, 260, 'Z', Prompt::kNone},
+      {316, 376, 220, 240, 'X', Prompt::kNone}, {256, 376, 260, 270, 'C', Prompt::kNone},
+      {256, 376, 200, 220, 'H', Prompt::kNone},
+      {256, 316, 130, 150, '6', Prompt::kProposition}, {316, 376, 130, 150, '8', Prompt::kProposition},
+      {256, 316, 150, 170, '4', Prompt::kProposition}, {316, 376, 150, 170, '0', Prompt::kProposition},
+      {81, 111, 80, 120, '4', Prompt::kPlace},   {112, 141, 80, 120, '5', Prompt::kPlace},
+      {142, 171, 80, 120, '6', Prompt::kPlace},  {172, 201, 80, 120, '8', Prompt::kPlace},
+      {202, 231, 80, 120, '9', Prompt::kPlace},  {232, 261, 80, 120, '0', Prompt::kPlace},
+  };
+  for (const Area& a : kAreas)
+    if ((a.only == Prompt::kNone || a.only == prompt) && c.x > a.x1 && c.x < a.x2 && c.y > a.y1 && c.y < a.y2)
+      return a.letter;
+  return ' ';
+}
+
+// One command of a dialogue, and whether it was typed.
+int DialogueCommand(bool* typed) {
+  const casino::TableCommand c = Wait();
+  *typed = !c.clicked;
+  if (c.clicked) return ClickLetter(c);
+  return c.key;  // 0 for a cursor or function key: no command of any dialogue
+}
+
+void OpenDialogue(Prompt p, const char* message, uint32_t lit) {
+  ShowMessage(message);
+  prompt = p;
+  table.mode = TableMode::NumberChoice;
+  UpdateButtons();
+  DrawNumberBar(lit);
+}
+
+void CloseDialogue() {
+  prompt = Prompt::kNone;
+  table.mode = TableMode::SeatBetting;
+  DrawNumberBar(BoxBit(15));
+  UpdateButtons();
+}
+
+void PlacePrompt(int s) {
+  uint32_t lit = 0;
+  for (int k : {3, 4, 5, 7, 8, 9}) lit |= BoxBit(k);  // 4, 5, 6, 8, 9, 10
+  OpenDialogue(Prompt::kPlace, "Press 4,5,6,8,9 or 0 or 1 for Place Number", lit);
+  int pending = -1;
+  for (;;) {
+    bool typed = true;
+    int c = pending >= 0 ? pending : DialogueCommand(&typed);
+    pending = -1;
+    if (c == '1' && typed) {
+      // "1" and "10" are both ten; any other second key is a command of its own.
+      bool typed2 = true;
+      const int second = DialogueCommand(&typed2);
+      if (second != '0') pending = second;
+    }
+    if (!std::strchr("0145689Q", c) || c == 0) {
+      if (c != kEscape) {
+        ShowMessage("Must Press 4,5,6,8,9 or 0 or 1");
+        continue;
+      }
+    }
+    ClearMessage();
+    if (c == 'Q' || c == kEscape) break;
+    const int n = (c == '0' || c == '1') ? 10 : c - '0';
+    if (IsPointNumber(n)) Toggle(s, kPlace, n);
+  }
+  CloseDialogue();
+}
+
+void PropositionPrompt(int s) {
+  uint32_t lit = 0;
+  for (int k : {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14}) lit |= BoxBit(k);
+  OpenDialogue(Prompt::kProposition, "Press 2,3,7,11,12,(C)raps,(H)orn for One Roll Number - 4,6,8,10 for Hard Way",
+               lit);
+  for (;;) {
+    bool typed = true;
+    int c = DialogueCommand(&typed);
+    if (c == 0 || (c != kEscape && !std::strchr("0123678CFHQXZ4", c))) {
+      ShowMessage("Must First Press 1,2,3,4,6,7,8,0,H,F,C or Q");
+      continue;
+    }
+    ClearMessage();
+    if (c == 'Q' || c == kEscape) break;
+    if (c == 'F') {
+      Toggle(s, kField, kFlat);
+      continue;
+    }
+    int second = 0;
+    if (c == 'X') second = '2';
+    if (c == 'Z') second = '1';
+    if (c == '0') second = '0';
+    if (c == '1' && typed) {
+      bool typed2 = true;
+      second = DialogueCommand(&typed2);
+    }
+    if (c == '1' || c == 'X' || c == 'Z' || c == '0') {
+      while (second != '0' && second != '1' && second != '2') {
+        ShowMessage("Press (0) for HardWay 10,(11) for One Roll 11,(2) for One Roll 12");
+        bool typed2 = true;
+        second = DialogueCommand(&typed2);
+      }
+      ClearMessage();
+    }
+    int n = 0;
+    if (second != 0)
+      n = 10 + (second - '0');
+    else if (c == 'C')
+      n = kAnyCraps;
+    else if (c == 'H')
+      n = kHorn;
+    else
+      n = c - '0';
+    if (n == 4 || n == 6 || n == 8 || n == 10)
+      Toggle(s, kHard, n);
+    else if (n == 2 || n == 3 || n == 7 || n == 11 || n == 12 || n == kAnyCraps || n == kHorn)
+      Toggle(s, kOneRoll, n);
+  }
+  table.seat[s].bet = SeatTotal(g.seats[s]);
+  CloseDialogue();
+}
+
+void BigSixEight(int s) {
+  ShowMessage("Press 6 or 8 for Desired Bet");
+  char k = 0;
+  for (;;) {
+    casino::WaitForCommand();
+    if (casino::Clicked) continue;
+    k = casino::InputKey[0];
+    if (k == '6' || k == '8') break;
+    ShowMessage("Must Press 6 or 8 !");
+  }
+  ClearMessage();
+  Toggle(s, kBig, k - '0');
+}
+
+void BettingOther(const casino::TableCommand& c) {
+  const int s = table.current;
+  switch (c.key) {
+    case 'P':
+      if (g.point == 0) Toggle(s, kPass, kFlat);
+      break;
+    case 'C':
+      if (g.point != 0) Toggle(s, kCome, kFlat);
+      break;
+    case 'D':
+      Toggle(s, g.point != 0 ? kDontCome : kDontPass, kFlat);
+      break;
+    case 'B':
+      BigSixEight(s);
+      break;
+    case 'L':
+      PlacePrompt(s);
+      break;
+    case 'R':
+      PropositionPrompt(s);
+      break;
+    case 'O': {
+      int& m = g.seats[s].OddsMultiple;
+      m = m >= kMostOddsMultiple ? 0 : m + 1;
+      const std::string text = "New Odds for Player #" + std::to_string(s) + " = " + std::to_string(m);
+      ShowMessage(text.c_str());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// --- closing the window -------------------------------------------------------------
+
+// What a player may take down goes back to the bank; a line or come bet on a
+// number is rolled out to its decision, unseen, by the table's own rules.
+void OnClose() {
+  for (int s = 1; s <= table.n; ++s) table.seat[s].bank += TakeDownRemovable(g.seats[s]);
+  FixedOdds none(0);
+  for (int roll = 0; roll < kMostRollOutRolls && AnyCommitted(); ++roll) {
+    const int d1 = pc::Random(6) + 1, d2 = pc::Random(6) + 1;
+    int after = g.point;
+    for (int s = 1; s <= table.n; ++s) {
+      after = SettleSeat(s, g.seats[s], table.seat[s].bank, g.point, d1, d2, none).point;
+      ChargeStandingBets(g.seats[s], table.seat[s].bank);
+    }
+    g.point = after;
+  }
+  for (int s = 1; s <= table.n; ++s) {
+    // Nothing stays out: a roll-out that could not finish gives the stakes back.
+    table.seat[s].bank += SeatTotal(g.seats[s]);
+    ClearSeat(g.seats[s]);
+    table.seat[s].bet = 0;
+  }
+  casino::WriteTableRoster();
+  pc::Exit(0);
+}
+
+}  // namespace
+
+int Run() {
+  casino::BeginProgram(casino::ProgramId::kCraps);
+  casino::ReadRoster();
+  casino::RequirePlayers();
+  casino::TakeOwnGameId({kGameId}, kGameId);
+  casino::SetupTable(casino::TableGame::kCraps);
+  std::memset(&g, 0, sizeof g);
+  for (int s = 1; s <= casino::kMaxSeats; ++s) {
+    ClearSeat(g.seats[s]);
+    g.seats[s].OddsMultiple = kMostOddsMultiple;
+  }
+  prompt = Prompt::kNone;
+  pc::Randomize();
+  casino::StartGraphics();
+  casino::ResetPointer();
+  DrawTable();
+  SaveBackground();
+  casino::DrawSeatPanel();
+  casino::SetupButtonBar(6, 86, 80, 70, 305, "QR1234", "S 1234", Captions);
+  RedrawButtons();
+  g.d1 = pc::Random(6) + 1;
+  g.d2 = pc::Random(6) + 1;
+  DrawDice();
+  DrawTotal();
+  pc::SetCloseHandler(OnClose);
+  casino::ShowPointer();
+
+  casino::TableHooks hooks;
+  hooks.wait = Wait;
+  hooks.anyBet = AnyBet;
+  hooks.seatHasBet = SeatHasBet;
+  hooks.removeAll = RemoveAll;
+  hooks.canRemoveAll = CanRemoveAll;
+  hooks.coup = Shoot;
+  hooks.enterBetting = EnterBetting;
+  hooks.leaveBetting = LeaveBetting;
+  hooks.bettingOther = BettingOther;
+  hooks.buttons = UpdateButtons;
+  const int code = casino::RunBettingTable(hooks);
+
+  pc::SetCloseHandler(nullptr);
+  gfx::CloseGraph();
+  return code;
+}
+
+}  // namespace craps

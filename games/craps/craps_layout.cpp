@@ -1,0 +1,335 @@
+// The craps table: the felt inside its rail, the number boxes, come and
+// don't come, the field, the lines, big 6/8, the hardways and the one-roll
+// bets in the middle, and the dice. The right half mirrors the left about
+// x = 316, except that its numbers read 4 to 10 from left to right too.
+#include <cstring>
+#include <string>
+
+#include "common/screen_kit.h"
+#include "games/craps/craps_state.h"
+#include "platform/gfx.h"
+
+namespace craps {
+
+namespace {
+
+constexpr int kMid = 316;
+int Mirror(int x) { return 2 * kMid - x; }
+
+void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
+void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
+
+void WhiteLine(int x1, int y1, int x2, int y2) {
+  gfx::SetColor(kWhite);
+  gfx::Line(x1, y1, x2, y2);
+}
+void WhiteRect(int x1, int y1, int x2, int y2) {
+  gfx::SetColor(kWhite);
+  gfx::Rectangle(x1, y1, x2, y2);
+}
+
+// Text in the 8x8 font, placed by its top-left corner or centred on x.
+void Text8(int x, int y, const char* s, int colour, bool centred = false) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(centred ? gfx::CenterText : gfx::LeftText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+}
+
+// Stroked text centred on (x, y).
+void Stroked(int font, int size, int x, int y, const char* s, int colour, int dir = gfx::HorizDir) {
+  gfx::SetTextStyle(font, dir, size);
+  gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+}
+
+// A rounded rectangle outline of the current colour and thickness.
+void RoundRect(int x1, int y1, int x2, int y2, int r) {
+  gfx::Line(x1 + r, y1, x2 - r, y1);
+  gfx::Line(x1 + r, y2, x2 - r, y2);
+  gfx::Line(x1, y1 + r, x1, y2 - r);
+  gfx::Line(x2, y1 + r, x2, y2 - r);
+  gfx::Ellipse(x1 + r, y1 + r, 90, 180, r, r);
+  gfx::Ellipse(x2 - r, y1 + r, 0, 90, r, r);
+  gfx::Ellipse(x1 + r, y2 - r, 180, 270, r, r);
+  gfx::Ellipse(x2 - r, y2 - r, 270, 360, r, r);
+}
+
+void SmallDice(int x, int y, int a, int b) {
+  DrawDie(x, y, 12, 10, a);
+  DrawDie(x + 13, y, 12, 10, b);
+}
+
+// A number box's number: the digits in the triplex font, SIX and NINE letter
+// by letter in the small font, rising to the right.
+void NumberLabel(int centreX, int n) {
+  if (n == 6 || n == 9) {
+    const char* word = n == 6 ? "SIX" : "NINE";
+    const int len = static_cast<int>(std::strlen(word));
+    for (int i = 0; i < len; ++i) {
+      const char letter[2] = {word[i], 0};
+      const int x = centreX - 3 * (len - 1) + 6 * i;
+      Stroked(gfx::SmallFont, 4, x, 104 - 3 * i, letter, kWhite);
+    }
+    return;
+  }
+  Stroked(gfx::TriplexFont, 2, centreX, 100, std::to_string(n).c_str(), kWhite);
+}
+
+const int kNumbers[7] = {0, 4, 5, 6, 8, 9, 10};
+
+// The half of the table that is not the middle: number boxes, don't come
+// bar, come, field, don't pass, pass line, big 6/8. `right` mirrors it.
+void DrawSide(bool right) {
+  auto X = [right](int x) { return right ? Mirror(x) : x; };
+  auto Left = [&](int a, int b) { return right ? Mirror(b) : a; };
+  Thick();
+  // Number boxes: come strip, don't come strip, the number, place strip.
+  const int bx1 = right ? 371 : 81, bx2 = bx1 + 180;
+  WhiteRect(bx1, 60, bx2, 120);
+  for (int d = 1; d <= 5; ++d) WhiteLine(bx1 + 30 * d, 60, bx1 + 30 * d, 120);
+  for (int y : {70, 80, 110}) WhiteLine(bx1, y, bx2, y);
+  for (int d = 1; d <= 6; ++d) NumberLabel(bx1 + 30 * (d - 1) + 15, kNumbers[d]);
+
+  // Don't come bar: the strip beside the numbers and the block outside it.
+  WhiteRect(Left(61, 81), 60, Left(61, 81) + 20, 120);
+  WhiteRect(Left(41, 61), 60, Left(41, 61) + 20, 170);
+  const int bc = X(51);
+  Stroked(gfx::SmallFont, 2, bc, 70, "DONT", kWhite);
+  Stroked(gfx::SmallFont, 2, bc, 80, "COME", kWhite);
+  Stroked(gfx::SmallFont, 2, bc, 90, "BAR", kWhite);
+  DrawDie(bc - 6, 100, 12, 10, 6);
+  DrawDie(bc - 6, 113, 12, 10, 6);
+
+  // Come.
+  WhiteRect(Left(91, 231), 120, Left(91, 231) + 140, 168);
+  Stroked(gfx::TriplexFont, 3, X(161), 150, "COME", kLightRed);
+
+  // Field: the numbers on an arch, the 2 and the 12 circled and marked.
+  WhiteRect(Left(91, 231), 168, Left(91, 231) + 140, 200);
+  const int fx = Left(91, 231);
+  struct FieldNumber { int dx, dy; const char* s; } const fieldNumbers[] = {
+      {22, 6, "2"}, {40, 4, "3"}, {56, 3, "4"}, {70, 2, "9"}, {86, 3, "10"}, {104, 4, "11"}, {122, 6, "12"},
+  };
+  for (const FieldNumber& f : fieldNumbers) Stroked(gfx::SmallFont, 4, fx + f.dx, 173 + f.dy, f.s, kYellow);
+  gfx::SetColor(kYellow);
+  Thin();
+  gfx::Circle(fx + 22, 179, 7);
+  gfx::Circle(fx + 122, 179, 8);
+  // The markers of the seats sit at fx + 10, fx + 20 and fx + 120 on this row.
+  Stroked(gfx::SmallFont, 3, fx + 36, 191, "2x", kRed);
+  Stroked(gfx::SmallFont, 3, fx + 108, 191, "3x", kRed);
+  Stroked(gfx::SmallFont, 5, fx + 72, 190, "FIELD", kWhite);
+  Thick();
+
+  // Don't pass with its bar.
+  WhiteRect(Left(91, 231), 200, Left(91, 231) + 140, 220);
+  {
+    // Between the markers of the seats: fx + 25 to fx + 116.
+    gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 3);
+    const int w1 = gfx::TextWidth("DONT PASS");
+    gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 2);
+    const int w2 = gfx::TextWidth("BAR");
+    const int x0 = fx + 25 + (92 - (w1 + 3 + w2 + 2 + 18)) / 2;
+    Stroked(gfx::SmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", kWhite);
+    Stroked(gfx::SmallFont, 2, x0 + w1 + 3 + w2 / 2, 210, "BAR", kWhite);
+    DrawDie(x0 + w1 + 3 + w2 + 2, 206, 10, 8, 6);
+    DrawDie(x0 + w1 + 3 + w2 + 10, 206, 10, 8, 6);
+  }
+
+  // Pass line: along the bottom and up the side, round the corner.
+  gfx::SetColor(kWhite);
+  const int outer = X(21), inner = X(41);
+  gfx::Line(inner, 60, inner, 220);
+  gfx::Line(outer, 60, outer, 220);
+  gfx::Line(outer, 60, inner, 60);
+  gfx::Line(X(41), 240, X(231), 240);
+  gfx::Line(X(41), 220, X(231), 220);
+  gfx::Line(X(231), 220, X(231), 240);
+  if (!right) {
+    gfx::Ellipse(41, 220, 180, 270, 20, 20);
+  } else {
+    gfx::Ellipse(Mirror(41), 220, 270, 360, 20, 20);
+  }
+  Stroked(gfx::SmallFont, 5, X(171), 230, "PASS LINE", kWhite);
+  // Big 6 and big 8 in the corner, split on the diagonal.
+  WhiteLine(X(41), 170, X(91), 170);
+  WhiteLine(X(91), 170, X(91), 220);
+  WhiteLine(X(91), 170, X(41), 220);
+  Stroked(gfx::TriplexFont, 2, X(56), 185, right ? "8" : "6", kRed);
+  Stroked(gfx::TriplexFont, 2, X(77), 197, right ? "6" : "8", kRed);
+}
+
+// An 8x8 text across the line that splits a row of the middle: both halves
+// pay it.
+void SpanningText(int y, const char* s) {
+  const int half = 4 * static_cast<int>(std::strlen(s));
+  casino::DrawPlainBox(kMid - half - 1, y - 1, kMid + half, y + 8, kFelt);
+  Text8(kMid, y, s, kYellow, true);
+}
+
+void DrawMiddle() {
+  Thick();
+  // Labels over the come, don't come and place strips.
+  WhiteRect(261, 60, 371, 120);
+  WhiteLine(261, 70, 371, 70);
+  WhiteLine(261, 80, 371, 80);
+  WhiteLine(261, 110, 371, 110);
+  Text8(kMid, 62, "<- Come ->", kDarkGrey, true);
+  Text8(kMid, 72, "<-Don't Come->", kDarkGrey, true);
+  Text8(kMid, 112, "<- Place ->", kDarkGrey, true);
+
+  // Hardways under their trapezoid.
+  const gfx::Point trap[5] = {{266, 120}, {366, 120}, {396, 130}, {236, 130}, {266, 120}};
+  gfx::SetColor(kWhite);
+  gfx::DrawPoly(5, trap);
+  Text8(kMid, 121, "HARDWAY BETS", kYellow, true);
+  WhiteRect(236, 130, 396, 170);
+  WhiteLine(kMid, 130, kMid, 170);
+  WhiteLine(236, 150, 396, 150);
+  SmallDice(238, 135, 3, 3);
+  SmallDice(370, 135, 4, 4);
+  SmallDice(238, 155, 2, 2);
+  SmallDice(370, 155, 5, 5);
+  SpanningText(136, "9to1");
+  SpanningText(156, "7to1");
+
+  // One-roll bets.
+  WhiteRect(236, 180, 396, 270);
+  for (int y : {190, 200, 220, 240, 260}) WhiteLine(236, y, 396, y);
+  WhiteLine(kMid, 220, kMid, 260);
+  Text8(kMid, 182, "ONE ROLL BETS", kYellow, true);
+  Text8(kMid, 192, "ANY SEVEN", kLightRed, true);
+  Stroked(gfx::SmallFont, 3, 247, 194, "4to1", kYellow);
+  Stroked(gfx::SmallFont, 3, 385, 194, "4to1", kYellow);
+  Text8(kMid, 202, "HORN HIGH", kWhite, true);
+  // The horn's four numbers as overlapping pairs under its name.
+  const int hornDice[4][2] = {{6, 5}, {1, 2}, {6, 6}, {1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const int x = 278 + 20 * i;
+    DrawDie(x, 210, 10, 8, hornDice[i][0]);
+    DrawDie(x + 8, 210, 10, 8, hornDice[i][1]);
+  }
+  SmallDice(238, 225, 1, 1);
+  SmallDice(370, 225, 6, 6);
+  SmallDice(238, 245, 1, 2);
+  SmallDice(370, 245, 6, 5);
+  SpanningText(226, "29to1");
+  SpanningText(246, "14to1");
+  Text8(kMid, 262, "ANY CRAPS", kLightRed, true);
+  Stroked(gfx::SmallFont, 3, 247, 264, "7to1", kYellow);
+  Stroked(gfx::SmallFont, 3, 385, 264, "7to1", kYellow);
+}
+
+// The texts along the right rail, reading upward.
+void RailTexts() {
+  Thick();
+  WhiteLine(606, 60, 606, 240);
+  WhiteLine(620, 70, 620, 230);
+  Stroked(gfx::SmallFont, 4, 599, 140, "PASS LINE", kWhite, gfx::VertDir);
+  Stroked(gfx::SmallFont, 3, 613, 150, "DONT PASS BAR", kWhite, gfx::VertDir);
+}
+
+}  // namespace
+
+void DrawTable() {
+  casino::HidePointer();
+  casino::DrawPlainBox(0, 0, 634, 349, kScreenColour);
+  // The rail: three strokes with rounded corners; the felt inside it.
+  gfx::SetColor(kBrown);
+  Thick();
+  for (int i = 0; i < 3; ++i) RoundRect(4 + 2 * i + 1, 45 + 2 * i + 1, 628 - 2 * i - 1, 285 - 2 * i - 1, 20 - 2 * i);
+  gfx::SetFillStyle(gfx::SolidFill, kFelt);
+  gfx::FloodFill(21, 53, kBrown);
+  DrawSide(false);
+  DrawSide(true);
+  DrawMiddle();
+  RailTexts();
+  Thin();
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  casino::ShowPointer();
+}
+
+void SaveBackground() {
+  const gfx::Screen& s = gfx::screen();
+  std::memcpy(g.background, s.page[s.activePage], sizeof g.background);
+}
+
+void RestoreArea(int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (x >= 0 && x < gfx::kWidth && y >= 0 && y < gfx::kHeight) gfx::PutPixel(x, y, g.background[y][x]);
+}
+
+void DrawDie(int x, int y, int w, int h, int v) {
+  casino::HidePointer();
+  Thin();
+  casino::DrawBox(x, y, x + w - 1, y + h - 1, kWhite, kRed);
+  // Pip columns and rows in the proportions of the 26 x 22 die.
+  const int cx[3] = {x + (w * 5 + 13) / 26, x + w / 2, x + w - 1 - (w * 5 + 13) / 26};
+  const int cy[3] = {y + (h * 4 + 11) / 22, y + h / 2, y + h - 1 - (h * 4 + 11) / 22};
+  auto pip = [&](int col, int row) {
+    gfx::SetColor(kWhite);
+    if (w >= 18) {
+      for (int r = w >= 26 ? 3 : 1; r >= 1; --r) gfx::Circle(cx[col], cy[row], r);
+      gfx::PutPixel(cx[col], cy[row], kWhite);
+    } else {
+      gfx::PutPixel(cx[col], cy[row], kWhite);
+    }
+  };
+  if (v == 1 || v == 3 || v == 5) pip(1, 1);
+  if (v >= 2) {
+    pip(0, 0);
+    pip(2, 2);
+  }
+  if (v >= 4) {
+    pip(2, 0);
+    pip(0, 2);
+  }
+  if (v == 6) {
+    pip(0, 1);
+    pip(2, 1);
+  }
+  casino::ShowPointer();
+}
+
+void DrawDice() {
+  DrawDie(271, 84, 26, 22, g.d1);
+  DrawDie(335, 84, 26, 22, g.d2);
+}
+
+void ClearTotal() {
+  casino::HidePointer();
+  casino::DrawPlainBox(301, 86, 332, 102, kFelt);
+  casino::ShowPointer();
+}
+
+void DrawTotal() {
+  casino::HidePointer();
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
+  gfx::SetColor(kRed);
+  gfx::OutTextXY(kMid, 95, std::to_string(g.d1 + g.d2));
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  casino::ShowPointer();
+}
+
+void DrawPointMarker() {
+  casino::HidePointer();
+  Thin();
+  for (int i = 1; i <= 6; ++i)
+    for (int x : {30 * i + 66, 30 * i + 356}) {
+      RestoreArea(x - 6, 81, x + 6, 93);
+      if (g.point != kNumbers[i]) continue;
+      gfx::SetColor(kBlack);
+      gfx::SetFillStyle(gfx::SolidFill, kBlack);
+      gfx::PieSlice(x, 87, 0, 360, 5);
+      gfx::SetColor(kLightGrey);
+      gfx::Circle(x, 87, 3);
+    }
+  casino::ShowPointer();
+}
+
+}  // namespace craps

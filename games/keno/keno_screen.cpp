@@ -1,0 +1,157 @@
+// The keno glass: the pay line, the board of eighty numbers with its cursor,
+// the pick line and the winner text.
+#include <cstdio>
+#include <string>
+
+#include "common/screen_kit.h"
+#include "common/video_console.h"
+#include "games/keno/keno_state.h"
+#include "platform/gfx.h"
+
+namespace keno {
+namespace {
+
+void Text(int x, int y, const std::string& s, int colour, int size = 1) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+  if (size != 1) gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+}
+
+void Line(int x1, int y1, int x2, int y2, int colour) {
+  gfx::SetColor(colour);
+  gfx::Line(x1, y1, x2, y2);
+}
+
+void Outline(int x1, int y1, int x2, int y2, int colour) {
+  gfx::SetColor(colour);
+  gfx::Rectangle(x1, y1, x2, y2);
+}
+
+std::string Two(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%2d", n);
+  return buf;
+}
+
+const casino::ConsoleSeat& Seat() { return casino::console.seat[casino::console.current]; }
+const Marks& SeatMarks() { return g.marks[casino::console.current]; }
+
+constexpr int kLineY = 145;
+constexpr char kWinnerText[] = "* W  I  N  N  E  R *";
+
+// A figure of the pick line replaced: the old text again in the glass
+// colour, then the new one in light red.
+void ReplaceFigure(int x, std::string& shown, const std::string& now) {
+  casino::HidePointer();
+  if (!shown.empty()) Text(x, kLineY, shown, kLightCyan);
+  Text(x, kLineY, now, kLightRed);
+  shown = now;
+  casino::ShowPointer();
+}
+
+std::string HitsText() { return Two(g.draw.hits) + "/" + Two(g.draw.count); }
+
+}  // namespace
+
+void DrawBoard() {
+  casino::HidePointer();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  Outline(86, 45, 552, 253, kLightMagenta);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  for (int n = 1; n <= kNumbers; ++n) {
+    const int x = CellX(n), y = CellY(n);
+    Outline(x - 1, y - 1, x + 41, y + 20, kLightMagenta);
+    Outline(x + 1, y + 1, x + 39, y + 18, kLightMagenta);
+    DrawNumber(n, kWhite);
+  }
+  casino::ShowPointer();
+}
+
+void DrawNumber(int n, int colour) {
+  if (n < 1 || n > kNumbers) return;
+  char s[3];
+  NumberText(n, s);
+  casino::HidePointer();
+  Text(CellX(n) + 5, CellY(n) + 3, s, colour, 2);
+  casino::ShowPointer();
+}
+
+void DrawCursor(int n, int colour) {
+  if (n < 1 || n > kNumbers) return;
+  casino::HidePointer();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  Outline(CellX(n), CellY(n), CellX(n) + 40, CellY(n) + 19, colour);
+  casino::ShowPointer();
+}
+
+void DrawSeatNumbers() {
+  casino::HidePointer();
+  const Marks& m = SeatMarks();
+  for (int n = 1; n <= kNumbers; ++n) DrawNumber(n, m.marked[n] ? kLightRed : kWhite);
+  casino::ShowPointer();
+}
+
+void DrawPickLine(int colour) {
+  casino::HidePointer();
+  Text(109, kLineY, "PICKED:", colour);
+  Text(443, kLineY, "HITS:", colour);
+  if (colour == kLightCyan) {
+    if (!g.pickShown.empty()) Text(180, kLineY, g.pickShown, kLightCyan);
+    if (!g.hitsShown.empty()) Text(490, kLineY, g.hitsShown, kLightCyan);
+    g.pickShown.clear();
+    g.hitsShown.clear();
+  } else {
+    ReplaceFigure(180, g.pickShown, Two(SeatMarks().count));
+    ReplaceFigure(490, g.hitsShown, HitsText());
+  }
+  casino::ShowPointer();
+}
+
+void RedrawPickCount() { ReplaceFigure(180, g.pickShown, Two(SeatMarks().count)); }
+void RedrawHitLine() { ReplaceFigure(490, g.hitsShown, HitsText()); }
+
+void DrawPays() {
+  casino::HidePointer();
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  casino::DrawBox(86, 11, 552, 22, kDarkGrey, kLightRed);
+  casino::DrawBox(86, 22, 552, 42, kDarkGrey, kWhite);
+  Line(86, 22, 552, 22, kDarkGrey);
+  Line(86, 32, 552, 32, kDarkGrey);
+  Text(90, 14, "HITS   PAYS", kDarkGrey);
+  for (int i = 2; i <= 5; ++i) {
+    Line(93 * i - 7, 11, 93 * i - 7, 42, kDarkGrey);
+    Text(93 * i - 3, 14, "HITS   PAYS", kDarkGrey);
+  }
+  const casino::ConsoleSeat& s = Seat();
+  const double coin = casino::console.settings.coinValue;
+  const int coins = s.bet > 0 && coin > 0 ? static_cast<int>(s.bet / coin) : 1;
+  const int spots = SeatMarks().count;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 5; ++j) {
+      const int h = 5 * (i - 1) + j;
+      Text(93 * j + 4, 10 * i + 14, Two(h), kDarkGrey);
+      const int pay = Pay(spots, h);
+      char buf[16];
+      if (pay == 0 || spots == 0)
+        std::snprintf(buf, sizeof buf, "   --");
+      else
+        std::snprintf(buf, sizeof buf, "%5d", pay * coins);
+      Text(93 * j + 44, 10 * i + 14, buf, kDarkGrey);
+    }
+  casino::ShowPointer();
+}
+
+void ShowWinnerText(int colour) {
+  casino::HidePointer();
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(319, kLineY, kWinnerText);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  g.winnerShown = colour != kLightCyan;
+  casino::ShowPointer();
+}
+
+}  // namespace keno

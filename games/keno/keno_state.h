@@ -1,0 +1,66 @@
+// The keno program's state and the pieces of its glass.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "common/roster.h"
+#include "games/keno/keno_rules.h"
+
+namespace keno {
+
+// Where the play of the current seat stands, for the window's close.
+enum class Stage {
+  kIdle,      // marking, or after a draw: nothing of the seat's in the machine
+  kCoins,     // coins going in: they go back on a close
+  kDrawing,   // the numbers are coming out: a close finishes the draw and pays
+  kPaying,    // the draw is settled, the win not yet in the bank
+};
+
+struct KenoState {
+  Marks marks[casino::kMaxSeats + 1];   // seats 1..4, kept for the whole run
+  DrawState draw;
+  Statistics stats;
+  bool statsFileThere = false;   // ballpick.dat was a regular file at start
+  int cursor = 1;
+  std::string pickShown, hitsShown;   // the figures of the pick line on the glass
+  bool winnerShown = false;
+
+  Stage stage = Stage::kIdle;
+  double coinsTaken = 0;       // coins of this turn out of the bank
+  double betAtTurnStart = 0;
+  double win = 0;              // the settled draw's win while it is paid
+};
+extern KenoState g;
+
+// The window's close at any moment of a turn, apart from the screen and the
+// files: coins of a play not yet drawn go back to the bank; a draw under way
+// is run to its end (the rest of the twenty without the screen, counted in
+// the statistics) and paid; a settled win not yet in the bank goes in.
+void FinishPlayForClose();
+
+// The glass.
+void DrawBoard();
+void DrawNumber(int n, int colour);
+void DrawCursor(int n, int colour);
+void DrawPickLine(int colour);
+void RedrawPickCount();
+void RedrawHitLine();
+void DrawPays();
+void ShowWinnerText(int colour);
+// Every number of the current seat white or light red by its marks.
+void DrawSeatNumbers();
+
+constexpr int kWhite = 15, kLightRed = 12, kLightBlue = 9, kBlack = 0, kLightCyan = 11,
+              kLightMagenta = 13, kDarkGrey = 8;
+
+// ballpick.dat.
+constexpr char kStatsFile[] = "ballpick.dat";
+constexpr int kStatsFileSize = 4 * kStatRecords;
+// Fills records 1.. from the bytes, whole 4-byte records only, at most 100;
+// returns how many it filled. The others are left as they are.
+int StatisticsFromBytes(const uint8_t* data, size_t size, Statistics& s);
+void StatisticsToBytes(const Statistics& s, uint8_t out[kStatsFileSize]);
+void ReadBallpickData();
+void WriteBallpickData();
+
+}  // namespace keno

@@ -1,0 +1,160 @@
+// The slot machine's glass: the reel area with its pay line, the pay table
+// with the machine's label picture, the two signs, the coin sign and the
+// handle; and the pieces that change in play.
+#include <cstdio>
+#include <string>
+
+#include "common/money.h"
+#include "common/screen_kit.h"
+#include "common/video_console.h"
+#include "games/slots/slots_state.h"
+#include "platform/gfx.h"
+
+namespace slots {
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kBrown = 6, kLightGrey = 7, kDarkGrey = 8,
+              kLightGreen = 10, kYellow = 14, kWhite = 15;
+constexpr int kReelLeft = 260, kReelPitch = 50;
+
+void Text(int x, int y, const std::string& s, int colour, int size = 1, int h = gfx::LeftText,
+          int v = gfx::TopText) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
+  gfx::SetTextJustify(h, v);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+}
+
+void ThickBox(int x1, int y1, int x2, int y2, int outline, int fill) {
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  casino::DrawBox(x1, y1, x2, y2, outline, fill);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+}
+
+void ReelArea() {
+  const int Y = g.Y;
+  ThickBox(243, Y + 140, 400, Y + 222, kBrown, kDarkGrey);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetColor(kBlack);
+  gfx::Line(245, Y + 180, 398, Y + 180);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  for (int i = 0; i < kReels; ++i)
+    casino::DrawBox(kReelLeft + kReelPitch * i, Y + 143, 286 + kReelPitch * i, Y + 218, kLightGrey, kLightGrey);
+}
+
+int CellTop(int row) { return row == 1 ? 15 : 13 * row + 4; }
+
+void PayTable() {
+  const int rows = PayRows(g.machine);
+  gfx::SetColor(kWhite);
+  gfx::Line(106, 16, 177, 16);
+  gfx::PutImage(106, 17, g.label, gfx::CopyPut);
+  gfx::SetColor(kBrown);
+  for (int x = 174; x <= 176; ++x) gfx::Line(x, 16, x, 13 * rows + 17);
+  for (int n = 1; n <= kMaxCoins; ++n)
+    for (int k = 1; k <= rows; ++k) {
+      casino::DrawBox(71 * n + 106, CellTop(k), 71 * n + 177, 13 * k + 17, kBlack, n % 2 ? kYellow : kLightGrey);
+      DrawPayCell(k, n, kRed);
+    }
+}
+
+void Signs() {
+  const int Y = g.Y;
+  ThickBox(106, Y + 147, 186, Y + 187, kBrown, kGreen);
+  const char* left[] = {"ALL", "JACKPOTS", "Paid By", "MACHINE"};
+  for (int i = 0; i < 4; ++i) Text(146, Y + 151 + 8 * i, left[i], kBlack, 1, gfx::CenterText);
+  ThickBox(451, Y + 147, 531, Y + 217, kBrown, kYellow);
+  const char* right[] = {"PLAY", "ONE", "To", "FIVE", "COINS", "BEFORE", "PULLING", "HANDLE"};
+  for (int i = 0; i < 8; ++i)
+    Text(491, Y + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? kRed : kBlack, 1, gfx::CenterText);
+}
+
+void CoinSign() {
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetColor(kBlack);
+  gfx::Circle(146, 208, 25);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  Text(146, 209, "$1", kBlack, 2, gfx::CenterText, gfx::VCenterText);
+}
+
+void Handle() {
+  const gfx::Point outline[9] = {{567, 230}, {580, 220}, {580, 160}, {590, 140}, {610, 140},
+                                 {600, 160}, {600, 220}, {569, 250}, {567, 230}};
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetColor(kBlue);
+  gfx::DrawPoly(9, outline);
+  gfx::SetFillStyle(gfx::SolidFill, kDarkGrey);
+  gfx::FloodFill(575, 235, kBlue);
+  gfx::SetColor(kBlue);
+  gfx::Circle(600, 120, 25);
+  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::FloodFill(600, 120, kBlue);
+}
+
+}  // namespace
+
+void DrawMachine() {
+  casino::HidePointer();
+  gfx::ClearDevice();
+  casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kGreen, kGreen);
+  casino::DrawCabinet();
+  Text(320, 285, "$1.00", kLightGreen, 2, gfx::CenterText);
+  casino::DrawSeatList();
+  casino::DrawPlayerPanel();
+  ReelArea();
+  PayTable();
+  Signs();
+  CoinSign();
+  Handle();
+  casino::ShowPointer();
+}
+
+void DrawPayCell(int row, int coins, int colour) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d", Pay(g.machine, row, coins));
+  casino::HidePointer();
+  Text(71 * coins + 141, 13 * row + 11, buf, colour, 1, gfx::CenterText, gfx::VCenterText);
+  casino::ShowPointer();
+}
+
+void DrawReels(const int position[kReels + 1]) {
+  static uint8_t window[kWindowBytes];
+  casino::HidePointer();
+  for (int r = 1; r <= kReels; ++r) {
+    CutWindow(g.strip[r], position[r], window);
+    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.Y + 143, window, gfx::CopyPut);
+  }
+  casino::ShowPointer();
+}
+
+void ShowWinnerText(int colour) {
+  casino::HidePointer();
+  Text(320, 271, "W I N N E R", colour, 2, gfx::CenterText);
+  casino::ShowPointer();
+}
+
+void ShowWinningsFigure(double amount) {
+  const int beneath = casino::console.seat[casino::console.current].colour;
+  const int P = casino::console.settings.panelTop;
+  const std::string now = casino::FormatMoney(amount);
+  casino::HidePointer();
+  if (!g.winningsShown.empty()) Text(452, P + 37, g.winningsShown, beneath);
+  Text(452, P + 37, now, kWhite);
+  g.winningsShown = now;
+  casino::ShowPointer();
+}
+
+void RepaintSeatListBank(int i) {
+  const casino::ConsoleSeat& s = casino::console.seat[i];
+  const int P = casino::console.settings.panelTop;
+  casino::HidePointer();
+  casino::DrawBox(156, P - 7 + 11 * i, 236, P + 11 * i, s.colour, s.colour);
+  const std::string bank = casino::FormatMoney(s.bank);
+  Text(236 - 8 * static_cast<int>(bank.size()), P - 7 + 11 * i, bank, kWhite);
+  casino::console.listBankShown[i] = bank;
+  casino::ShowPointer();
+}
+
+}  // namespace slots

@@ -1,0 +1,145 @@
+// Random play at the keno machine through the money harness: marks by
+// clicks, Enter and arrows, coins one by one or all at once, the last bet
+// again, CLEAR NUMBERS, SKIP TURN and NEXT PLAYER in any order. No money
+// appears or vanishes outside a draw, a draw moves the seat's money by the
+// winnings shown less the coins shown, and the roster at the end holds the
+// banks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "common/screen_kit.h"
+#include "common/video_console.h"
+#include "games/keno/keno.h"
+#include "games/keno/keno_state.h"
+#include "tests/money_harness.h"
+#include "tests/support.h"
+
+namespace {
+
+using pc::test::Machine;
+using testing_support::TextAt;
+
+constexpr int P = 297;
+constexpr int kWhite = 15;
+
+// A seat's money: its bank, and the coins in the machine while they go in.
+double Money(int s) {
+  const bool inMachine = s == casino::console.current && keno::g.stage == keno::Stage::kCoins;
+  return casino::console.seat[s].bank + (inMachine ? keno::g.coinsTaken : 0);
+}
+
+double ParseMoney(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != ' ') digits += c;
+  return std::atof(digits.c_str());
+}
+
+bool Shown(const Machine& m, int x, int y, const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), kWhite);
+}
+
+std::string RandomMove(Machine& m, std::mt19937& rng) {
+  std::string what;
+  const int r = static_cast<int>(rng() % 20);
+  if (r < 7) {
+    const int x = 86 + static_cast<int>(rng() % 470), y = 45 + static_cast<int>(rng() % 210);
+    m.Click(x, y, rng() % 4 ? 1 : 2);
+    what = "click " + std::to_string(x) + "," + std::to_string(y);
+  } else if (r < 9) {
+    m.Key(13);
+    what = "Enter";
+  } else if (r < 11) {
+    const int scans[] = {pc::kUp, pc::kDown, pc::kLeft, pc::kRight, pc::kPgDn, pc::kF10};
+    const int k = scans[rng() % 6];
+    m.ExtKey(k);
+    what = "scan " + std::to_string(k);
+  } else if (r < 18) {
+    char k = "OOOMMPPNNNSCmx"[rng() % 14];
+    if (rng() % 400 == 0) k = 'Q';  // QUIT, rarely
+    m.Key(k);
+    what = std::string("key ") + k;
+  } else {
+    int b = 1 + static_cast<int>(rng() % 6);
+    if (b == 1 && rng() % 400) b = 4;
+    m.Click(86 + 80 * (b - 1) + 10 + static_cast<int>(rng() % 50), 270 + static_cast<int>(rng() % 18));
+    what = "button " + std::to_string(b);
+  }
+  m.Run();
+  return what;
+}
+
+money_harness::MoneyGame KenoMachine() {
+  money_harness::MoneyGame g;
+  g.gameId = 12;
+  g.run = keno::Run;
+  g.move = RandomMove;
+  g.money = Money;
+  // A draw is paid and over when NEXT PLAYER comes up.
+  auto over = std::make_shared<bool>(false);
+  g.settled = [over](const Machine&) {
+    const bool now = casino::buttonBar.state[4] == 3;
+    const bool settled = now && !*over;
+    *over = now;
+    return settled;
+  };
+  // The panel's winnings less the coins it shows, both read off the screen;
+  // the seats not playing win nothing.
+  g.shownWin = [](const Machine& m, int s) {
+    if (s != casino::console.current) return 0.0;
+    const std::string& win = casino::console.panelWinningsShown;
+    const std::string& coins = casino::console.panelBetShown;
+    EXPECT_TRUE(Shown(m, 452, P + 37, win)) << "winnings " << win;
+    EXPECT_TRUE(Shown(m, 532, P + 26, coins)) << "coins " << coins;
+    return ParseMoney(win) - std::atoi(coins.c_str()) * 1.00;
+  };
+  g.check = [](const Machine& m, int) {
+    EXPECT_TRUE(m.PointerVisible());
+    const keno::Statistics& st = keno::g.stats;
+    int32_t numbers = 0;
+    for (int r = 1; r <= 80; ++r) numbers += st.record[r];
+    EXPECT_EQ(numbers, 20 * st.record[keno::kDrawsRecord]);
+    EXPECT_EQ(st.record[keno::kDrawsRecord], st.record[keno::kPaidRecord] + st.record[keno::kUnpaidRecord]);
+  };
+  // Coins in: the draw is played out; then QUIT.
+  g.quitMove = [](Machine& m) {
+    std::string what;
+    if (keno::g.stage == keno::Stage::kCoins) {
+      m.Key('M');
+      what = "MAXIMUM COINS";
+    } else {
+      m.Key('Q');
+      what = "QUIT";
+    }
+    m.Run();
+    return what;
+  };
+  g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
+  return g;
+}
+
+// Some dozens of draws per seat count (fewer under the sanitizers).
+void PlaySessions(int players) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kRounds = 20;
+#else
+  constexpr int kRounds = 60;
+#endif
+  const money_harness::MoneyGame game = KenoMachine();
+  const money_harness::SessionResult r = money_harness::PlaySession(game, players, 1200 + players, kRounds, 1500);
+  if (::testing::Test::HasFailure()) return;
+  EXPECT_GT(r.rounds, 0);
+}
+
+TEST(KenoMoney, OnePlayer) { PlaySessions(1); }
+TEST(KenoMoney, TwoPlayers) { PlaySessions(2); }
+TEST(KenoMoney, ThreePlayers) { PlaySessions(3); }
+TEST(KenoMoney, FourPlayers) { PlaySessions(4); }
+
+}  // namespace

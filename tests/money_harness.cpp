@@ -1,0 +1,100 @@
+#include "tests/money_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/roster.h"
+#include "tests/support.h"
+
+namespace money_harness {
+
+SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves) {
+  SessionResult result;
+  std::mt19937 rng(seed);
+  std::vector<testing_support::Player> roster;
+  for (int i = 0; i < players; ++i) roster.push_back({std::string(1, static_cast<char>('A' + i)), 20.0 * (i + 1)});
+  pc::test::Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", testing_support::MakeRoster(roster, game.gameId));
+  SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(players) + " players");
+  EXPECT_TRUE(m.Start(game.run));
+  if (m.Ended()) return result;
+
+  std::vector<double> money(static_cast<size_t>(players) + 1);
+  for (int s = 1; s <= players; ++s) {
+    money[static_cast<size_t>(s)] = game.money(s);
+    EXPECT_EQ(money[static_cast<size_t>(s)], roster[static_cast<size_t>(s - 1)].bank) << "seat " << s << " at start";
+  }
+  double total = 0;
+  for (int s = 1; s <= players; ++s) total += money[static_cast<size_t>(s)];
+
+  // One move of the session, checked; false once the program has ended.
+  auto checkedMove = [&](const std::string& label, const std::function<std::string()>& move) {
+    m.ClearTimeline();
+    const std::string what = move();
+    result.lastMove = what;
+    SCOPED_TRACE("move " + std::to_string(result.moves) + " (" + label + "): " + what);
+    ++result.moves;
+    // Ended: the last move quit. Quitting settles nothing.
+    const bool settled = !m.Ended() && game.settled(m);
+    result.rounds += settled;
+    for (int s = 1; s <= players; ++s) {
+      const double now = game.money(s);
+      const double expected = money[static_cast<size_t>(s)] + (settled ? game.shownWin(m, s) : 0);
+      // Exact for whole dollars; with cents in a bank (a 0.95 payout) money
+      // moved between bank and table is a rounding of binary reals away,
+      // far below a cent.
+      EXPECT_NEAR(now, expected, 1e-9) << "seat " << s
+                                      << (settled ? ": money against its Win" : ": money moved without a settlement");
+      total += now - money[static_cast<size_t>(s)];
+      money[static_cast<size_t>(s)] = now;
+    }
+    if (settled) {
+      // Settled, then saved.
+      const std::vector<uint8_t> saved = m.ReadFile("iddata.dat");
+      for (int s = 1; s <= players; ++s) {
+        const double kept = testing_support::RosterBank(saved, s) +
+                            (game.rosterBetIsStake ? testing_support::RosterBet(saved, s) : 0);
+        // To the 39-bit fraction of the file's reals.
+        EXPECT_NEAR(kept, money[static_cast<size_t>(s)], 1e-6) << "seat " << s << " in the roster saved after the round";
+      }
+    }
+    if (!m.Ended() && game.check) game.check(m, players);
+    return !m.Ended();
+  };
+
+  bool running = true;
+  while (running && result.moves < maxMoves && result.rounds < rounds) {
+    running = checkedMove("random", [&] { return game.move(m, rng); });
+    if (::testing::Test::HasFailure()) return result;
+  }
+  result.endedEarly = !running;
+  // Whatever state the session is in, the stakes go back and QUIT ends it.
+  for (int i = 0; running && i < 50; ++i) {
+    running = checkedMove("to the end", [&] { return game.quitMove(m); });
+    if (::testing::Test::HasFailure()) return result;
+  }
+  EXPECT_TRUE(m.Ended()) << "the program did not end on QUIT";
+  EXPECT_EQ(m.ExitCode(), 0);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  double written = 0, stored = 0;
+  for (int s = 1; s <= players; ++s) {
+    const double bank = testing_support::RosterBank(file, s);
+    // The file's reals keep 39 bits of fraction: a bank of cents that binary
+    // cannot hold exactly (a 0.95 payout) is written to the nearest of them.
+    uint8_t real[6];
+    casino::EncodeReal48(money[static_cast<size_t>(s)], real);
+    EXPECT_EQ(bank, casino::DecodeReal48(real)) << "roster bank of seat " << s;
+    if (game.rosterBetIsStake) {
+      EXPECT_EQ(testing_support::RosterBet(file, s), 0) << "roster bet of seat " << s;
+    }
+    written += bank;
+    stored += money[static_cast<size_t>(s)];
+  }
+  EXPECT_NEAR(stored, total, 1e-6);
+  EXPECT_NEAR(written, total, 1e-6);
+  return result;
+}
+
+}  // namespace money_harness

@@ -1,0 +1,73 @@
+// The money harness every game's tests share: a long random session through
+// the test machine with one to four players, checking after every move that
+//
+//   - no money appears or vanishes outside a settlement: every seat's money
+//     (its bank plus everything it has on the table or in the machine) is
+//     unchanged by a move that settles nothing;
+//   - a move that settles a round changes each seat's money by exactly the
+//     result the screen shows for that seat (its Win);
+//   - after a settled round the roster file already holds every seat's
+//     money (its bank, and its stakes where the roster keeps them), as
+//     closing the window then would leave it;
+//   - the roster written when the program ends holds exactly those banks,
+//     every stake taken back first.
+//
+// A game supplies a MoneyGame:
+//
+//   run        the program's run function (the harness writes the roster
+//              with the players and GameId, installs the data and starts it)
+//   move       queues one random move (keys, clicks, random numbers for the
+//              program's draws), runs the machine, answers any prompt the
+//              move opened, and says what it did (for the failure message)
+//   money      a seat's bank plus all it has at stake, read from the
+//              program's state
+//   settled    whether the move just run settled a round (called once per
+//              move, after it ran; it may keep its own record of the last
+//              state to see a change)
+//   shownWin   a settled seat's result as the screen shows it: the hook
+//              checks the screen shows it, then returns it
+//   check      optional: the game's own checks after every move
+//   quitMove   one move towards the end, checked like any other: takes the
+//              stakes back (or plays a round out where nothing can be taken
+//              back) and at last quits; the harness calls it until the
+//              program ends
+//
+// and calls PlaySession for each seat count (a few hundred rounds each:
+// seconds, not minutes). Failures are gtest failures with the seed, the move
+// and what it was in the trace.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/backends/test/test_machine.h"
+
+namespace money_harness {
+
+struct MoneyGame {
+  int gameId = 0;
+  std::function<int()> run;
+  std::function<std::string(pc::test::Machine&, std::mt19937&)> move;
+  std::function<double(int seat)> money;
+  std::function<bool(const pc::test::Machine&)> settled;
+  std::function<double(const pc::test::Machine&, int seat)> shownWin;
+  std::function<void(const pc::test::Machine&, int players)> check;
+  std::function<std::string(pc::test::Machine&)> quitMove;
+  // The roster's Bet field holds money at stake (a table game's bets, to be
+  // 0 once every stake is back), not a machine's last bet.
+  bool rosterBetIsStake = true;
+};
+
+struct SessionResult {
+  int moves = 0;
+  int rounds = 0;       // settled rounds
+  bool endedEarly = false;  // the random moves quit the program
+  std::string lastMove;
+};
+
+// players 1..4 with banks 20, 40, 60, 80 (small, so that some go below zero);
+// runs until `rounds` rounds settled or maxMoves moves.
+SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves);
+
+}  // namespace money_harness

@@ -1,0 +1,451 @@
+// The roster against faults: a write that fails (an I/O error, a full disk,
+// a read-only directory) keeps the old file whole, is said at once, is tried
+// again at the next settled round, and a program that ends with it unwritten
+// ends with status 1; one program per roster; figures no game could write
+// kept as they were.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/data_file.h"
+#include "common/program.h"
+#include "common/roster.h"
+#include "common/video_console.h"
+#include "games/craps/craps.h"
+#include "games/roulette/roulette.h"
+#include "games/videopoker/videopoker.h"
+#include "lobby/lobby.h"
+#include "platform/files.h"
+#include "tests/support.h"
+
+namespace {
+
+using pc::test::Machine;
+using testing_support::MakeRoster;
+using testing_support::RosterBank;
+using testing_support::RosterBet;
+using Bytes = std::vector<uint8_t>;
+
+// --- the fault-injecting file layer --------------------------------------
+
+enum class Fault { kNone, kWriteFails, kDiskFull, kReadOnlyDirectory, kRenameFails };
+Fault g_fault = Fault::kNone;
+
+int FaultyOpen(const char* path, int flags, mode_t mode) {
+  if (g_fault == Fault::kReadOnlyDirectory && (flags & O_CREAT)) {
+    errno = EROFS;
+    return -1;
+  }
+  return pc::SystemFileOps().open(path, flags, mode);
+}
+ssize_t FaultyWrite(int fd, const void* bytes, size_t size) {
+  if (g_fault == Fault::kWriteFails) {
+    errno = EIO;
+    return -1;
+  }
+  if (g_fault == Fault::kDiskFull) {
+    // Room for a few bytes, then none: a torn file if it were the roster.
+    static bool some = true;
+    some = !some;
+    if (some || size <= 10) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return pc::SystemFileOps().write(fd, bytes, 10);
+  }
+  return pc::SystemFileOps().write(fd, bytes, size);
+}
+int FaultyRename(const char* from, const char* to) {
+  if (g_fault == Fault::kRenameFails) {
+    errno = EPERM;  // an immutable file
+    return -1;
+  }
+  return pc::SystemFileOps().rename(from, to);
+}
+const pc::FileOps kFaultyOps = {FaultyOpen, FaultyWrite, pc::SystemFileOps().fsync,
+                                pc::SystemFileOps().close, FaultyRename};
+
+struct FaultyFiles {
+  explicit FaultyFiles(Fault f) {
+    g_fault = f;
+    pc::SetFileOps(&kFaultyOps);
+  }
+  ~FaultyFiles() {
+    g_fault = Fault::kNone;
+    pc::SetFileOps(nullptr);
+  }
+};
+
+const char* Name(Fault f) {
+  switch (f) {
+    case Fault::kWriteFails: return "write fails";
+    case Fault::kDiskFull: return "disk full";
+    case Fault::kReadOnlyDirectory: return "read-only directory";
+    case Fault::kRenameFails: return "rename fails";
+    default: return "none";
+  }
+}
+
+constexpr Fault kFaults[] = {Fault::kWriteFails, Fault::kDiskFull, Fault::kReadOnlyDirectory,
+                             Fault::kRenameFails};
+
+std::vector<std::string> g_messages;
+void RecordMessage(const char* text) { g_messages.push_back(text); }
+
+// --- the roster's own calls ----------------------------------------------
+
+TEST(RosterWrite, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+  for (Fault fault : kFaults) {
+    Machine m;
+    casino::BeginProgram(casino::ProgramId::kDrawhand);
+    casino::SetMessageHook(RecordMessage);
+    g_messages.clear();
+    const Bytes before = MakeRoster({{"ANN", 1000}, {"BOB", 500}}, 13);
+    m.WriteFile("iddata.dat", before);
+    casino::ReadRoster();
+    casino::roster.Bank[1] = 1234.5;
+    testing::internal::CaptureStderr();
+    {
+      FaultyFiles faulty(fault);
+      EXPECT_FALSE(casino::WriteRoster()) << Name(fault);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m.ReadFile("iddata.dat"), before) << Name(fault);
+    EXPECT_FALSE(m.FileExists("iddata.dat.new")) << Name(fault);
+    EXPECT_NE(err.find("iddata.dat: could not be saved"), std::string::npos) << err;
+    ASSERT_EQ(g_messages.size(), 1u) << Name(fault);
+    EXPECT_EQ(g_messages[0], "THE PLAYERS' MONEY COULD NOT BE SAVED!");
+    EXPECT_TRUE(casino::RosterUnsaved());
+    // Ending now is no success, and says why.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pc::FinalExitCode(0), 1) << Name(fault);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+    // The next settlement writes it.
+    casino::roster.Bank[2] = 77;
+    EXPECT_TRUE(casino::WriteRoster()) << Name(fault);
+    const Bytes after = m.ReadFile("iddata.dat");
+    EXPECT_EQ(RosterBank(after, 1), 1234.5);
+    EXPECT_EQ(RosterBank(after, 2), 77);
+    EXPECT_FALSE(casino::RosterUnsaved());
+    EXPECT_EQ(pc::FinalExitCode(0), 0);
+    EXPECT_EQ(g_messages.size(), 1u);
+  }
+}
+
+// The display is gone: a write still owed is tried once more, without a
+// word on the screen; with nothing owed the file is left alone.
+TEST(RosterWrite, ALostDisplayWritesWhatTheLastSettledRoundLeft) {
+  Machine m;
+  casino::BeginProgram(casino::ProgramId::kDrawhand);
+  casino::SetMessageHook(RecordMessage);
+  g_messages.clear();
+  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+  casino::ReadRoster();
+  casino::roster.Bank[1] = 990;
+  testing::internal::CaptureStderr();
+  {
+    FaultyFiles faulty(Fault::kDiskFull);
+    EXPECT_FALSE(casino::WriteRoster());
+  }
+  testing::internal::GetCapturedStderr();
+  casino::roster.Bank[1] = 5;  // a play under way: not settled, not to be saved
+  ASSERT_NE(pc::DisplayLostHandler(), nullptr);
+  pc::DisplayLostHandler()();
+  EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 990);
+  EXPECT_FALSE(casino::RosterUnsaved());
+  EXPECT_EQ(g_messages.size(), 1u);  // only the failure itself was shown
+  const Bytes now = m.ReadFile("iddata.dat");
+  pc::DisplayLostHandler()();
+  EXPECT_EQ(m.ReadFile("iddata.dat"), now);
+}
+
+TEST(RosterWrite, NoGameCreatesAMissingRosterButTheLaunchersFirstDoes) {
+  Machine m;
+  casino::BeginProgram(casino::ProgramId::kDrawhand);
+  casino::SetMessageHook(RecordMessage);
+  g_messages.clear();
+  casino::ReadRoster();
+  EXPECT_TRUE(casino::WriteRoster());  // no players: nothing to keep
+  EXPECT_FALSE(m.FileExists("iddata.dat"));
+  EXPECT_FALSE(m.FileExists("iddata.lck"));  // nor a lock for a roster that is not there
+  // Players whose file went away: that is a failure, and still no file.
+  casino::roster.PlayerCount = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(casino::WriteRoster());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("the file is missing"), std::string::npos);
+  EXPECT_FALSE(m.FileExists("iddata.dat"));
+
+  casino::BeginProgram(casino::ProgramId::kLobby);
+  casino::roster.PlayerCount = 1;
+  casino::roster.PlayerName[1] = "ANN";
+  casino::roster.Bank[1] = 2500;
+  EXPECT_TRUE(casino::WriteNewRoster());
+  EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 2500);
+  // On a full disk the first roster is not left as an empty file.
+  std::remove((m.Dir() + "/iddata.dat").c_str());
+  testing::internal::CaptureStderr();
+  {
+    FaultyFiles faulty(Fault::kDiskFull);
+    EXPECT_FALSE(casino::WriteNewRoster());
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(m.FileExists("iddata.dat"));
+  EXPECT_FALSE(m.FileExists("iddata.dat.new"));
+}
+
+// A file in the roster's place that is no regular file is neither read (a
+// FIFO would block) nor replaced.
+TEST(RosterWrite, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
+  Machine m;
+  casino::BeginProgram(casino::ProgramId::kDrawhand);
+  casino::SetMessageHook(RecordMessage);
+  ASSERT_EQ(mkfifo((m.Dir() + "/iddata.dat").c_str(), 0644), 0);
+  testing::internal::CaptureStderr();
+  casino::ReadRoster();
+  EXPECT_EQ(casino::roster.PlayerCount, 0);
+  casino::roster.PlayerCount = 1;
+  EXPECT_FALSE(casino::WriteRoster());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("iddata.dat: is not a regular file"), std::string::npos) << err;
+  struct stat st;
+  ASSERT_EQ(lstat((m.Dir() + "/iddata.dat").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Bytes no game writes (an exponent above the largest amount) cannot be
+// shown, but they are the player's: they go back to the file as they were.
+TEST(RosterWrite, AFigureThatCannotBeShownIsKeptAsItWas) {
+  Machine m;
+  m.InstallData();
+  Bytes file = MakeRoster({{"ANN", 1000}, {"BOB", 500}}, 13);
+  const uint8_t odd[6] = {0xB0, 0x12, 0x34, 0x56, 0x78, 0x1A};
+  std::memcpy(&file[48], odd, 6);       // ANN's bank
+  std::memcpy(&file[72 + 6], odd, 6);   // BOB's bet
+  m.WriteFile("iddata.dat", file);
+  ASSERT_TRUE(m.Start(videopoker::Run));
+  m.Keys("Q");
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  const Bytes after = m.ReadFile("iddata.dat");
+  EXPECT_EQ(Bytes(after.begin() + 48, after.begin() + 54), Bytes(odd, odd + 6));
+  EXPECT_EQ(Bytes(after.begin() + 78, after.begin() + 84), Bytes(odd, odd + 6));
+  EXPECT_EQ(RosterBank(after, 2), 500);
+}
+
+// --- one program per roster -----------------------------------------------
+
+// Another program's lock: an open file description of its own.
+struct OtherProgram {
+  explicit OtherProgram(const Machine& m) {
+    fd = open((m.Dir() + "/iddata.lck").c_str(), O_RDWR | O_CREAT, 0644);
+    locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~OtherProgram() {
+    if (fd >= 0) close(fd);
+  }
+  int fd;
+  bool locked;
+};
+
+bool Lockable(const Machine& m) {
+  const int fd = open((m.Dir() + "/iddata.lck").c_str(), O_RDWR);
+  if (fd < 0) return false;
+  const bool ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return ok;
+}
+
+TEST(RosterLock, ASecondProgramSaysTheCasinoIsOpenAndTouchesNothing) {
+  struct Case {
+    const char* what;
+    int (*run)();
+  };
+  const Case cases[] = {{"launcher", lobby::Run},
+                        {"video poker", videopoker::Run},
+                        {"roulette", roulette::Run},
+                        {"craps", craps::Run}};
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    const Bytes before = MakeRoster({{"ANN", 1000}}, 13);
+    m.WriteFile("iddata.dat", before);
+    OtherProgram other(m);
+    ASSERT_TRUE(other.locked);
+    EXPECT_FALSE(m.Start(c.run)) << c.what;
+    EXPECT_EQ(m.ExitCode(), 1) << c.what;
+    EXPECT_NE(m.ConsoleOutput().find(casino::kCasinoOpenText), std::string::npos) << c.what;
+    EXPECT_EQ(m.ReadFile("iddata.dat"), before) << c.what;
+  }
+}
+
+TEST(RosterLock, TheLauncherLetsItGoWhileItsGameRuns) {
+  Machine m;
+  m.InstallData();
+  bool freeDuringGame = false;
+  m.OnRunProgram([&](const std::string&) {
+    freeDuringGame = Lockable(m);
+    return 0;
+  });
+  // Setup: one name, the bankroll, sound; then game C.
+  m.Keys(" ANN\r\rCC");
+  ASSERT_TRUE(m.Start(lobby::Run));
+  EXPECT_FALSE(Lockable(m));  // the launcher holds it at its index
+  m.Keys("C");
+  m.Run();
+  ASSERT_FALSE(m.Ended());
+  ASSERT_EQ(m.ProgramsRun().size(), 1u);
+  EXPECT_TRUE(freeDuringGame);
+  EXPECT_FALSE(Lockable(m));  // and has it back
+}
+
+// A game started by hand while the launcher's game ran, still open when that
+// game ends: the launcher does not take the roster from it; it says the
+// casino is open elsewhere and ends, writing nothing.
+TEST(RosterLock, TheLauncherDoesNotTakeTheRosterBackFromAnotherProgram) {
+  Machine m;
+  m.InstallData();
+  std::unique_ptr<OtherProgram> byHand;
+  Bytes atGameEnd;
+  m.OnRunProgram([&](const std::string&) {
+    byHand = std::make_unique<OtherProgram>(m);
+    atGameEnd = m.ReadFile("iddata.dat");
+    return 0;
+  });
+  m.Keys(" ANN\r\rCC");
+  ASSERT_TRUE(m.Start(lobby::Run));
+  m.Keys("F");
+  m.Run();
+  ASSERT_TRUE(byHand && byHand->locked);
+  EXPECT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 1);
+  EXPECT_NE(m.ConsoleOutput().find(casino::kCasinoOpenText), std::string::npos);
+  EXPECT_EQ(m.ReadFile("iddata.dat"), atGameEnd);
+}
+
+// --- the games save every settled round ------------------------------------
+
+struct Card {
+  int rank, suit;
+};
+void ScriptDeal(Machine& m, const std::vector<Card>& cards) {
+  std::vector<int> shuffle;
+  for (int i = 0; i < 52; ++i) shuffle.push_back(i);
+  m.RandomValues(shuffle);
+  std::vector<int> draws;
+  for (Card c : cards) draws.push_back((c.suit - 1) * 13 + (c.rank == 14 ? 1 : c.rank) - 1);
+  m.RandomValues(draws);
+}
+const std::vector<Card> kNothing = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}};
+const std::vector<Card> kQueens = {{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}};
+
+TEST(SettledRounds, VideoPokerWritesTheRosterAfterEveryPaidPlay) {
+  Machine m;
+  m.InstallData();
+  const Bytes before = MakeRoster({{"ANN", 1000}, {"BOB", 500}}, 13);
+  m.WriteFile("iddata.dat", before);
+  ASSERT_TRUE(m.Start(videopoker::Run));
+  ScriptDeal(m, kNothing);
+  m.Keys("OOO");  // coins in, not yet played: nothing settled
+  m.Run();
+  EXPECT_EQ(m.ReadFile("iddata.dat"), before);
+  m.Keys("P12345D");  // three coins lost
+  m.Run();
+  Bytes file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 997);
+  EXPECT_EQ(RosterBet(file, 1), 3);
+  EXPECT_EQ(RosterBank(file, 2), 500);
+  EXPECT_EQ(Bytes(file.begin() + 4, file.begin() + 48), Bytes(before.begin() + 4, before.begin() + 48));
+  ScriptDeal(m, kQueens);
+  m.Keys("NMP12345D");  // BOB: five coins on a pair of queens, paid 5
+  m.Run();
+  file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 2), 500);
+  EXPECT_EQ(RosterBet(file, 2), 5);
+  EXPECT_EQ(RosterBank(file, 1), 997);
+}
+
+TEST(SettledRounds, AFailedSaveInPlayIsShownAndTheNextPlayWritesIt) {
+  for (Fault fault : kFaults) {
+    Machine m;
+    m.InstallData();
+    const Bytes before = MakeRoster({{"ANN", 1000}}, 13);
+    m.WriteFile("iddata.dat", before);
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    testing::internal::CaptureStderr();
+    {
+      FaultyFiles faulty(fault);
+      ScriptDeal(m, kNothing);
+      m.ClearTimeline();
+      m.Keys("OP12345D");
+      m.Run();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m.ReadFile("iddata.dat"), before) << Name(fault);
+    EXPECT_NE(err.find("iddata.dat: could not be saved"), std::string::npos) << Name(fault) << err;
+    // The message: a low tone and two seconds on the screen.
+    const std::vector<int> delays = m.Delays();
+    EXPECT_NE(std::find(delays.begin(), delays.end(), 2000), delays.end()) << Name(fault);
+    // The next play is saved, and with it the one before.
+    ScriptDeal(m, kNothing);
+    m.Keys("NOP12345D");
+    m.Run();
+    EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 998) << Name(fault);
+    // A quit whose write fails ends with status 1.
+    testing::internal::CaptureStderr();
+    {
+      FaultyFiles faulty(fault);
+      m.Keys("Q");
+      m.Run();
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 1) << Name(fault);
+    EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 998) << Name(fault);
+  }
+}
+
+// After a spin the chips stay on the layout; the roster gets what a close
+// would leave: the banks with the chips given back, and no bets.
+TEST(SettledRounds, RouletteWritesTheRosterAfterEverySpin) {
+  Machine m;
+  m.InstallData();
+  const Bytes before = MakeRoster({{"ANN", 1000}, {"BOB", 700}}, 23);
+  m.WriteFile("iddata.dat", before);
+  ASSERT_TRUE(m.Start(roulette::Run));
+  m.Keys("1");
+  m.Run();
+  m.Click(410, 178);  // $5 on 17
+  m.Keys("Q");
+  m.Run();
+  EXPECT_EQ(m.ReadFile("iddata.dat"), before);  // a chip placed settles nothing
+  m.RandomValues({16});  // 17 wins: 35 to 1
+  m.Keys("S");
+  m.Run();
+  Bytes file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1175);
+  EXPECT_EQ(RosterBet(file, 1), 0);
+  EXPECT_EQ(RosterBank(file, 2), 700);
+  m.RandomValues({0});  // 1: the chip on 17 is lost
+  m.Keys("S");
+  m.Run();
+  file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1170);
+  // Closing now leaves the same.
+  m.CloseWindow();
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ReadFile("iddata.dat"), file);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Random play at the draw poker machine through the money harness: coins in
+// one by one or all at once, the last bet again, holds by key and by click,
+// DRAW, NEXT PLAYER and SKIP TURN in any order. No money appears or vanishes
+// outside a paid play, a play moves the seat's money by the winnings shown
+// less the coins shown, and the roster at the end holds the banks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "common/screen_kit.h"
+#include "common/video_console.h"
+#include "games/videopoker/videopoker.h"
+#include "tests/money_harness.h"
+#include "tests/support.h"
+
+namespace {
+
+using pc::test::Machine;
+using testing_support::TextAt;
+
+constexpr int P = 290;
+constexpr int kWhite = 15;
+
+// A seat's money: its bank, and the coins in the machine while its play runs.
+double Money(int s) {
+  const casino::ConsoleSeat& seat = casino::console.seat[s];
+  const bool inMachine = s == casino::console.current && casino::console.playOpen;
+  return seat.bank + (inMachine ? casino::console.coinsTaken : 0);
+}
+
+double ParseMoney(std::string text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != ' ') digits += c;
+  return std::atof(digits.c_str());
+}
+
+// The figure drawn at (x, y) as the program drew it, its leading blanks
+// beneath the panel's label.
+bool Shown(const Machine& m, int x, int y, const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), kWhite);
+}
+
+std::string RandomMove(Machine& m, std::mt19937& rng) {
+  std::string what;
+  const int r = static_cast<int>(rng() % 20);
+  if (r < 10) {
+    char k = "OOMPPDDDNNS12345"[rng() % 16];
+    m.Key(k);
+    what = std::string("key ") + k;
+  } else if (r < 11) {
+    m.Key(rng() % 500 ? 'N' : 'Q');
+    what = "N, or QUIT";
+  } else if (r < 15) {
+    const int place = 1 + static_cast<int>(rng() % 5);
+    m.Click(100 * place + static_cast<int>(rng() % 50), 140 + static_cast<int>(rng() % 90));
+    what = "click on place " + std::to_string(place);
+  } else if (r < 19) {
+    int b = 1 + static_cast<int>(rng() % 6);
+    if (b == 1 && rng() % 500) b = 6;  // QUIT, rarely
+    m.Click(86 + 80 * (b - 1) + 10 + static_cast<int>(rng() % 50), 255 + static_cast<int>(rng() % 20));
+    what = "button " + std::to_string(b);
+  } else {
+    const int x = static_cast<int>(rng() % 640), y = static_cast<int>(rng() % 250);
+    m.Click(x, y);
+    what = "click " + std::to_string(x) + "," + std::to_string(y);
+  }
+  m.Run();
+  return what;
+}
+
+money_harness::MoneyGame PokerMachine() {
+  money_harness::MoneyGame g;
+  g.gameId = 13;
+  g.run = videopoker::Run;
+  g.move = RandomMove;
+  g.money = Money;
+  // A play is paid and over when NEXT PLAYER comes up.
+  auto over = std::make_shared<bool>(false);
+  g.settled = [over](const Machine&) {
+    const bool now = casino::buttonBar.state[4] == 3;
+    const bool settled = now && !*over;
+    *over = now;
+    return settled;
+  };
+  // The panel's winnings less the coins it shows as the bet, both checked on
+  // the screen; the seats not playing win nothing.
+  g.shownWin = [](const Machine& m, int s) {
+    if (s != casino::console.current) return 0.0;
+    const std::string& win = casino::console.panelWinningsShown;
+    const std::string& coins = casino::console.panelBetShown;
+    EXPECT_TRUE(Shown(m, 452, P + 37, win)) << "winnings " << win;
+    EXPECT_TRUE(Shown(m, 532, P + 26, coins)) << "coins " << coins;
+    return ParseMoney(win) - std::atoi(coins.c_str()) * 1.00;
+  };
+  g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
+  // A play that runs is played out (its cards are dealt or its coins are
+  // in), then QUIT.
+  g.quitMove = [](Machine& m) {
+    std::string what;
+    if (casino::buttonBar.state[6] == 1) {
+      m.Key('D');
+      what = "DRAW";
+    } else if (casino::buttonBar.state[1] != 1 && casino::buttonBar.state[4] == 1) {
+      m.Key('P');
+      what = "PLAY the coins in";
+    } else if (casino::buttonBar.state[1] != 1) {
+      m.Key('M');
+      what = "MAXIMUM COINS";
+    } else {
+      m.Key('Q');
+      what = "QUIT";
+    }
+    m.Run();
+    return what;
+  };
+  g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
+  return g;
+}
+
+// A few hundred plays per seat count (fewer under the sanitizers).
+void PlaySessions(int players) {
+#ifdef CASINO_SANITIZE_BUILD
+  constexpr int kSessions = 1;
+#else
+  constexpr int kSessions = 2;
+#endif
+  const money_harness::MoneyGame game = PokerMachine();
+  for (int seed = 1; seed <= kSessions; ++seed) {
+    const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 200, 3000);
+    if (::testing::Test::HasFailure()) return;
+    EXPECT_GT(r.rounds, 0);
+  }
+}
+
+TEST(VideoPokerRandomPlay, OnePlayer) { PlaySessions(1); }
+TEST(VideoPokerRandomPlay, TwoPlayers) { PlaySessions(2); }
+TEST(VideoPokerRandomPlay, ThreePlayers) { PlaySessions(3); }
+TEST(VideoPokerRandomPlay, FourPlayers) { PlaySessions(4); }
+
+}  // namespace
