@@ -83,7 +83,7 @@ def one_run(src, prog, roster, env, display, how, settle, toggles):
                                  capture_output=True, text=True).stdout.split()
             win = ids[-1] if ids else None
             if not win:
-                time.sleep(0.05)
+                time.sleep(0.2)  # each look is a new connection to the X server
         if not win:
             if p.poll() is None:
                 p.kill()
