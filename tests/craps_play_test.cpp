@@ -8,6 +8,7 @@
 
 #include "common/money.h"
 #include "games/craps/craps.h"
+#include "games/craps/craps_state.h"
 #include "platform/gfx.h"
 #include "tests/support.h"
 
@@ -168,6 +169,22 @@ TEST(CrapsMarkers, EachSeatHasItsOwnPlace) {
     EXPECT_TRUE(t.Marker(s, s <= 2 ? 374 - 8 * s : 296 - 8 * s, 195)) << s;
     EXPECT_TRUE(t.Bank(s, 80)) << s;
   }
+}
+
+TEST(CrapsMarkers, EveryPlaceIsClearFeltForEverySeat) {
+  // A marker drawn over a label, a line or a decoration die reads as part of
+  // the picture: every seat's every marker place lies on plain felt.
+  Table t({{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, {1, 2});
+  for (int s = 1; s <= 4; ++s)
+    for (int row = 1; row <= craps::kRows; ++row)
+      for (int col = 1; col <= craps::kColumns; ++col) {
+        int x, y;
+        if (!craps::MarkerPlace(s, row, col, &x, &y)) continue;
+        int other = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+          for (int dx = -3; dx <= 3; ++dx) other += t.m.Pixel(x + dx, y + dy) != kFelt;
+        EXPECT_EQ(other, 0) << "seat " << s << " row " << row << " col " << col << " at " << x << "," << y;
+      }
 }
 
 TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
