@@ -216,6 +216,14 @@ TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   t.Do("1");
   EXPECT_TRUE(t.Caption(5, "COME"));
   EXPECT_TRUE(t.Caption(6, "DON'T", "COME"));
+  // and so they read, greyed, while a dialogue has the number bar open.
+  for (const char* prompt : {"L", "R"}) {
+    t.Do(prompt);
+    EXPECT_NE(t.ButtonFace(5), kWhite) << prompt;
+    EXPECT_TRUE(t.Caption(5, "COME")) << prompt;
+    EXPECT_TRUE(t.Caption(6, "DON'T", "COME")) << prompt;
+    t.Do("Q");
+  }
   t.Do("P");  // no pass line while the point is on
   EXPECT_TRUE(t.Bank(1, 940));
   t.Do("Q");
