@@ -106,6 +106,11 @@ TEST(CrapsScreen, StartsWithTableDicePanelAndButtons) {
   EXPECT_EQ(m.Pixel(271, 84), kWhite);
   EXPECT_EQ(m.Pixel(273, 86), kRed);
   EXPECT_EQ(m.Pixel(271 + 13, 84 + 11), kWhite);  // the 3's middle pip
+  // A pip is a ring of radius 3 round one of radius 1, the red face between.
+  EXPECT_EQ(m.Pixel(271 + 13 - 3, 84 + 11), kWhite);
+  EXPECT_EQ(m.Pixel(271 + 13 - 2, 84 + 11), kRed);
+  EXPECT_EQ(m.Pixel(271 + 13 - 1, 84 + 11), kWhite);
+  EXPECT_EQ(m.Pixel(271 + 13 + 2, 84 + 11), kRed);
   EXPECT_EQ(m.Pixel(335 + 13, 84 + 11), kWhite);  // the 5's middle pip
   EXPECT_EQ(m.Pixel(335 + 5, 84 + 4), kWhite);
   EXPECT_TRUE(TextAt(m, 312, 91, "8", kRed));

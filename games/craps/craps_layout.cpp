@@ -277,7 +277,10 @@ void DrawDie(int x, int y, int w, int h, int v) {
   auto pip = [&](int col, int row) {
     gfx::SetColor(kWhite);
     if (w >= 18) {
-      for (int r = w >= 26 ? 3 : 1; r >= 1; --r) gfx::Circle(cx[col], cy[row], r);
+      // A ring of radius 3 (1 on the middle-sized dice) with one of radius 1
+      // inside it.
+      if (w >= 26) gfx::Circle(cx[col], cy[row], 3);
+      gfx::Circle(cx[col], cy[row], 1);
       gfx::PutPixel(cx[col], cy[row], kWhite);
     } else {
       gfx::PutPixel(cx[col], cy[row], kWhite);
