@@ -225,6 +225,25 @@ TEST(PanPlay, DealDrawAndSettle) {
   EXPECT_EQ(r.Circle(1), 10);
 }
 
+// A lost bet stands: its circle is empty, yet DEAL takes the bet from the
+// bank again; with every circle empty button 1 offers QUIT.
+TEST(PanPlay, LostBetStandsForTheNextDeal) {
+  Room r({{"ANN", 1000}}, 33);
+  r.Do("110\r");
+  // ANN 2 + 2 + K = 4 against the dealer's 9 + K + K = 9.
+  r.Deal({{2}, {9}, {2, 2}, {K}, {K, 2}, {K, 3}});
+  r.Do("D");
+  r.Do("N");
+  EXPECT_EQ(r.Circle(1), 0);
+  r.Do("P");
+  EXPECT_EQ(r.State(1), 3);  // QUIT: nothing in the circles
+  EXPECT_EQ(r.State(2), 1);  // DEAL: the standing bet
+  r.Do("D");
+  EXPECT_EQ(r.Circle(1), 10);
+  EXPECT_EQ(r.BankNow(1), 980);
+  EXPECT_TRUE(r.Bank(1, 980));
+}
+
 // Once the cards are out the coup counts: a close answers every question NO,
 // lets the dealer play, settles and then ends with everything back in the
 // banks. Before the deal the standing bets simply go back.
