@@ -105,6 +105,33 @@ TEST(RedDogPlay, StartScreenFeltAndButtons) {
   EXPECT_TRUE(r.Bank(2, 500));
 }
 
+// The small lettering keeps inside its cells: EVEN's staircase starts below
+// the line that halves the rows, and the three lines of "3 OF A KIND" have a
+// clear row between them and above the halving line.
+TEST(RedDogPlay, PayTableLetteringClearOfTheGrid) {
+  Room r({{"ANN", 1000}}, 32);
+  auto blankRow = [&](int cell, int y) {
+    for (int x = 30 * cell + 79; x <= 30 * cell + 106; ++x)
+      if (r.m.Pixel(x, y) != 15) return false;
+    return true;
+  };
+  auto inkIn = [&](int cell, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      if (!blankRow(cell, y)) return true;
+    return false;
+  };
+  for (int cell = 4; cell <= 11; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_TRUE(blankRow(cell, 151));
+    EXPECT_TRUE(inkIn(cell, 153, 170));  // EVEN
+  }
+  for (int y : {139, 145, 151}) EXPECT_TRUE(blankRow(14, y)) << y;
+  EXPECT_TRUE(inkIn(14, 134, 138));  // 3
+  EXPECT_TRUE(inkIn(14, 140, 144));  // OF A
+  EXPECT_TRUE(inkIn(14, 146, 150));  // KIND
+  for (int cell : {12, 13}) EXPECT_TRUE(inkIn(cell, 134, 151)) << cell;  // CONS, PAIR
+}
+
 // 5-9 raised and won with a 7: 2 x (2 x 10) into the win; the next coup
 // takes the extra stake back and the circle holds the standing bet again.
 TEST(RedDogPlay, RaisedAndWon) {
