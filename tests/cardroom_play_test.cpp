@@ -237,7 +237,17 @@ TEST(PanPlay, DealDrawAndSettle) {
   EXPECT_TRUE(TextAt(r.m, 438 + 64, 90 + 60, "Score=8", 0));
   r.m.SavePng("/tmp/pan_question.png");
   EXPECT_EQ(cardroom::g.hand[5].count, 3);
+  // How much of the dealer's third card is white: a face is mostly white,
+  // the back mostly blue.
+  auto whiteShare = [&] {
+    int white = 0, all = 0;
+    for (int y = 50; y <= 108; ++y)
+      for (int x = 296; x <= 348; ++x, ++all) white += r.m.Pixel(x, y) == 15;
+    return static_cast<double>(white) / all;
+  };
+  EXPECT_LT(whiteShare(), 0.25);
   r.Do("N");
+  EXPECT_LT(whiteShare(), 0.25);  // BOB still to answer
   EXPECT_TRUE(TextAt(r.m, 320 - 4 * 23, 272, "BOB, draw another card?", 12));
   r.Do("Y");
   r.m.SavePng("/tmp/pan_settled.png");
@@ -247,6 +257,7 @@ TEST(PanPlay, DealDrawAndSettle) {
   EXPECT_EQ(cardroom::g.hand[5].count, 4);
   EXPECT_EQ(cardroom::g.hand[5].score, 5);
   EXPECT_TRUE(TextAt(r.m, 372, 61, "Score=5", 0));
+  EXPECT_GT(whiteShare(), 0.5);  // turned up
   EXPECT_TRUE(r.Win(1, 9.5));
   EXPECT_TRUE(r.Win(2, 9.5));
   EXPECT_EQ(r.Circle(1), 10);
