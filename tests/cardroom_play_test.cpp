@@ -54,9 +54,9 @@ bool InkAt(const Machine& m, int x, int y, const std::string& s, int c, int size
 struct Room {
   Machine m;
   int n;
-  Room(const std::vector<Player>& players, int game) : n(static_cast<int>(players.size())) {
+  Room(const std::vector<Player>& players, int game, int soundOn = 1) : n(static_cast<int>(players.size())) {
     m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, game));
+    m.WriteFile("iddata.dat", MakeRoster(players, game, soundOn));
     // The first coup shuffles at once: a shoe in order.
     const int size = game == 33 ? 416 : 208;
     std::vector<int> order;
@@ -203,6 +203,29 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     for (const pc::test::Tone& t : r.m.Tones()) high += t.hz == 2000 && t.ms == 50;
     EXPECT_EQ(high, c.winAfter == 110 ? 3 : 0);
   }
+}
+
+// Three of a kind with the sound off: the cards deal in silence, yet the
+// three 2000 Hz tones sound; then the 200 ms pause before cell 14 is marked,
+// the win's pause, and the 800 ms before the cards go.
+TEST(RedDogPlay, ThreeOfAKindTonesSoundWithTheSoundOff) {
+  Room r({{"ANN", 1000}}, 32, 0);
+  r.Do("110\r");
+  r.Deal({{J}, {J, 2}, {J, 3}});
+  r.m.ClearTimeline();
+  r.Do("D");
+  std::vector<std::string> after;  // what follows the first tone
+  bool seen = false;
+  for (const pc::test::Event& e : r.m.Timeline()) {
+    if (e.kind == pc::test::Event::kToneOn) seen = true;
+    if (!seen) continue;
+    if (e.kind == pc::test::Event::kToneOn) after.push_back("tone " + std::to_string(e.value));
+    if (e.kind == pc::test::Event::kDelay) after.push_back(std::to_string(e.value));
+  }
+  const std::vector<std::string> want = {"tone 2000", "50", "tone 2000", "50", "tone 2000", "50", "200", "200", "800"};
+  EXPECT_EQ(after, want);
+  EXPECT_EQ(casino::table.seat[1].win, 110);
+  EXPECT_EQ(r.Circle(1), 10);
 }
 
 // Every coup counts six cards off a 208-card shoe: the 34th leaves 4 and the
