@@ -305,6 +305,28 @@ TEST(PanPlay, LostBetStandsForTheNextDeal) {
   EXPECT_TRUE(r.Bank(1, 980));
 }
 
+// The eight-deck shoe is shuffled again after the coup that leaves fewer
+// than 52 cards, and only then.
+TEST(PanPlay, ReshuffleOnceUnderFiftyTwoCards) {
+  Room r({{"ANN", 1000}}, 33);
+  r.Do("110\r");
+  int coups = 0;
+  for (;;) {
+    r.Do("D");
+    r.Do("N");
+    ASSERT_EQ(r.State(2), 3) << coups;  // settled
+    ++coups;
+    EXPECT_EQ(cardroom::g.shuffleDue, casino::shoe.cardsLeft < 52) << coups;
+    if (cardroom::g.shuffleDue) break;
+    ASSERT_LT(coups, 60);
+    r.Do("P");
+  }
+  EXPECT_GT(coups, 30);
+  r.Do("P");  // the next coup starts from a full shoe
+  EXPECT_FALSE(cardroom::g.shuffleDue);
+  EXPECT_EQ(casino::shoe.cardsLeft, 416);
+}
+
 // Once the cards are out the coup counts: a close answers every question NO,
 // lets the dealer play, settles and then ends with everything back in the
 // banks. Before the deal the standing bets simply go back.
