@@ -191,6 +191,15 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     r.Do("110\r");
     r.Deal(c.cards);
     r.m.ClearTimeline();
+    // The pay table and card boxes as they stand before the deal: the coup
+    // leaves them so (the marked cell restored, the cards gone).
+    auto felt = [&] {
+      std::vector<int> px;
+      for (int y = 40; y <= 175; ++y)
+        for (int x = 105; x <= 532; ++x) px.push_back(r.m.Pixel(x, y));
+      return px;
+    };
+    const std::vector<int> before = felt();
     r.Do("D");
     if (c.question) {
       EXPECT_TRUE(TextAt(r.m, 320 - 4 * 21, 272, "ANN, double your bet?", 12));
@@ -202,6 +211,7 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     int high = 0;
     for (const pc::test::Tone& t : r.m.Tones()) high += t.hz == 2000 && t.ms == 50;
     EXPECT_EQ(high, c.winAfter == 110 ? 3 : 0);
+    EXPECT_TRUE(felt() == before);
   }
 }
 
