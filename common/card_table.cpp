@@ -180,13 +180,16 @@ double CircleTotal() {
 }
 
 void SetCardTablePhase(CardTablePhase phase) {
-  const bool money = (cardTable.style.buttonOneFromCircles ? CircleTotal() : SeatBetsTotal()) > 0;
+  // DEAL goes by the standing bets; button 1 by the bets or, in the card
+  // room, by the circles (a lost bet leaves its circle empty yet stands).
+  const bool bets = SeatBetsTotal() > 0;
+  const bool money = cardTable.style.buttonOneFromCircles ? CircleTotal() > 0 : bets;
   const int one = money ? 1 : 3;
   int seats[5] = {0, 0, 0, 0, 0};
   for (int j = 1; j <= kMaxSeats; ++j) seats[j] = j <= table.n ? 1 : 0;
   switch (phase) {
     case CardTablePhase::kBetting:
-      UpdateButtonStates(one, money ? 1 : 0, seats[1], seats[2], seats[3], seats[4]);
+      UpdateButtonStates(one, bets ? 1 : 0, seats[1], seats[2], seats[3], seats[4]);
       break;
     case CardTablePhase::kPlay:
       UpdateButtonStates(0, 0, 0, 0, 0, 0);

@@ -54,9 +54,9 @@ bool InkAt(const Machine& m, int x, int y, const std::string& s, int c, int size
 struct Room {
   Machine m;
   int n;
-  Room(const std::vector<Player>& players, int game) : n(static_cast<int>(players.size())) {
+  Room(const std::vector<Player>& players, int game, int soundOn = 1) : n(static_cast<int>(players.size())) {
     m.InstallData();
-    m.WriteFile("iddata.dat", MakeRoster(players, game));
+    m.WriteFile("iddata.dat", MakeRoster(players, game, soundOn));
     // The first coup shuffles at once: a shoe in order.
     const int size = game == 33 ? 416 : 208;
     std::vector<int> order;
@@ -103,6 +103,33 @@ TEST(RedDogPlay, StartScreenFeltAndButtons) {
   EXPECT_EQ(r.m.Pixel(300, 20), 14);    // the screen around the felt
   EXPECT_TRUE(r.Bank(1, 1000));
   EXPECT_TRUE(r.Bank(2, 500));
+}
+
+// The small lettering keeps inside its cells: EVEN's staircase starts below
+// the line that halves the rows, and the three lines of "3 OF A KIND" have a
+// clear row between them and above the halving line.
+TEST(RedDogPlay, PayTableLetteringClearOfTheGrid) {
+  Room r({{"ANN", 1000}}, 32);
+  auto blankRow = [&](int cell, int y) {
+    for (int x = 30 * cell + 79; x <= 30 * cell + 106; ++x)
+      if (r.m.Pixel(x, y) != 15) return false;
+    return true;
+  };
+  auto inkIn = [&](int cell, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      if (!blankRow(cell, y)) return true;
+    return false;
+  };
+  for (int cell = 4; cell <= 11; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_TRUE(blankRow(cell, 151));
+    EXPECT_TRUE(inkIn(cell, 153, 170));  // EVEN
+  }
+  for (int y : {139, 145, 151}) EXPECT_TRUE(blankRow(14, y)) << y;
+  EXPECT_TRUE(inkIn(14, 134, 138));  // 3
+  EXPECT_TRUE(inkIn(14, 140, 144));  // OF A
+  EXPECT_TRUE(inkIn(14, 146, 150));  // KIND
+  for (int cell : {12, 13}) EXPECT_TRUE(inkIn(cell, 134, 151)) << cell;  // CONS, PAIR
 }
 
 // 5-9 raised and won with a 7: 2 x (2 x 10) into the win; the next coup
@@ -164,6 +191,15 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     r.Do("110\r");
     r.Deal(c.cards);
     r.m.ClearTimeline();
+    // The pay table and card boxes as they stand before the deal: the coup
+    // leaves them so (the marked cell restored, the cards gone).
+    auto felt = [&] {
+      std::vector<int> px;
+      for (int y = 40; y <= 175; ++y)
+        for (int x = 105; x <= 532; ++x) px.push_back(r.m.Pixel(x, y));
+      return px;
+    };
+    const std::vector<int> before = felt();
     r.Do("D");
     if (c.question) {
       EXPECT_TRUE(TextAt(r.m, 320 - 4 * 21, 272, "ANN, double your bet?", 12));
@@ -175,7 +211,31 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     int high = 0;
     for (const pc::test::Tone& t : r.m.Tones()) high += t.hz == 2000 && t.ms == 50;
     EXPECT_EQ(high, c.winAfter == 110 ? 3 : 0);
+    EXPECT_TRUE(felt() == before);
   }
+}
+
+// Three of a kind with the sound off: the cards deal in silence, yet the
+// three 2000 Hz tones sound; then the 200 ms pause before cell 14 is marked,
+// the win's pause, and the 800 ms before the cards go.
+TEST(RedDogPlay, ThreeOfAKindTonesSoundWithTheSoundOff) {
+  Room r({{"ANN", 1000}}, 32, 0);
+  r.Do("110\r");
+  r.Deal({{J}, {J, 2}, {J, 3}});
+  r.m.ClearTimeline();
+  r.Do("D");
+  std::vector<std::string> after;  // what follows the first tone
+  bool seen = false;
+  for (const pc::test::Event& e : r.m.Timeline()) {
+    if (e.kind == pc::test::Event::kToneOn) seen = true;
+    if (!seen) continue;
+    if (e.kind == pc::test::Event::kToneOn) after.push_back("tone " + std::to_string(e.value));
+    if (e.kind == pc::test::Event::kDelay) after.push_back(std::to_string(e.value));
+  }
+  const std::vector<std::string> want = {"tone 2000", "50", "tone 2000", "50", "tone 2000", "50", "200", "200", "800"};
+  EXPECT_EQ(after, want);
+  EXPECT_EQ(casino::table.seat[1].win, 110);
+  EXPECT_EQ(r.Circle(1), 10);
 }
 
 // Every coup counts six cards off a 208-card shoe: the 34th leaves 4 and the
@@ -210,7 +270,17 @@ TEST(PanPlay, DealDrawAndSettle) {
   EXPECT_TRUE(TextAt(r.m, 438 + 64, 90 + 60, "Score=8", 0));
   r.m.SavePng("/tmp/pan_question.png");
   EXPECT_EQ(cardroom::g.hand[5].count, 3);
+  // How much of the dealer's third card is white: a face is mostly white,
+  // the back mostly blue.
+  auto whiteShare = [&] {
+    int white = 0, all = 0;
+    for (int y = 50; y <= 108; ++y)
+      for (int x = 296; x <= 348; ++x, ++all) white += r.m.Pixel(x, y) == 15;
+    return static_cast<double>(white) / all;
+  };
+  EXPECT_LT(whiteShare(), 0.25);
   r.Do("N");
+  EXPECT_LT(whiteShare(), 0.25);  // BOB still to answer
   EXPECT_TRUE(TextAt(r.m, 320 - 4 * 23, 272, "BOB, draw another card?", 12));
   r.Do("Y");
   r.m.SavePng("/tmp/pan_settled.png");
@@ -220,9 +290,51 @@ TEST(PanPlay, DealDrawAndSettle) {
   EXPECT_EQ(cardroom::g.hand[5].count, 4);
   EXPECT_EQ(cardroom::g.hand[5].score, 5);
   EXPECT_TRUE(TextAt(r.m, 372, 61, "Score=5", 0));
+  EXPECT_GT(whiteShare(), 0.5);  // turned up
   EXPECT_TRUE(r.Win(1, 9.5));
   EXPECT_TRUE(r.Win(2, 9.5));
   EXPECT_EQ(r.Circle(1), 10);
+}
+
+// A lost bet stands: its circle is empty, yet DEAL takes the bet from the
+// bank again; with every circle empty button 1 offers QUIT.
+TEST(PanPlay, LostBetStandsForTheNextDeal) {
+  Room r({{"ANN", 1000}}, 33);
+  r.Do("110\r");
+  // ANN 2 + 2 + K = 4 against the dealer's 9 + K + K = 9.
+  r.Deal({{2}, {9}, {2, 2}, {K}, {K, 2}, {K, 3}});
+  r.Do("D");
+  r.Do("N");
+  EXPECT_EQ(r.Circle(1), 0);
+  r.Do("P");
+  EXPECT_EQ(r.State(1), 3);  // QUIT: nothing in the circles
+  EXPECT_EQ(r.State(2), 1);  // DEAL: the standing bet
+  r.Do("D");
+  EXPECT_EQ(r.Circle(1), 10);
+  EXPECT_EQ(r.BankNow(1), 980);
+  EXPECT_TRUE(r.Bank(1, 980));
+}
+
+// The eight-deck shoe is shuffled again after the coup that leaves fewer
+// than 52 cards, and only then.
+TEST(PanPlay, ReshuffleOnceUnderFiftyTwoCards) {
+  Room r({{"ANN", 1000}}, 33);
+  r.Do("110\r");
+  int coups = 0;
+  for (;;) {
+    r.Do("D");
+    r.Do("N");
+    ASSERT_EQ(r.State(2), 3) << coups;  // settled
+    ++coups;
+    EXPECT_EQ(cardroom::g.shuffleDue, casino::shoe.cardsLeft < 52) << coups;
+    if (cardroom::g.shuffleDue) break;
+    ASSERT_LT(coups, 60);
+    r.Do("P");
+  }
+  EXPECT_GT(coups, 30);
+  r.Do("P");  // the next coup starts from a full shoe
+  EXPECT_FALSE(cardroom::g.shuffleDue);
+  EXPECT_EQ(casino::shoe.cardsLeft, 416);
 }
 
 // Once the cards are out the coup counts: a close answers every question NO,

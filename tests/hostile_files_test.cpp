@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "games/baccarat/baccarat.h"
+#include "games/cardroom/cardroom.h"
 #include "games/craps/craps.h"
 #include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
@@ -95,6 +96,10 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
       {"craps", craps::Run, 22, {"trip.jhf", "litt.jhf"}, "1RFQQSRQ"},
       // Number 1 marked, one coin, the draw, quit.
       {"video keno", keno::Run, 12, {"standard.cfg", "ballpick.dat"}, "\rOPQ"},
+      // A bet of 5, a coup (a raise or draw question answered NO), quit.
+      {"red dog", cardroom::Run, 32,
+       {"cards.grf", "graphics.dat", "standard.cfg", "trip.jhf", "litt.jhf"}, "15\rDNQ"},
+      {"super pan 9", cardroom::Run, 33, {"cards.grf", "graphics.dat"}, "15\rDNQ"},
   };
   for (const Program& p : programs) {
     for (const std::string& file : p.files) {

@@ -41,15 +41,22 @@ void Centred8x8(int x, int y, const char* text, int size) {
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
 }
 
-// The small stroked font at size 4 scaled by 8/10, one letter at a time from
-// (x, y), each next letter dx right and dy lower.
+// The pay table's small lettering in the small stroked font, one letter at a
+// time from (x, y), each next letter dx right and dy lower, the tops of the
+// letters two pixels below the point. The staircases (EVEN, CONS, PAIR) are
+// five pixels tall; the three lines of "3 OF A KIND", six pixels apart, are
+// four, so each cell's words stay clear of the grid and of one another.
+constexpr int kSmallCapHeightAt4 = 9;  // the small font's capitals at size 4
+constexpr int kLetterWidth = 5, kStairHeight = 5, kLineHeight = 4, kLetterDrop = 2;
+
 void Lettered(int x, int y, int dx, int dy, const char* text) {
+  const int height = dy == 0 ? kLineHeight : kStairHeight;
   gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, gfx::UserCharSize);
-  gfx::SetUserCharSize(8, 10, 8, 10);
+  gfx::SetUserCharSize(kLetterWidth, kSmallCapHeightAt4, height, kSmallCapHeightAt4);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   for (int i = 0; text[i]; ++i) {
     const char letter[2] = {text[i], 0};
-    gfx::OutTextXY(x + dx * i, y + dy * i, letter);
+    gfx::OutTextXY(x + dx * i, y + kLetterDrop + dy * i, letter);
   }
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
 }

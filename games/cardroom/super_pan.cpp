@@ -71,10 +71,9 @@ void DealUp(int seat) {
 void DealDealerDown() {
   casino::TakeHoleCard();
   const int n = g.hand[kDealer].count + 1;
-  casino::HidePointer();
-  gfx::PutImage(CardX(kDealer, n), CardY(kDealer, n), casino::cardPictures.back, gfx::CopyPut);
+  // The shared back drawing, which copes with a damaged picture header.
+  casino::ShowCardBack(CardX(kDealer, n), CardY(kDealer, n));
   casino::DrawCardBorder(CardX(kDealer, n), CardY(kDealer, n));
-  casino::ShowPointer();
   casino::Beep(100, 10, 0);
   pc::Delay(200);
   Count(kDealer);
