@@ -31,6 +31,6 @@ endif()
 if(CASINO_SYSTEM_PYTHON3)
   add_test(NAME durable_check
            COMMAND ${CASINO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/xwindow/durable_check.py ${CASINO_DIR})
-  set_tests_properties(durable_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+  set_tests_properties(durable_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

@@ -106,6 +106,14 @@ Bytes ReadAll(const std::string& path) {
   return b;
 }
 
+// The kills fall in the first moments of a session: long enough for several
+// rounds, on a loaded machine and under the sanitizers' slower code too.
+#ifdef CASINO_SANITIZE_BUILD
+constexpr int kKillWindowMs = 600;
+#else
+constexpr int kKillWindowMs = 150;
+#endif
+
 TEST(KilledSessions, TheRosterHoldsTheLastSettledRoundAfterEveryKill) {
   std::mt19937 random(20261218);
   int withRounds = 0;
@@ -128,7 +136,7 @@ TEST(KilledSessions, TheRosterHoldsTheLastSettledRoundAfterEveryKill) {
       head.push_back(c);
       if (c == '\n') break;
     }
-    const int ms = static_cast<int>(random() % 150);
+    const int ms = static_cast<int>(random() % kKillWindowMs);
     const timespec nap{0, ms * 1000000L};
     nanosleep(&nap, nullptr);
     kill(pid, SIGKILL);

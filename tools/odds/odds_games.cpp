@@ -3,6 +3,7 @@
 #include "tools/odds/odds_games.h"
 
 #include "games/baccarat/baccarat_odds.h"
+#include "games/blackjack/blackjack_odds.h"
 #include "games/cardroom/cardroom_odds.h"
 #include "games/keno/keno_odds.h"
 #include "games/craps/craps_odds.h"
@@ -14,6 +15,7 @@ const casino::OddsGame kOddsGames[] = {
     {"poker", "draw poker", videopoker::PokerOddsRows, "videopoker"},
     {"keno", "video keno", keno::KenoOddsRows},
     {"roulette", "roulette", roulette::RouletteOddsRows},
+    {"blackjack", "blackjack", blackjack::BlackjackOddsRows},
     {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
     {"slots", "slot machines (Fruits, Bars, Bars & Sevens)", slots::SlotsOddsRows},
     {"craps", "craps", craps::CrapsOddsRows},

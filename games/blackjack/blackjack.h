@@ -1,0 +1,14 @@
+// The blackjack program: video blackjack (GameId 11) at the machine and
+// table blackjack (GameId 31) at the six-deck table.
+#pragma once
+
+namespace blackjack {
+
+int Run();
+
+// The play of a round, from the first card shown to the roster saved.
+void BeginRound(char closeDefault);
+void CloseDefault(char key);
+void EndRound();
+
+}  // namespace blackjack

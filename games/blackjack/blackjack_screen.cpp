@@ -1,0 +1,289 @@
+// The pieces of both blackjack screens: where every card goes, the totals,
+// the labels, the arrow, the dealer's messages, the video option bar, the
+// table's option panel and its rules box.
+#include <cstdio>
+#include <string>
+
+#include "common/card_table.h"
+#include "common/cards.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "games/blackjack/blackjack_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace blackjack {
+
+//                               fill dealerX dealerY step up shift label decks
+const Layout kVideoLayout = {10, 270, 12, 32, 15, 48, 11, kVideoDecks};
+const Layout kTableLayout = {14, 260, 45, 12, 14, 24, 0, kTableDecks};
+
+const int kTableHandX[kSeats] = {0, 496, 356, 179, 37};
+const int kTableHandY[kSeats] = {0, 90, 158, 158, 90};
+const int kTableSplitDx[kSeats][3] = {{0, 0, 0}, {0, 40, -30}, {0, 40, -30}, {0, 65, -5}, {0, 60, -10}};
+
+namespace {
+
+constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kLightGreen = 10, kLightRed = 12, kWhite = 15;
+
+void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
+void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
+
+bool Video() { return g.mode == kVideo; }
+
+std::string Width2(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%2d", n);
+  return buf;
+}
+
+// The video option bar's six buttons and the table panel's five fields.
+const char* const kBarCaption1[7] = {"", "INSURANCE", "SPLIT", "DOUBLE", "HIT", "STAND", "SURRENDER"};
+const char* const kBarCaption2[7] = {"", "", "(P)", "DOWN", "", "", "(U)"};
+
+struct PanelField {
+  const char* caption;
+  char key;
+  int centre, top, half;
+  int clickX1, clickX2, clickY1, clickY2;
+};
+const PanelField kPanel[6] = {
+    {"", ' ', 0, 0, 0, 0, 0, 0, 0},
+    {"HIT", 'H', 222, 275, 94, 128, 316, 275, 289},
+    {"STAND", 'S', 418, 275, 94, 324, 512, 275, 289},
+    {"SPLIT (P)", 'P', 190, 295, 62, 128, 252, 295, 309},
+    {"DOUBLE", 'D', 320, 295, 62, 258, 382, 295, 309},
+    {"SURRENDER (U)", 'U', 450, 295, 62, 388, 512, 295, 309},
+};
+
+void DrawBarButton(int i) {
+  casino::HidePointer();
+  Thick();
+  const int x1 = 82 * i - 4, x2 = 82 * i + 71;
+  casino::DrawBox(x1, 244, x2, 270, kLightRed, g.offered[i] ? kWhite : kBlack);
+  Thin();
+  auto centred = [&](const char* s) { return x1 + (x2 - x1 + 1 - 8 * static_cast<int>(std::string(s).size())) / 2; };
+  if (kBarCaption2[i][0] == '\0') {
+    casino::DrawText(centred(kBarCaption1[i]), 254, kBarCaption1[i], kLightRed);
+  } else {
+    casino::DrawText(centred(kBarCaption1[i]), 249, kBarCaption1[i], kLightRed);
+    casino::DrawText(centred(kBarCaption2[i]), 259, kBarCaption2[i], kLightRed);
+  }
+  casino::ShowPointer();
+}
+
+void DrawPanelField(int i) {
+  casino::HidePointer();
+  const PanelField& f = kPanel[i];
+  casino::DrawBox(f.centre - f.half, f.top, f.centre + f.half, f.top + 14, kLightRed, g.offered[i] ? kWhite : kBlack);
+  casino::DrawText(f.centre - 4 * static_cast<int>(std::string(f.caption).size()), f.top + 4, f.caption, kLightRed);
+  casino::ShowPointer();
+}
+
+int FieldCount() { return Video() ? 6 : 5; }
+
+void DrawField(int i) {
+  if (Video())
+    DrawBarButton(i);
+  else
+    DrawPanelField(i);
+}
+
+}  // namespace
+
+void CardPlace(int seat, int hand, int n, int* x, int* y) {
+  const Layout& L = g.layout;
+  const int hx = g.handX[seat][hand], hy = g.handY[seat][hand];
+  if (n <= 4) {
+    *x = hx + L.stepRight * (n - 1);
+    *y = hy - L.stepUp * (n - 1);
+  } else {
+    *x = hx + L.stepRight * (n - 5) + L.fifthShift;
+    *y = hy - L.stepUp * (n - 5);
+  }
+}
+
+void DealerCardPlace(int n, int* x, int* y) {
+  *x = g.layout.dealerX + g.layout.stepRight * (n - 1);
+  *y = g.layout.dealerY;
+}
+
+void ShowHandTotal(int seat, int hand) {
+  casino::HidePointer();
+  const int total = g.seat[seat].hand[hand].total;
+  if (seat == kDealer) {
+    const int x = g.layout.dealerX, y = g.layout.dealerY;
+    casino::DrawPlainBox(x - 70, y + 54, x - 5, y + 65, kGreen);
+    casino::DrawText(x - 70, y + 54, "Score:" + Width2(total), kWhite);
+  } else if (Video()) {
+    const int x = g.handX[seat][hand], y = g.handY[seat][hand];
+    casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, kGreen);
+    casino::DrawText(x + 110, y + 58, "Score:" + Width2(total), kWhite);
+  } else {
+    const int x = g.handX[seat][hand], y = g.handY[seat][hand];
+    casino::DrawPlainBox(x, y - 23, x + 16, y - 15, kGreen);
+    casino::DrawText(x, y - 23, Width2(total), kWhite);
+  }
+  casino::ShowPointer();
+}
+
+void ShowHandLabel(int seat, int hand, const char* text) {
+  const HandState& h = g.seat[seat].hand[hand];
+  int x = g.handX[seat][hand] + g.layout.labelOffset;
+  if (h.cards > 4) x += (g.layout.stepRight / 2) * (h.cards - 4);
+  const int y = g.handY[seat][hand] + 24;
+  const std::string s = text;
+  casino::HidePointer();
+  Thick();
+  casino::DrawBox(x, y, x + 72, y + 18, kBlack, kWhite);
+  Thin();
+  const int tx = x + 37 - 8 * static_cast<int>(s.size());
+  if (casino::roster.EffectsOn == 1 && s.size() > 1) {
+    for (int i = 0; i < 3; ++i) {
+      casino::DrawText(tx, y + 2, s, kLightRed, 2);
+      pc::Delay(100);
+      casino::DrawText(tx, y + 2, s, kWhite, 2);
+      pc::Delay(100);
+    }
+  }
+  casino::DrawText(tx, y + 2, s, kLightRed, 2);
+  casino::ShowPointer();
+  pc::Delay(500);
+}
+
+void ClearHand(int seat, int hand) {
+  casino::HidePointer();
+  const HandState& h = g.seat[seat].hand[hand];
+  for (int n = 1; n <= h.cards; ++n) {
+    int cx, cy;
+    CardPlace(seat, hand, n, &cx, &cy);
+    casino::DrawPlainBox(cx - 1, cy - 1, cx + 61, cy + 68, kGreen);
+  }
+  const int x = g.handX[seat][hand], y = g.handY[seat][hand];
+  if (Video())
+    casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, kGreen);
+  else
+    casino::DrawPlainBox(x, y - 23, x + 16, y - 15, kGreen);
+  casino::ShowPointer();
+}
+
+void HandArrow(int seat, int hand, int colour) {
+  casino::HidePointer();
+  const int x = g.handX[seat][hand], y = g.handY[seat][hand];
+  Thin();
+  gfx::SetColor(colour);
+  gfx::Line(x + 68, y + 59, x + 68, y + 67);
+  gfx::Line(x + 65, y + 62, x + 68, y + 59);
+  gfx::Line(x + 71, y + 62, x + 68, y + 59);
+  casino::ShowPointer();
+}
+
+void BlinkHandArrow(int seat, int hand) {
+  for (int i = 0; i < 2; ++i) {
+    HandArrow(seat, hand, kWhite);
+    pc::Delay(100);
+    HandArrow(seat, hand, kGreen);
+    pc::Delay(100);
+  }
+  HandArrow(seat, hand, kWhite);
+}
+
+void ShowCardBackAt(int x, int y) {
+  casino::HidePointer();
+  gfx::PutImage(x, y, casino::cardPictures.back, gfx::CopyPut);
+  casino::DrawCardBorder(x, y);
+  casino::ShowPointer();
+}
+
+void DealerMessage(const char* text, int colour) {
+  casino::HidePointer();
+  const std::string s = text;
+  casino::DrawText(319 - 4 * static_cast<int>(s.size()), 115, s, colour);
+  casino::ShowPointer();
+}
+
+void ShuffleMessage(int colour) {
+  casino::HidePointer();
+  const std::string s = "- S H U F F L I N G -";
+  casino::DrawText(319 - 4 * static_cast<int>(s.size()), 100, s, colour);
+  casino::ShowPointer();
+}
+
+void DrawOptionBar() {
+  for (int i = 1; i <= 6; ++i) DrawBarButton(i);
+}
+
+void DrawOptionPanel() {
+  casino::HidePointer();
+  Thin();
+  gfx::SetColor(kLightRed);
+  gfx::Rectangle(125, 272, 515, 312);
+  gfx::Line(124, 292, 516, 292);
+  gfx::Line(320, 272, 320, 292);
+  gfx::Line(255, 292, 255, 312);
+  gfx::Line(385, 292, 385, 312);
+  for (int i = 1; i <= 5; ++i) {
+    g.offered[i] = false;
+    DrawPanelField(i);
+  }
+  g.panelShown = true;
+  casino::ShowPointer();
+}
+
+void EraseOptionPanel() {
+  casino::HidePointer();
+  // The middle line runs one pixel past the frame on each side: erase it too.
+  casino::DrawPlainBox(124, 272, 516, 312, g.layout.fill);
+  g.panelShown = false;
+  for (bool& o : g.offered) o = false;
+  casino::ShowPointer();
+}
+
+void SetOptions(bool insurance, bool split, bool dbl, bool hit, bool stand, bool surrender) {
+  bool want[7];
+  if (Video()) {
+    const bool v[7] = {false, insurance, split, dbl, hit, stand, surrender};
+    for (int i = 0; i < 7; ++i) want[i] = v[i];
+  } else {
+    const bool v[7] = {false, hit, stand, split, dbl, surrender, false};
+    for (int i = 0; i < 7; ++i) want[i] = v[i];
+  }
+  for (int i = 1; i <= FieldCount(); ++i) {
+    if (want[i] == g.offered[i]) continue;
+    g.offered[i] = want[i];
+    DrawField(i);
+  }
+}
+
+void OfferNothing() { SetOptions(false, false, false, false, false, false); }
+
+char WaitForOption() {
+  casino::WaitForCommand();
+  const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+  if (!casino::Clicked) return c;
+  if (c != ' ') return ' ';  // a click on the command bar: no option
+  const int x = casino::pointer.x, y = casino::pointer.y;
+  if (Video()) {
+    if (y < 244 || y > 271) return ' ';
+    for (int i = 1; i <= 6; ++i)
+      if (x >= 82 * i - 4 && x <= 82 * i + 71) return g.offered[i] ? "IPDHSU"[i - 1] : ' ';
+    return ' ';
+  }
+  for (int i = 1; i <= 5; ++i) {
+    const PanelField& f = kPanel[i];
+    if (x >= f.clickX1 && x <= f.clickX2 && y >= f.clickY1 && y <= f.clickY2) return f.key;
+  }
+  return ' ';
+}
+
+void DrawRulesBox() {
+  casino::HidePointer();
+  Thin();
+  casino::DrawBox(5, 3, 185, 39, kCyan, kWhite);
+  casino::DrawText(9, 5, " Dealer hits soft 17", kLightRed);
+  casino::DrawText(9, 21, "Blackjack pays 3 to 2.", kLightRed);
+  casino::DrawText(9, 29, "Insurance pays 2 to 1.", kLightRed);
+  casino::ShowPointer();
+}
+
+}  // namespace blackjack

@@ -1,0 +1,85 @@
+// The blackjack program's state: the mode, the layout of its screen, the
+// round's seats and hands, and the pieces of its screens.
+#pragma once
+#include <string>
+
+#include "games/blackjack/blackjack_rules.h"
+
+namespace blackjack {
+
+struct Layout {
+  int fill;                  // screen fill colour
+  int dealerX, dealerY;      // the dealer's first card
+  int stepRight, stepUp;     // between a hand's cards
+  int fifthShift;            // the 5th and later cards start this far right
+  int labelOffset;           // the label box's x offset from the hand
+  int decks;
+};
+extern const Layout kVideoLayout;
+extern const Layout kTableLayout;
+
+// Hand 1 of each table seat, and where the two hands go after a split.
+extern const int kTableHandX[kSeats];
+extern const int kTableHandY[kSeats];
+extern const int kTableSplitDx[kSeats][3];
+
+struct BlackjackState {
+  int mode = kTable;
+  Layout layout{};
+  SeatRound seat[kSeats + 1];          // 1..4 the players, 5 the dealer (hand 1)
+  int handX[kSeats + 1][3]{}, handY[kSeats + 1][3]{};
+  int liveCount = 0;
+  int current = 1;                     // the seat that plays now
+  bool offered[7]{};                   // what the option bar or panel shows as offered
+  bool panelShown = false;             // the table's option panel is on the screen
+  bool roundOpen = false;              // a table round's stakes are on the table
+  bool dealt = false;                  // cards of the round have been shown
+  double videoPaid = 0;                // video: the win counted in this hand
+};
+extern BlackjackState g;
+
+// --- the money of a seat, whichever game runs --------------------------------
+double& Bank(int seat);
+void ShowBank(int seat);   // the bank figure replaced
+double StandingBet(int seat);
+
+// --- the screen ------------------------------------------------------------------
+// Top-left of card n (1-based) of a hand, and of the dealer's card n.
+void CardPlace(int seat, int hand, int n, int* x, int* y);
+void DealerCardPlace(int n, int* x, int* y);
+void ShowHandTotal(int seat, int hand);
+void ShowHandLabel(int seat, int hand, const char* text);
+void ClearHand(int seat, int hand);
+void HandArrow(int seat, int hand, int colour);
+void BlinkHandArrow(int seat, int hand);
+void ShowCardBackAt(int x, int y);
+// The dealer's table messages (white; erased by drawing again in green).
+void DealerMessage(const char* text, int colour);
+void ShuffleMessage(int colour);
+// The video option bar and the table option panel: field i offered or not.
+void DrawOptionBar();
+void DrawOptionPanel();
+void EraseOptionPanel();
+void SetOptions(bool insurance, bool split, bool dbl, bool hit, bool stand, bool surrender);
+void OfferNothing();
+void DrawRulesBox();
+
+// --- the round's operations (with their drawing) -----------------------------------
+void DealRound();
+void HitHand(int seat, int hand);
+void DoubleDown(int seat, int hand);
+void SplitPair(int seat);
+void SurrenderHand(int seat, int hand);
+void PlayDealer();
+void TurnUpHoleCard();
+// Pays stake x multiplier (counted in coins in the video game) and shows the label.
+void SettleHand(int seat, int hand, double multiplier);
+// Wait for one option key (keys or clicks on the bar or panel); ' ' for none.
+char WaitForOption();
+// The seat's hands played until done (options offered, chosen, carried out).
+void PlaySeatHands(int seat);
+
+int VideoRun();
+int TableRun();
+
+}  // namespace blackjack

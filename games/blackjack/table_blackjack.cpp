@@ -1,0 +1,222 @@
+// Table blackjack: one to four players at a six-deck table, standing bets in
+// the betting circles, insurance asked when the dealer shows an ace.
+#include "common/card_table.h"
+#include "common/cards.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "games/blackjack/blackjack.h"
+#include "games/blackjack/blackjack_state.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace blackjack {
+
+namespace {
+
+using casino::cardTable;
+using casino::table;
+
+constexpr int kGreen = 2, kWhite = 15;
+
+void ShowSeatMoney(int s) {
+  table.seat[s].win = g.seat[s].win;
+  casino::RefreshBank(s);
+  casino::RefreshBet(s);
+  casino::RefreshWin(s);
+  if (cardTable.circle[s] != g.seat[s].onTable) casino::SetCircleAmount(s, g.seat[s].onTable);
+}
+
+// Circles and wins back to the banks, every bet 0: the players leave the
+// table or take everything down after a round.
+void EverythingToBanks() {
+  for (int s = 1; s <= table.n; ++s) {
+    table.seat[s].bank += g.seat[s].onTable + g.seat[s].win;
+    g.seat[s].onTable = 0;
+    g.seat[s].win = 0;
+    table.seat[s].bet = 0;
+    cardTable.active[s] = false;
+    ShowSeatMoney(s);
+  }
+}
+
+// The roster as the players would leave it now: every circle and every win
+// in the bank, no bet standing.
+void SaveTable() {
+  for (int s = 1; s <= table.n; ++s) {
+    casino::roster.Bank[s] = table.seat[s].bank + g.seat[s].onTable + g.seat[s].win;
+    casino::roster.Bet[s] = 0;
+  }
+  casino::WriteRoster();
+}
+
+void ResetRound() {
+  for (int s = 1; s <= kSeats; ++s) ResetSeatRound(g.seat[s]);
+  for (int s = 1; s <= 4; ++s) {
+    g.handX[s][1] = g.handX[s][2] = kTableHandX[s];
+    g.handY[s][1] = g.handY[s][2] = kTableHandY[s];
+  }
+  g.seat[kDealer].active = true;
+}
+
+void InsuranceAndDealerCheck() {
+  const HandState& d = g.seat[kDealer].hand[1];
+  if (d.first[1].rank != 14) return;
+  for (int s = 1; s <= table.n; ++s) {
+    SeatRound& seat = g.seat[s];
+    if (!seat.active || seat.onTable <= 0) continue;
+    table.current = s;
+    CloseDefault('N');
+    const char a = casino::AskYesNo(", insure your bet?");
+    CloseDefault('S');
+    if (a == 'Y') {
+      seat.insurance = table.seat[s].bet * 0.5;
+      seat.onTable = table.seat[s].bet + seat.insurance;
+      table.seat[s].bank -= seat.insurance;
+      ShowSeatMoney(s);
+    }
+    casino::EraseQuestion();
+    pc::Delay(200);
+  }
+  const bool bj = DealerBlackjack(d);
+  const char* text = bj ? "Dealer has Blackjack" : "Dealer does not have Blackjack";
+  DealerMessage(text, kWhite);
+  pc::Delay(1200);
+  DealerMessage(text, kGreen);
+  for (int s = 1; s <= table.n; ++s) {
+    if (!g.seat[s].active) continue;
+    InsuranceOutcome(g.seat[s], table.seat[s].bet, bj);
+    ShowSeatMoney(s);
+  }
+}
+
+void SettleTable() {
+  const HandState& d = g.seat[kDealer].hand[1];
+  const bool bj = DealerBlackjack(d);
+  for (int s = 1; s <= table.n; ++s) {
+    SeatRound& seat = g.seat[s];
+    if (!seat.active) continue;
+    for (int hand = 1; hand <= seat.hands; ++hand) {
+      const bool open = seat.hand[hand].total > 0;
+      const Result r = SettleTableHand(seat, hand, d, bj);
+      if (open && r == Result::kWin) ShowHandLabel(s, hand, "WIN");
+      if (open && r == Result::kPush) ShowHandLabel(s, hand, "PUSH");
+    }
+    ShowSeatMoney(s);
+  }
+}
+
+void ClearTable() {
+  pc::Delay(500);
+  for (int s = 1; s <= table.n; ++s) {
+    if (!g.seat[s].active) continue;
+    for (int hand = 1; hand <= g.seat[s].hands; ++hand) {
+      ClearHand(s, hand);
+      pc::Delay(250);
+    }
+  }
+  const HandState& d = g.seat[kDealer].hand[1];
+  casino::HidePointer();
+  casino::DrawPlainBox(259, 44, g.layout.dealerX + 12 * (d.cards - 1) + 62, 115, kGreen);
+  casino::DrawPlainBox(g.layout.dealerX - 70, g.layout.dealerY + 54, g.layout.dealerX - 5, g.layout.dealerY + 65,
+                       kGreen);
+  casino::ShowPointer();
+}
+
+void PlayRound() {
+  int live = 0;
+  for (int s = 1; s <= table.n; ++s) {
+    g.seat[s].active = cardTable.active[s] = table.seat[s].bet > 0;
+    g.seat[s].onTable = cardTable.circle[s];
+    if (g.seat[s].active) ++live;
+  }
+  casino::SetCardTablePhase(casino::CardTablePhase::kPlay);
+  casino::PlaceStandingBets();
+  for (int s = 1; s <= table.n; ++s) {
+    g.seat[s].onTable = cardTable.circle[s];
+    g.seat[s].hand[1].stake = g.seat[s].active ? table.seat[s].bet : 0;
+  }
+  g.liveCount = live;
+
+  BeginRound('S');
+  DealRound();
+  DrawOptionPanel();
+  for (int s = 1; s <= table.n; ++s) g.seat[s].blackjack = g.seat[s].active && IsBlackjack(g.seat[s]);
+  InsuranceAndDealerCheck();
+  const HandState& d = g.seat[kDealer].hand[1];
+  const bool dealerShowsBlackjack = d.first[1].rank == 14 && DealerBlackjack(d);
+  for (int s = 1; s <= table.n; ++s) {
+    SeatRound& seat = g.seat[s];
+    if (!seat.active) continue;
+    if (seat.blackjack) {
+      seat.hand[1].done = true;
+      g.liveCount -= 1;
+    }
+  }
+  if (dealerShowsBlackjack) {
+    g.liveCount = 0;
+  } else {
+    for (int s = 1; s <= table.n; ++s) {
+      if (!g.seat[s].active || g.seat[s].blackjack) continue;
+      table.current = s;
+      PlaySeatHands(s);
+    }
+  }
+  EraseOptionPanel();
+  PlayDealer();
+  SettleTable();
+  SaveTable();
+  EndRound();
+  ClearTable();
+}
+
+// Closing the window: everything on the table goes back to the banks.
+void OnClose() {
+  for (int s = 1; s <= table.n; ++s) {
+    table.seat[s].bank += cardTable.circle[s] + g.seat[s].win;
+    table.seat[s].bet = 0;
+  }
+  casino::WriteTableRoster();
+  pc::Exit(0);
+}
+
+}  // namespace
+
+int TableRun() {
+  casino::SetupCardTable(casino::kBlackjackTable);
+  casino::DrawCardTable();
+  DrawRulesBox();
+  casino::DrawSeatPanel();
+  casino::SetupCardTableButtons();
+  casino::ShowPointer();
+  pc::SetCloseHandler(OnClose);
+  for (int s = 1; s <= kSeats; ++s) g.seat[s] = SeatRound{};
+
+  for (;;) {
+    for (int s = 1; s <= table.n; ++s) {
+      TableMoneyBetweenRounds(g.seat[s], table.seat[s].bet, table.seat[s].bank);
+      ShowSeatMoney(s);
+    }
+    ResetRound();
+    const char entry = casino::CardTableBetEntry();
+    for (int s = 1; s <= table.n; ++s) g.seat[s].onTable = cardTable.circle[s];
+    if (entry == 'Q') break;
+    PlayRound();
+    bool again = false;
+    while (!again) {
+      casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
+      casino::WaitCardTableCommand();
+      const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+      if (c == 'R' && casino::buttonBar.state[1] == 1) EverythingToBanks();
+      if (c == 'P' && casino::buttonBar.state[2] == 3) again = true;
+      if (c == 'Q' && casino::buttonBar.state[1] == 3) break;
+    }
+    if (!again) break;
+  }
+  EverythingToBanks();
+  casino::WriteTableRoster();
+  pc::SetCloseHandler(nullptr);
+  return 0;
+}
+
+}  // namespace blackjack

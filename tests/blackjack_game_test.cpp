@@ -1,0 +1,452 @@
+// The blackjack program end to end on the test machine: scripted deals at the
+// video machine and at the table, what the screen shows where, and the money
+// the roster carries afterwards.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/card_table.h"
+#include "common/cards.h"
+#include "common/money.h"
+#include "common/program.h"
+#include "common/screen_kit.h"
+#include "common/seat_panel.h"
+#include "common/video_console.h"
+#include "games/blackjack/blackjack.h"
+#include "games/blackjack/blackjack_state.h"
+#include "platform/backends/test/test_machine.h"
+#include "tests/support.h"
+
+namespace {
+
+using pc::test::Machine;
+using testing_support::MakeRoster;
+using testing_support::Player;
+using testing_support::RosterBank;
+using testing_support::RosterBet;
+using testing_support::TextAt;
+
+constexpr int kGreen = 2, kLightRed = 12, kWhite = 15, kBlack = 0, kYellow = 14;
+
+struct C {
+  int rank;  // 2..14
+  int suit = 1;
+};
+
+// Script for one shuffle of `decks` decks that leaves card i in slot i, then
+// the draws of the given cards in the order they leave the shoe. Repeated
+// cards come from the next deck.
+std::vector<int> Deal(int decks, const std::vector<C>& cards) {
+  std::vector<int> v;
+  for (int i = 0; i < 52 * decks; ++i) v.push_back(i);
+  std::map<std::pair<int, int>, int> used;
+  for (C c : cards) {
+    const int deck = used[{c.rank, c.suit}]++;
+    v.push_back(deck * 52 + (c.suit - 1) * 13 + (c.rank == 14 ? 1 : c.rank) - 1);
+  }
+  return v;
+}
+
+// True when the card picture of c lies at (x, y) (corners skipped), looking
+// at its first `w` columns and `h` rows (the rest may lie under the next card).
+bool CardAt(const Machine& m, int x, int y, C c, int w = casino::kCardWidth - 1, int h = casino::kCardHeight - 1) {
+  static casino::CardImage picture;
+  const uint8_t* pic = picture;
+  if (c.rank >= 11 && c.rank <= 13)
+    pic = casino::cardPictures.face[c.rank][c.suit];
+  else
+    casino::ComposeCardFace(picture, c.rank, c.suit);
+  for (int py = 1; py < h; ++py)
+    for (int px = 1; px < w; ++px) {
+      int colour = 0;
+      for (int plane = 0; plane < 4; ++plane)
+        if (pic[4 + py * 32 + plane * 8 + px / 8] & (0x80 >> (px % 8))) colour |= 8 >> plane;
+      if (m.Pixel(x + px, y + py) != colour) return false;
+    }
+  return true;
+}
+
+bool LabelAt(const Machine& m, int x, int y, const std::string& text) {
+  return m.Pixel(x, y + 9) == kBlack && m.Pixel(x + 72, y + 9) == kBlack && m.Pixel(x + 3, y + 3) == kWhite &&
+         TextAt(m, x + 37 - 8 * static_cast<int>(text.size()), y + 2, text, kLightRed, 2);
+}
+
+void Begin(Machine& m, int gameId, const std::vector<Player>& players, int effects = 1) {
+  m.InstallData();
+  m.WriteFile("iddata.dat", MakeRoster(players, gameId, 1, effects));
+  ASSERT_TRUE(m.Start(blackjack::Run));
+}
+void Press(Machine& m, const std::string& keys) {
+  m.Keys(keys);
+  m.Run();
+}
+double Bank(const Machine& m, int seat) { return RosterBank(m.ReadFile("iddata.dat"), seat); }
+bool Offered(int i) { return blackjack::g.offered[i]; }
+int DelayCount(const Machine& m, int ms) {
+  int n = 0;
+  for (int d : m.Delays()) n += d == ms;
+  return n;
+}
+
+// --- the video machine ------------------------------------------------------------
+
+TEST(BlackjackGame, VideoPaysWholeCoins) {
+  struct Case {
+    const char* name;
+    std::vector<C> deal;  // player, hole, player, up, then the hits in order
+    std::string keys;     // after the coins
+    int coins;
+    double bankAfter;     // bank 100 before
+    const char* label;
+  } cases[] = {
+      {"blackjack on 3 coins pays 7", {{14}, {10}, {13}, {9}}, "", 3, 104, "WIN"},
+      {"two blackjacks push", {{14}, {14, 2}, {13}, {12}}, "", 2, 100, "PUSH"},
+      {"19 against 19 returns the stake", {{10}, {10, 2}, {9}, {9, 2}}, "S", 4, 100, "PUSH"},
+      {"surrender of 3 coins returns 1", {{10}, {10, 2}, {6}, {9, 2}}, "U", 3, 98, nullptr},
+      {"surrender returns half when the dealer busts", {{10}, {10, 2}, {6}, {6, 2}, {12}}, "U", 4, 98, nullptr},
+      {"double takes one card even on 4", {{2}, {10, 2}, {2, 2}, {7}, {3}, {9, 3}}, "D", 2, 96, nullptr},
+      {"a dealer bust pays 2", {{10}, {10, 2}, {8}, {6}, {12}}, "S", 5, 105, "WIN"},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    SCOPED_TRACE(c.name);
+    Begin(m, 11, {{"ANN", 100}});
+    m.RandomValues(Deal(1, c.deal));
+    Press(m, std::string(static_cast<size_t>(c.coins), 'O') + "P");
+    Press(m, c.keys);
+    EXPECT_EQ(casino::buttonBar.state[4], 3) << "the hand is over";
+    EXPECT_DOUBLE_EQ(Bank(m, 1), c.bankAfter);
+    EXPECT_DOUBLE_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), c.coins);
+    if (c.label) {
+      EXPECT_TRUE(LabelAt(m, 281, 154, c.label));
+    }
+  }
+}
+
+TEST(BlackjackGame, VideoDealerBlackjackEndsTheHandBeforeAnyOption) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{10}, {13}, {9}, {14}}));
+  Press(m, "OOP");
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(Offered(i)) << i;
+  EXPECT_EQ(casino::buttonBar.state[4], 3);
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 98);
+  // Both dealer cards face up in the dealer's row.
+  EXPECT_TRUE(CardAt(m, 270, 12, {13}, 31));
+  EXPECT_TRUE(CardAt(m, 302, 12, {14}));
+}
+
+TEST(BlackjackGame, VideoInsuranceIsOfferedUnderAnAceAndLost) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{10}, {9}, {7}, {14}, {10, 2}}));
+  Press(m, "OOOOP");
+  EXPECT_TRUE(Offered(1));
+  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), kWhite);  // INSURANCE white
+  EXPECT_TRUE(Offered(4));
+  EXPECT_TRUE(Offered(6));
+  EXPECT_FALSE(Offered(2));
+  Press(m, "I");
+  // The insurance coins phase: ONE COIN, MAXIMUM COINS, PLAY.
+  EXPECT_EQ(casino::buttonBar.state[2], 1);
+  EXPECT_EQ(casino::buttonBar.state[4], 1);
+  EXPECT_EQ(casino::buttonBar.state[1], 0);
+  Press(m, "M");
+  EXPECT_FALSE(Offered(1));
+  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), kBlack);
+  Press(m, "S");
+  // 17 against the dealer's 20: the bet and the 2 insurance coins are lost.
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 94);
+}
+
+TEST(BlackjackGame, VideoFifthCardAndSplitLayout) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{2}, {10}, {2, 2}, {7}, {2, 3}, {3}, {4}}));
+  Press(m, "OP");
+  Press(m, "HHH");
+  // Card n of the hand at (270 + 32 (n - 1), 130 - 15 (n - 1)); the fifth at
+  // 48 pixels right of the first, on its row.
+  EXPECT_TRUE(CardAt(m, 270, 130, {2}, 31));
+  EXPECT_TRUE(CardAt(m, 302, 115, {2, 2}, 15));
+  EXPECT_TRUE(CardAt(m, 334, 100, {2, 3}, 31, 29));
+  EXPECT_TRUE(CardAt(m, 366, 85, {3}, 60, 44));
+  EXPECT_TRUE(CardAt(m, 318, 130, {4}));
+  EXPECT_TRUE(TextAt(m, 380, 188, "Score:13", kWhite));
+
+  // A split: hand 1 at x 340, hand 2 at x 120, each hit to two cards.
+}
+
+TEST(BlackjackGame, VideoSplitLayout) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{8}, {10}, {8, 2}, {9}, {3}, {10, 2}}));
+  Press(m, "OOP");
+  EXPECT_TRUE(Offered(2));
+  Press(m, "P");
+  EXPECT_TRUE(CardAt(m, 340, 130, {8}, 31));
+  EXPECT_TRUE(CardAt(m, 372, 115, {3}));
+  EXPECT_TRUE(Offered(3));   // double after a split
+  EXPECT_FALSE(Offered(6));  // no surrender after a split
+  EXPECT_FALSE(Offered(2));
+  EXPECT_DOUBLE_EQ(casino::console.seat[1].bank, 96);
+  Press(m, "S");
+  EXPECT_TRUE(CardAt(m, 120, 130, {8, 2}, 31));
+  EXPECT_TRUE(CardAt(m, 152, 115, {10, 2}));
+  Press(m, "S");
+  // 11 and 18 against 19: both lost.
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 96);
+}
+
+TEST(BlackjackGame, VideoSplitAcesTakeOneCardEachAndTwentyOneIsNoBlackjack) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{14}, {10}, {14, 2}, {8}, {13}, {5}}));
+  Press(m, "OOP");
+  Press(m, "P");
+  // Each ace took one card and is done: 21 and 16 against 18, no option asked.
+  EXPECT_EQ(casino::buttonBar.state[4], 3);
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 100 - 4 + 4);  // 21 paid 2 to the 2-coin hand; 16 lost
+}
+
+// --- the table -------------------------------------------------------------------
+
+TEST(BlackjackGame, TableStartsWithQuitAndNoDealAndLeavesWithBetsZero) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
+  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_EQ(casino::buttonBar.state[2], 0);
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
+  EXPECT_TRUE(TextAt(m, 9, 5, " Dealer hits soft 17", kLightRed));
+  EXPECT_TRUE(TextAt(m, 9, 29, "Insurance pays 2 to 1.", kLightRed));
+  Press(m, "150\r");
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 48) / 2, 325, "REMOVE", kLightRed));
+  Press(m, "R");
+  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  Press(m, "Q");
+  EXPECT_TRUE(m.Ended());
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 500);
+  EXPECT_DOUBLE_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), 0);
+}
+
+TEST(BlackjackGame, TableShufflesFirstAndThenOnlyUnderFiftyTwoCards) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}});
+  Press(m, "110\r");
+  m.ClearTimeline();
+  Press(m, "D");
+  EXPECT_EQ(DelayCount(m, 1000), 1) << "the first round shuffles with the message";
+  bool sawShuffleAgain = false;
+  Press(m, "NS");  // no insurance, stand (each ignored where it is not asked)
+  for (int round = 2; round <= 80 && !sawShuffleAgain; ++round) {
+    Press(m, "P");
+    const int left = casino::shoe.cardsLeft;
+    m.ClearTimeline();
+    Press(m, "D");
+    Press(m, "NS");
+    if (DelayCount(m, 1000) > 0) {
+      EXPECT_LT(left, 52) << "round " << round;
+      sawShuffleAgain = true;
+    } else {
+      EXPECT_GE(left, 52) << "round " << round;
+    }
+  }
+  EXPECT_TRUE(sawShuffleAgain);
+}
+
+TEST(BlackjackGame, TableFifthCardAndItsLabel) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}});
+  // Seat 1: 2, 2 then 2, 3, 4 (13); the dealer 10 under a 6 draws a king: bust.
+  m.RandomValues(Deal(6, {{2}, {10}, {2, 2}, {6}, {2, 3}, {3}, {4}, {13}}));
+  Press(m, "110\rD");
+  Press(m, "HHH");
+  // Card n at (496 + 12 (n - 1), 90 - 14 (n - 1)); the fifth 24 right of the first.
+  EXPECT_TRUE(CardAt(m, 496, 90, {2}, 11));
+  EXPECT_TRUE(CardAt(m, 532, 48, {3}, 60, 41));
+  EXPECT_TRUE(CardAt(m, 520, 90, {4}));
+  Press(m, "S");
+  EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 10);
+}
+
+// A hand's label box: at the hand's x plus the label offset, shifted right
+// by half a card step for every card past the fourth, 24 below the hand.
+TEST(BlackjackGame, LabelBoxFollowsTheFifthCard) {
+  struct Case {
+    int gameId, cards, x, y;
+  } cases[] = {{31, 4, 496, 114}, {31, 5, 502, 114}, {31, 6, 508, 114}, {11, 4, 281, 154}, {11, 5, 297, 154}};
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 100}}, c.gameId));
+    static int s_cards;
+    s_cards = c.cards;
+    m.Start([] {
+      casino::BeginProgram(casino::ProgramId::kCardshoe);
+      casino::ReadRoster();
+      casino::StartGraphics();
+      blackjack::g = blackjack::BlackjackState{};
+      blackjack::g.mode = casino::roster.GameId == 11 ? blackjack::kVideo : blackjack::kTable;
+      blackjack::g.layout = blackjack::g.mode == blackjack::kVideo ? blackjack::kVideoLayout : blackjack::kTableLayout;
+      blackjack::g.handX[1][1] = blackjack::g.mode == blackjack::kVideo ? 270 : 496;
+      blackjack::g.handY[1][1] = blackjack::g.mode == blackjack::kVideo ? 130 : 90;
+      blackjack::g.seat[1].hand[1].cards = s_cards;
+      blackjack::ShowHandLabel(1, 1, "WIN");
+      for (;;) casino::WaitForInput();
+      return 0;
+    });
+    EXPECT_TRUE(LabelAt(m, c.x, c.y, "WIN")) << c.gameId << " " << c.cards;
+  }
+}
+
+TEST(BlackjackGame, TableInsuranceQuestionAndTwoToOne) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
+  // ANN 10, 9; BOB 10, 8; dealer king under an ace.
+  m.RandomValues(Deal(6, {{10}, {10, 2}, {13}, {9}, {8}, {14}}));
+  Press(m, "120\r220\rD");
+  const std::string q = "ANN, insure your bet?";
+  EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(q.size()), 272, q, kLightRed));
+  Press(m, "Y");
+  const std::string q2 = "BOB, insure your bet?";
+  EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(q2.size()), 272, q2, kLightRed));
+  Press(m, "N");
+  // ANN: the bet of 20 lost, the insurance of 10 back with 20: even.
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 500);
+  EXPECT_DOUBLE_EQ(Bank(m, 2), 280);
+  EXPECT_EQ(casino::buttonBar.state[2], 3);
+}
+
+TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}});
+  m.RandomValues(Deal(6, {{6}, {10}, {5}, {7}, {10, 2}, {10, 3}}));
+  Press(m, "120\rD");
+  EXPECT_TRUE(Offered(4));
+  // The option panel: its frame and dividers, HIT, STAND and DOUBLE white,
+  // SPLIT black (no pair), SURRENDER white.
+  EXPECT_EQ(m.Pixel(125, 280), kLightRed);
+  EXPECT_EQ(m.Pixel(320, 280), kLightRed);
+  EXPECT_EQ(m.Pixel(200, 292), kLightRed);
+  EXPECT_EQ(m.Pixel(140, 278), kWhite);
+  EXPECT_EQ(m.Pixel(140, 298), kBlack);
+  EXPECT_EQ(m.Pixel(270, 298), kWhite);
+  EXPECT_TRUE(TextAt(m, 222 - 12, 279, "HIT", kLightRed));
+  EXPECT_TRUE(TextAt(m, 450 - 52, 299, "SURRENDER (U)", kLightRed));
+  Press(m, "D");
+  // After the round the panel is gone, to its last pixel.
+  for (int x = 120; x <= 520; ++x) EXPECT_EQ(m.Pixel(x, 292), kYellow) << x;
+  // 21 against 17: the double of 40 won.
+  EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 40);
+  EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 40);
+  Press(m, "P");
+  EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 20);
+  EXPECT_DOUBLE_EQ(casino::table.seat[1].bank, 540 - 20);
+  EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 0);
+}
+
+TEST(BlackjackGame, TableRemoveAllBetsAfterARoundLetsThePlayersLeave) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}});
+  m.RandomValues(Deal(6, {{10}, {10, 2}, {9}, {8}}));
+  Press(m, "130\rDS");
+  EXPECT_EQ(casino::buttonBar.state[1], 1);  // REMOVE ALL BETS while the bet stands
+  Press(m, "Q");
+  EXPECT_FALSE(m.Ended());
+  Press(m, "R");
+  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
+  EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 0);
+  Press(m, "Q");
+  ASSERT_TRUE(m.Ended());
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 530);  // 19 against 18 won 30
+}
+
+// With EffectsOn clear the machine pays at once and the labels do not blink.
+TEST(BlackjackGame, VideoWithoutEffectsPaysAtOnce) {
+  for (int effects : {1, 0}) {
+    Machine m;
+    Begin(m, 11, {{"ANN", 100}}, effects);
+    m.RandomValues(Deal(1, {{14}, {10}, {13}, {9}}));
+    Press(m, "OOO");
+    m.ClearTimeline();
+    Press(m, "P");
+    EXPECT_DOUBLE_EQ(Bank(m, 1), 104);
+    int ticks = 0;
+    for (const pc::test::Tone& t : m.Tones()) ticks += t.hz > 1000 && t.hz <= 1100;
+    EXPECT_EQ(ticks, effects ? 7 : 0) << effects;
+    EXPECT_EQ(DelayCount(m, 100), effects ? 6 : 0) << "the label's blinks";
+    EXPECT_TRUE(LabelAt(m, 281, 154, "WIN"));
+  }
+}
+
+TEST(BlackjackGame, TableEveryPlayerBustTheDealerOnlyTurnsTheHoleCard) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}});
+  m.RandomValues(Deal(6, {{10}, {2}, {6}, {10, 2}, {9}, {10, 3}}));
+  Press(m, "110\rD");
+  Press(m, "H");
+  EXPECT_EQ(blackjack::g.seat[blackjack::kDealer].hand[1].cards, 2);
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 490);
+}
+
+TEST(BlackjackGame, ForeignGameIdPlaysTheTable) {
+  Machine m;
+  Begin(m, 23, {{"ANN", 500}});
+  EXPECT_EQ(blackjack::g.mode, blackjack::kTable);
+  EXPECT_TRUE(TextAt(m, 9, 21, "Blackjack pays 3 to 2.", kLightRed));
+}
+
+}  // namespace
+
+// --- closing the window -------------------------------------------------------------
+
+// A close at any moment of a dealt round finishes it by its defaults (no
+// insurance, stand): the roster then holds what playing those defaults by
+// hand leaves. Before the deal the bets go back.
+TEST(BlackjackGame, ACloseFinishesTheRoundByItsDefaults) {
+  struct Case {
+    const char* name;
+    int gameId;
+    std::vector<C> deal;
+    std::string before;    // keys up to the moment of the close
+    std::string defaults;  // the keys that play the rest by default
+  } cases[] = {
+      {"table, at the insurance question", 31, {{10}, {10, 2}, {9}, {14}, {7}}, "150\rD", "NS"},
+      {"table, at the first option", 31, {{10}, {6}, {6}, {10, 2}, {12}}, "150\rD", "S"},
+      {"table, after a hit", 31, {{5}, {6}, {6}, {10, 2}, {3}, {12}}, "150\rDH", "S"},
+      {"table, after a split", 31, {{8}, {6}, {8, 2}, {10, 2}, {3}, {9}, {12}}, "150\rDP", "SS"},
+      {"table, in the bets", 31, {}, "150\r", "R"},
+      {"video, at the first option", 11, {{10}, {9}, {6}, {7}, {12}}, "OOOP", "S"},
+      {"video, in the insurance coins", 11, {{10}, {9}, {6}, {14}, {12}}, "OOOPI", "PS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double byHand = 0;
+    {
+      Machine m;
+      Begin(m, c.gameId, {{"ANN", 500}});
+      if (!c.deal.empty()) m.RandomValues(Deal(c.gameId == 11 ? 1 : 6, c.deal));
+      Press(m, c.before);
+      Press(m, c.defaults);
+      byHand = c.gameId == 31 ? casino::table.seat[1].bank + casino::cardTable.circle[1] + casino::table.seat[1].win
+                              : casino::console.seat[1].bank;
+      if (std::string(c.defaults) == "R") byHand = 500;
+    }
+    Machine m;
+    Begin(m, c.gameId, {{"ANN", 500}});
+    if (!c.deal.empty()) m.RandomValues(Deal(c.gameId == 11 ? 1 : 6, c.deal));
+    Press(m, c.before);
+    m.CloseWindow();
+    m.Run();
+    ASSERT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
+    EXPECT_DOUBLE_EQ(Bank(m, 1), byHand);
+    if (c.gameId == 31) {
+      EXPECT_DOUBLE_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), 0);
+    }
+  }
+}
