@@ -345,6 +345,18 @@ TEST_F(SlotsGame, TurnsPassFromSeatToSeatAndSkipOnlyWithNoCoinIn) {
   EXPECT_EQ(SavedBank(3), 300);
 }
 
+// A name of the roster's full ten letters reaches into the place where the
+// seat list's bank is repainted after a pull; it stays whole there.
+TEST_F(SlotsGame, ALongNameStaysWholeInTheSeatListAfterAPull) {
+  Begin({{"ANNABELLES", 100}, {"BOB", 200}}, 42);
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "ANNABELLES", 15));
+  Stops(2, 2, 2);
+  Press("OP");
+  EXPECT_TRUE(ListBank(m, 1, 99));
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "ANNABELLES", 15));
+  EXPECT_TRUE(TextAt(m, 84, P + 15, "BOB", 15));
+}
+
 TEST_F(SlotsGame, AFiveCoinFruitsJackpotCountsFifteenHundredSteps) {
   Begin({{"ANN", 1000}}, 41);
   Stops(23, 22, 6);

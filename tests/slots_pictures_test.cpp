@@ -61,6 +61,29 @@ TEST(SlotsPictures, TheInstallationHoldsTenDistinctSymbolsAndThreeLabels) {
   EXPECT_EQ(m.ReadFile("testfil.grf").size(), 2382u);
 }
 
+// A fruit looks the same in every place of its label row: the pair's third
+// place (the fruit or a bar) draws the fruit smaller, and the orange, whose
+// yellow and light red checker is what tells it from the lemon, must keep
+// both colours there too.
+TEST(SlotsPictures, TheOrangesOfTheFruitsLabelAllShowTheirTwoColours) {
+  pc::test::Machine m;
+  m.InstallData();
+  const std::vector<uint8_t> pic = m.ReadFile(LabelFile(kFruits));
+  ASSERT_EQ(pic.size(), PictureBytes(kLabelWidth, LabelHeight(kFruits)));
+  const int orangeRow = 7, top = 13 * (orangeRow - 1) + 1;
+  for (int place = 0; place < 3; ++place) {
+    int yellow = 0, lightRed = 0;
+    for (int y = top; y < top + 12; ++y)
+      for (int x = 1 + 23 * place; x <= 21 + 23 * place; ++x) {
+        yellow += ColourAt(pic.data(), x, y) == 14;
+        lightRed += ColourAt(pic.data(), x, y) == 12;
+      }
+    EXPECT_GT(yellow, 10) << "place " << place;
+    EXPECT_GE(2 * lightRed, yellow) << "place " << place;
+    EXPECT_GE(2 * yellow, lightRed) << "place " << place;
+  }
+}
+
 std::vector<uint8_t> Symbol(int colour) {
   std::vector<uint8_t> b(kSymbolBytes, 0);
   b[0] = 24;

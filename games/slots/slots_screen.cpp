@@ -151,6 +151,8 @@ void RepaintSeatListBank(int i) {
   const int P = casino::console.settings.panelTop;
   casino::HidePointer();
   casino::DrawBox(156, P - 7 + 11 * i, 236, P + 11 * i, s.colour, s.colour);
+  // A name of ten letters reaches into that strip: it is written again.
+  if (84 + 8 * static_cast<int>(s.name.size()) > 156) Text(84, P - 7 + 11 * i, s.name, kWhite);
   const std::string bank = casino::FormatMoney(s.bank);
   Text(236 - 8 * static_cast<int>(bank.size()), P - 7 + 11 * i, bank, kWhite);
   casino::console.listBankShown[i] = bank;

@@ -256,6 +256,10 @@ void MiniSymbol(Canvas& label, int code, int x0, int y0, int bw, int bh) {
       int best = kLightGrey;
       for (int col = 0; col < 16; ++col)
         if (weight[col] > weight[best]) best = col;
+      // The orange's checker falls apart when made smaller (one of its two
+      // colours wins whole stretches): it is laid again at the small size.
+      if (code == 5 && (best == kYellow || best == kLightRed))
+        best = (ox + tx + oy + ty) % 2 ? kYellow : kLightRed;
       if (best != kLightGrey) label.set(ox + tx, oy + ty, best);
     }
 }
@@ -306,9 +310,11 @@ void DrawRow(Canvas& label, int k, const Row& row) {
       continue;
     }
     if (item < 0) {
-      // The pair's own symbol or any bar: the symbol small, a bar beside it.
-      MiniSymbol(label, row.items[0], x, y0, 11, bh);
-      Rect(label, x + 12, y0 + 5, x + symbolWidth - 1, y0 + 7, kBlack);
+      // The pair's own symbol or any bar, as "symbol/bar": the symbol small,
+      // a slash, and one bar as the bar rows draw it.
+      MiniSymbol(label, row.items[0], x, y0, 10, bh);
+      for (int i = 0; i < 8; ++i) label.set(x + 13 - i / 3, y0 + 2 + i, kBlack);
+      Rect(label, x + 15, y0 + 5, x + symbolWidth - 1, y0 + 6, kBlack);
     } else {
       MiniItem(label, item, x, y0, symbolWidth, bh);
     }
