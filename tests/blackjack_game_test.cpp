@@ -320,6 +320,29 @@ TEST(BlackjackGame, TableInsuranceQuestionAndTwoToOne) {
   EXPECT_EQ(casino::buttonBar.state[2], 3);
 }
 
+// The insurance question is asked over the option panel: once it is answered
+// and the players play on, the panel stands whole again.
+TEST(BlackjackGame, TableOptionPanelWholeAfterTheInsuranceQuestion) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
+  // ANN 10, 9; BOB 9, 5; the dealer 7 under an ace: no blackjack.
+  m.RandomValues(Deal(6, {{10}, {9, 2}, {7}, {9}, {5, 2}, {14}, {2}, {3}, {4}, {10, 3}}));
+  Press(m, "120\r220\rD");
+  Press(m, "NN");
+  ASSERT_FALSE(blackjack::g.seat[1].hand[1].done);
+  // The frame, its middle line and the dividers where the question box lay.
+  for (int x = 200; x <= 440; ++x) {
+    EXPECT_EQ(m.Pixel(x, 292), kLightRed) << x;
+    EXPECT_EQ(m.Pixel(x, 312), kLightRed) << x;
+  }
+  EXPECT_EQ(m.Pixel(320, 280), kLightRed);
+  for (int x : {255, 385}) EXPECT_EQ(m.Pixel(x, 300), kLightRed) << x;
+  // SPLIT not offered (no pair): a black field with its whole caption.
+  EXPECT_EQ(m.Pixel(240, 298), kBlack);
+  EXPECT_TRUE(TextAt(m, 190 - 36, 299, "SPLIT (P)", kLightRed));
+  EXPECT_TRUE(TextAt(m, 320 - 24, 299, "DOUBLE", kLightRed));
+}
+
 TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {
   Machine m;
   Begin(m, 31, {{"ANN", 500}});

@@ -76,6 +76,8 @@ void InsuranceAndDealerCheck() {
       ShowSeatMoney(s);
     }
     casino::EraseQuestion();
+    // The question box lay over the option panel: draw the panel again.
+    DrawOptionPanel();
     pc::Delay(200);
   }
   const bool bj = DealerBlackjack(d);
