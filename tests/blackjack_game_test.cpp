@@ -272,6 +272,26 @@ TEST(BlackjackGame, TableFifthCardAndItsLabel) {
   EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 10);
 }
 
+// The arrow points at the hand being played and is taken away when the hand
+// is done, also where it lay over the hand's fifth card.
+TEST(BlackjackGame, TableHandArrowLeavesTheCardsBeneathWhole) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
+  // ANN 2, 2 then 2, 3, 4; BOB 10, 9; the dealer 10 under a 7.
+  m.RandomValues(Deal(6, {{2}, {10, 2}, {10}, {2, 2}, {9}, {7}, {2, 3}, {3}, {4}}));
+  Press(m, "110\r210\rD");
+  // On the felt right of ANN's first card, white while she plays.
+  EXPECT_EQ(m.Pixel(564, 153), kWhite);
+  EXPECT_EQ(m.Pixel(566, 156), kGreen);
+  Press(m, "H");
+  EXPECT_EQ(m.Pixel(564, 153), kWhite) << "still at the hand after a hit";
+  Press(m, "HHS");
+  ASSERT_EQ(casino::table.current, 2);
+  // BOB plays: ANN's fifth card shows whole where the arrow lay.
+  EXPECT_TRUE(CardAt(m, 520, 90, {4}));
+  EXPECT_EQ(m.Pixel(356 + 68, 158 + 63), kWhite) << "BOB's arrow";
+}
+
 // A hand's label box: at the hand's x plus the label offset, shifted right
 // by half a card step for every card past the fourth, 24 below the hand.
 TEST(BlackjackGame, LabelBoxFollowsTheFifthCard) {

@@ -57,6 +57,7 @@ void ResetRound() {
     g.handY[s][1] = g.handY[s][2] = kTableHandY[s];
   }
   g.seat[kDealer].active = true;
+  ForgetHandArrows();
 }
 
 void InsuranceAndDealerCheck() {
