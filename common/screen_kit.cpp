@@ -125,6 +125,14 @@ void DrawPlainBox(int x1, int y1, int x2, int y2, int colour) {
   gfx::SetColor(old);
 }
 
+void DrawText(int x, int y, const std::string& s, int colour, int size) {
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, s);
+  if (size != 1) gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+}
+
 void SetupButtonBar(int count, int left, int pitch, int width, int top, const std::string& keys,
                     const std::string& alternateKeys, CaptionFn captions) {
   buttonBar.count = count;

@@ -31,6 +31,9 @@ bool RightClicked();
 void DrawBox(int x1, int y1, int x2, int y2, int outlineColour, int fillColour);
 // A one-colour box that leaves the current drawing colour as it was.
 void DrawPlainBox(int x1, int y1, int x2, int y2, int colour);
+// 8x8 text at a size with its top-left corner at (x, y); the text style is
+// left at size 1, placed by its top-left corner.
+void DrawText(int x, int y, const std::string& s, int colour, int size = 1);
 
 using CaptionFn = void (*)(int button, std::string& line1, std::string& line2);
 

@@ -26,26 +26,19 @@ namespace {
 
 constexpr int kBrown = 6, kCyan = 3, kWhite = 15, kGrey = 7, kDarkGrey = 8, kBlack = 0;
 
-void Text(int x, int y, const std::string& s, int colour) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(colour);
-  gfx::OutTextXY(x, y, s);
-}
-
 // A figure is replaced by drawing the old text again in the colour beneath it
 // and the new one in white.
 void Replace(int x, int y, std::string& shown, const std::string& now, int beneath) {
   HidePointer();
-  if (!shown.empty()) Text(x, y, shown, beneath);
-  Text(x, y, now, kWhite);
+  if (!shown.empty()) DrawText(x, y, shown, beneath);
+  DrawText(x, y, now, kWhite);
   shown = now;
   ShowPointer();
 }
 
 void Erase(int x, int y, std::string& shown, int beneath) {
   HidePointer();
-  if (!shown.empty()) Text(x, y, shown, beneath);
+  if (!shown.empty()) DrawText(x, y, shown, beneath);
   shown.clear();
   ShowPointer();
 }
@@ -148,9 +141,9 @@ void DrawSeatList() {
     console.listBankShown[i].clear();
     // A seat without a name gets its strip and nothing in it.
     if (i > console.count || s.name.empty()) continue;
-    Text(84, P() - 7 + 11 * i, s.name, kWhite);
+    DrawText(84, P() - 7 + 11 * i, s.name, kWhite);
     const std::string bank = FormatMoney(s.bank);
-    Text(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, kWhite);
+    DrawText(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, kWhite);
     console.listBankShown[i] = bank;
   }
   ShowPointer();
@@ -169,19 +162,19 @@ void DrawPlayerPanel() {
   HidePointer();
   const ConsoleSeat& s = Current();
   DrawBox(403, P() + 3, 557, P() + 45, s.colour, s.colour);
-  Text(408, P() + 4, "Player:", kWhite);
-  Text(408, P() + 15, "Bank:", kWhite);
-  Text(408, P() + 26, "Last Bet:", kWhite);
-  Text(408, P() + 37, "Winnings:", kWhite);
-  Text(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, kWhite);
+  DrawText(408, P() + 4, "Player:", kWhite);
+  DrawText(408, P() + 15, "Bank:", kWhite);
+  DrawText(408, P() + 26, "Last Bet:", kWhite);
+  DrawText(408, P() + 37, "Winnings:", kWhite);
+  DrawText(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, kWhite);
   console.panelBankShown = FormatMoney(s.bank);
-  Text(kBankX, P() + 15, console.panelBankShown, kWhite);
+  DrawText(kBankX, P() + 15, console.panelBankShown, kWhite);
   console.panelBetShown = CoinsText(s.bet);
-  Text(532, P() + 26, console.panelBetShown, kWhite);
+  DrawText(532, P() + 26, console.panelBetShown, kWhite);
   console.panelWinningsShown.clear();
   if (console.settings.showWinnings) {
     console.panelWinningsShown = FormatMoney(s.winnings);
-    Text(kBankX, P() + 37, console.panelWinningsShown, kWhite);
+    DrawText(kBankX, P() + 37, console.panelWinningsShown, kWhite);
   }
   ShowPointer();
 }
@@ -212,8 +205,8 @@ void DrawWinningsFigure() {
 
 void ShowCoinsInCaption() {
   HidePointer();
-  Text(408, P() + 26, "Last Bet", Current().colour);
-  Text(408, P() + 26, "Coins In", kWhite);
+  DrawText(408, P() + 26, "Last Bet", Current().colour);
+  DrawText(408, P() + 26, "Coins In", kWhite);
   ShowPointer();
 }
 

@@ -35,6 +35,7 @@ struct NullPc final : pc::Backend {
   void ConsoleClear() override {}
   void ConsoleWrite(const std::string&) override {}
   long ConsoleReadNumber() override { return 0; }
+  bool ConsoleReadLine(std::string*) override { return false; }
   int RunProgram(const std::string&) override { return -1; }
   int OpenDisplay() override { return 0; }
   void CloseDisplay() override {}

@@ -395,6 +395,19 @@ TEST(BaccaratCoup, NaturalEightAgainstNineInTheBlackjackTableStyle) {
   EXPECT_FALSE(t.Win(1, 9.5));
 }
 
+// With the sound off the clicks are silent and take no time, but the deal
+// keeps its pace: the pause after each card and before the Banker's decision.
+TEST(BaccaratCoup, WithTheSoundOffTheDealKeepsItsPauses) {
+  Game t({{"ANN", 100}}, {{4}, {3}, {3}, {3}, {1}, {9}}, 21, 0);  // Player 7, Banker 6: both stand
+  t.Do("1PQ");
+  t.m.ClearTimeline();
+  t.Do("D");
+  EXPECT_TRUE(t.m.Tones().empty());
+  EXPECT_EQ(t.m.Delays(), (std::vector<int>{250, 250, 250, 250, 500}));
+  EXPECT_TRUE(t.Message("Player Won", kRed));
+  EXPECT_TRUE(t.Bank(1, 100));
+}
+
 TEST(BaccaratCoup, DealTwiceChargesAndSettlesTwice) {
   // Two coups, the player winning both: 9 against 0, then 8 against 7.
   Game t({{"ANN", 100}}, {{9}, {13}, {13}, {10}, {4}, {3}, {4}, {4}});

@@ -8,6 +8,7 @@
 
 #include "common/money.h"
 #include "games/craps/craps.h"
+#include "games/craps/craps_state.h"
 #include "platform/gfx.h"
 #include "tests/support.h"
 
@@ -105,6 +106,11 @@ TEST(CrapsScreen, StartsWithTableDicePanelAndButtons) {
   EXPECT_EQ(m.Pixel(271, 84), kWhite);
   EXPECT_EQ(m.Pixel(273, 86), kRed);
   EXPECT_EQ(m.Pixel(271 + 13, 84 + 11), kWhite);  // the 3's middle pip
+  // A pip is a ring of radius 3 round one of radius 1, the red face between.
+  EXPECT_EQ(m.Pixel(271 + 13 - 3, 84 + 11), kWhite);
+  EXPECT_EQ(m.Pixel(271 + 13 - 2, 84 + 11), kRed);
+  EXPECT_EQ(m.Pixel(271 + 13 - 1, 84 + 11), kWhite);
+  EXPECT_EQ(m.Pixel(271 + 13 + 2, 84 + 11), kRed);
   EXPECT_EQ(m.Pixel(335 + 13, 84 + 11), kWhite);  // the 5's middle pip
   EXPECT_EQ(m.Pixel(335 + 5, 84 + 4), kWhite);
   EXPECT_TRUE(TextAt(m, 312, 91, "8", kRed));
@@ -170,6 +176,22 @@ TEST(CrapsMarkers, EachSeatHasItsOwnPlace) {
   }
 }
 
+TEST(CrapsMarkers, EveryPlaceIsClearFeltForEverySeat) {
+  // A marker drawn over a label, a line or a decoration die reads as part of
+  // the picture: every seat's every marker place lies on plain felt.
+  Table t({{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, {1, 2});
+  for (int s = 1; s <= 4; ++s)
+    for (int row = 1; row <= craps::kRows; ++row)
+      for (int col = 1; col <= craps::kColumns; ++col) {
+        int x, y;
+        if (!craps::MarkerPlace(s, row, col, &x, &y)) continue;
+        int other = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+          for (int dx = -3; dx <= 3; ++dx) other += t.m.Pixel(x + dx, y + dy) != kFelt;
+        EXPECT_EQ(other, 0) << "seat " << s << " row " << row << " col " << col << " at " << x << "," << y;
+      }
+}
+
 TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   // Start dice, then the come-out 2 + 4 and the later 3 + 3.
   Table t({{"ANN", 1000}}, {1, 1, 2, 4, 3, 3});
@@ -199,6 +221,14 @@ TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   t.Do("1");
   EXPECT_TRUE(t.Caption(5, "COME"));
   EXPECT_TRUE(t.Caption(6, "DON'T", "COME"));
+  // and so they read, greyed, while a dialogue has the number bar open.
+  for (const char* prompt : {"L", "R"}) {
+    t.Do(prompt);
+    EXPECT_NE(t.ButtonFace(5), kWhite) << prompt;
+    EXPECT_TRUE(t.Caption(5, "COME")) << prompt;
+    EXPECT_TRUE(t.Caption(6, "DON'T", "COME")) << prompt;
+    t.Do("Q");
+  }
   t.Do("P");  // no pass line while the point is on
   EXPECT_TRUE(t.Bank(1, 940));
   t.Do("Q");

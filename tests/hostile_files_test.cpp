@@ -14,6 +14,7 @@
 
 #include "games/baccarat/baccarat.h"
 #include "games/craps/craps.h"
+#include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
@@ -66,9 +67,10 @@ bool PutDamage(Machine& m, const std::string& name, Damage d) {
 bool MustBeNamed(const std::string& name, Damage d) {
   if (d == Damage::kFifo || d == Damage::kDirectory || d == Damage::kBackHeader) return true;
   if (d == Damage::kEmpty) return name != "drawhand.dat" && name != "standard.cfg";
-  // Every byte of the glyph table and drawhand.dat is a possible value;
-  // random house values are mended without always being wrong.
-  if (name == "graphics.dat" || name == "drawhand.dat" || name == "standard.cfg") return false;
+  // Every byte of the glyph table, drawhand.dat and ballpick.dat is a
+  // possible value; random house values are mended without always being wrong.
+  if (name == "graphics.dat" || name == "drawhand.dat" || name == "ballpick.dat" || name == "standard.cfg")
+    return false;
   return d == Damage::kAllFF || name == "cards.grf" || name == "royale.grf" || name == "wheel.dat";
 }
 
@@ -91,6 +93,8 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
       {"launcher", lobby::Run, 0, {"royale.grf", "trip.jhf"}, " ANN\r\rCCX"},
       // A field bet, a roll, the bet taken down, quit.
       {"craps", craps::Run, 22, {"trip.jhf", "litt.jhf"}, "1RFQQSRQ"},
+      // Number 1 marked, one coin, the draw, quit.
+      {"video keno", keno::Run, 12, {"standard.cfg", "ballpick.dat"}, "\rOPQ"},
   };
   for (const Program& p : programs) {
     for (const std::string& file : p.files) {

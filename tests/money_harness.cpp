@@ -2,12 +2,46 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "common/roster.h"
+#include "common/screen_kit.h"
+#include "common/video_console.h"
 #include "tests/support.h"
 
 namespace money_harness {
+
+double ParseMoney(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != ' ') digits += c;
+  return std::atof(digits.c_str());
+}
+
+bool FigureShown(const pc::test::Machine& m, int x, int y, const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  return testing_support::TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), 15);
+}
+
+double PanelResult(const pc::test::Machine& m, int panelTop, const std::string& winnings, double coinValue) {
+  const std::string& coins = casino::console.panelBetShown;
+  EXPECT_TRUE(FigureShown(m, 452, panelTop + 37, winnings)) << "winnings " << winnings;
+  EXPECT_TRUE(FigureShown(m, 532, panelTop + 26, coins)) << "coins " << coins;
+  return ParseMoney(winnings) - std::atoi(coins.c_str()) * coinValue;
+}
+
+std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp() {
+  auto over = std::make_shared<bool>(false);
+  return [over](const pc::test::Machine&) {
+    const bool now = casino::buttonBar.state[4] == 3;
+    const bool settled = now && !*over;
+    *over = now;
+    return settled;
+  };
+}
 
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves) {
   SessionResult result;

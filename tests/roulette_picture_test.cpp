@@ -57,9 +57,16 @@ void ExpectYellowRect(const Machine& m, int x1, int y1, int x2, int y2) {
   }
 }
 
+// Every frame line is a yellow band three pixels wide round the line the
+// program frames, so its own one-pixel frames show between yellow edges.
 TEST(WheelPicture, LayoutLinesAreYellowAtTheirPlaces) {
   Picture p;
   const Machine& m = p.m;
+  for (int d = -1; d <= 1; ++d) {
+    ExpectYellowRect(m, 270 + d, 124 + d, 560 - d, 232 - d);
+    ExpectYellowRect(m, 300 + d, 160 + d, 540 - d, 196 - d);
+    ExpectYellowRect(m, 300 + d, 232 + d, 540 - d, 280 - d);
+  }
   ExpectYellowRect(m, 270, 124, 300, 178);
   ExpectYellowRect(m, 270, 178, 300, 232);
   for (int c = 1; c <= 12; ++c)
@@ -78,7 +85,14 @@ TEST(WheelPicture, NumbersAreRedOrBlackAndEveryLabelReadable) {
   for (int n = 1; n <= 36; ++n) {
     const int c = (n + 2) / 3, top = n % 3 == 0 ? 124 : (n % 3 == 2 ? 160 : 196);
     const int x1 = 300 + 20 * (c - 1);
-    EXPECT_EQ(m.Pixel(x1 + 2, top + 2), roulette::IsRed(n) ? 12 : 0) << n;
+    // Red cells mix light red and black pixels evenly (light red alone would
+    // hide seat 2's chips); black cells are black.
+    const int a = m.Pixel(x1 + 3, top + 30), b = m.Pixel(x1 + 4, top + 30);
+    if (roulette::IsRed(n)) {
+      EXPECT_TRUE((a == 12 && b == 0) || (a == 0 && b == 12)) << n << ": " << a << " " << b;
+    } else {
+      EXPECT_TRUE(a == 0 && b == 0) << n << ": " << a << " " << b;
+    }
     // The number written in white inside its own cell.
     const auto at = FindText(m, std::to_string(n), 15);
     bool inside = false;
@@ -118,8 +132,8 @@ TEST(WheelPicture, PocketsInTheRotatingEntriesAndTheBallTrackOutsideThem) {
   int pockets[5] = {};
   for (int a = 0; a < 360; ++a) {
     const double rad = a * M_PI / 180;
-    const int x = 124 + static_cast<int>(std::lround(80 * std::cos(rad)));
-    const int y = 200 - static_cast<int>(std::lround(80 * 0.775 * std::sin(rad)));
+    const int x = 124 + static_cast<int>(std::lround(72 * std::cos(rad)));
+    const int y = 200 - static_cast<int>(std::lround(72 * 0.775 * std::sin(rad)));
     const int c = m.Pixel(x, y);
     if (c >= 1 && c <= 4) ++pockets[c];
     // On the ball's track the ball's background never animates.

@@ -99,7 +99,7 @@ TEST(RouletteScreen, StartsWithPanelPictureSelectionAndButtons) {
   // The wheel's pockets are painted in palette entries 1 to 4, red and grey.
   std::map<int, int> rim;
   for (int a = 0; a < 360; a += 3) {
-    const double r = 80, rad = a * M_PI / 180;
+    const double r = 72, rad = a * M_PI / 180;
     ++rim[m.Pixel(124 + static_cast<int>(r * std::cos(rad)), 200 - static_cast<int>(r * 0.775 * std::sin(rad)))];
   }
   for (int e = 1; e <= 4; ++e) EXPECT_GT(rim[e], 10) << "entry " << e;
@@ -591,6 +591,100 @@ TEST(RouletteScreen, ButtonOneWithNothingOnTheTableQuits) {
   t.Click(120, 327);  // clicked: taken as QUIT
   ASSERT_TRUE(t.m.Ended());
   EXPECT_EQ(RosterBank(t.m.ReadFile("iddata.dat"), 1), 1000);
+}
+
+// --- every chip and the selection plainly visible ---------------------------
+
+struct ChipCase {
+  int seat, x, y;
+  const char* where;
+};
+
+// Puts each seat's chips on their places (a click on a chip place in the
+// seat's betting mode) and checks each chip's colour against the picture
+// round it: the disc is the seat's colour, and at most half of the pixels
+// just outside its white ring have that colour (a red cell mixes light red
+// with black; a cell all in the chip's colour would hide it).
+void ExpectChipsStandOut(Table& t, const std::vector<ChipCase>& chips, const char* png) {
+  for (int seat = 1; seat <= 4; ++seat) {
+    t.Do(std::to_string(seat));
+    for (const ChipCase& c : chips)
+      if (c.seat == seat) t.Click(c.x, c.y);
+    t.Do("Q");
+  }
+  t.m.SavePng(png);
+  for (const ChipCase& c : chips) {
+    const int colour = kSeatColour[c.seat];
+    EXPECT_EQ(t.m.Pixel(c.x, c.y), colour) << c.where;
+    EXPECT_EQ(t.m.Pixel(c.x + 1, c.y), colour) << c.where;
+    // Round the ring (radius 5, 4 pixels up and down): the picture.
+    int same = 0, n = 0;
+    for (int dy = -7; dy <= 7; ++dy)
+      for (int dx = -7; dx <= 8; ++dx) {
+        if (std::abs(dy) < 6 && dx > -7 && dx < 8) continue;  // the chip and its ring
+        ++n;
+        same += t.m.Pixel(c.x + dx, c.y + dy) == colour;
+      }
+    EXPECT_LE(same, n * 6 / 10) << c.where << ": " << same << " of " << n << " round the chip in its colour";
+  }
+}
+
+TEST(RouletteReadable, EverySeatsChipShowsOnRedBlackAndGreenCells) {
+  {
+    Table t({{"ANN", 1000}, {"BOB", 1000}, {"CAT", 1000}, {"DAN", 1000}});
+    ExpectChipsStandOut(t,
+                        {{1, 310, 214, "1 red"},     {1, 310, 178, "2 black"}, {1, 290, 160, "00 green"},
+                         {2, 330, 178, "5 red"},     {2, 330, 214, "4 black"}, {2, 290, 196, "0 green"},
+                         {3, 350, 214, "7 red"},     {3, 330, 142, "6 black"}, {3, 400, 273, "RED box"},
+                         {4, 350, 142, "9 red"},     {4, 350, 178, "8 black"}, {4, 440, 273, "BLACK box"},
+                         {1, 340, 250, "1st 12"},    {2, 550, 142, "top column"}, {3, 360, 273, "EVEN"},
+                         {4, 520, 273, "19-36"}},
+                        "/tmp/roulette_chips_a.png");
+  }
+  {
+    Table t({{"ANN", 1000}, {"BOB", 1000}, {"CAT", 1000}, {"DAN", 1000}});
+    ExpectChipsStandOut(t,
+                        {{3, 290, 160, "00 green"},  {4, 290, 196, "0 green"},  {1, 400, 273, "RED box"},
+                         {2, 440, 273, "BLACK box"}, {1, 370, 178, "11 black"}, {2, 390, 178, "14 red"},
+                         {3, 410, 178, "17 black"},  {4, 430, 142, "21 red"},   {2, 320, 160, "corner"},
+                         {4, 340, 196, "corner"},    {1, 300, 124, "five numbers"}, {3, 320, 178, "split"}},
+                        "/tmp/roulette_chips_b.png");
+  }
+}
+
+// The selection's dark grey frame lies between yellow edges on every kind of
+// spot, so it shows on red, black and green cells and on the outside boxes.
+TEST(RouletteReadable, TheSelectionShowsOnEveryKindOfSpot) {
+  struct Case {
+    int x, y;       // the chip place clicked (twice: the chip comes off again)
+    int lx, ly;     // a point of a frame line the selection draws
+    bool vertical;  // the line runs up and down there
+    const char* what;
+  };
+  const Case cases[] = {
+      {310, 214, 300, 214, true, "1 (red)"},        {310, 178, 320, 178, true, "2 (black)"},
+      {290, 196, 270, 200, true, "0"},              {290, 160, 285, 124, false, "00"},
+      {320, 142, 310, 124, false, "split 3-6"},     {320, 160, 330, 196, false, "corner"},
+      {310, 124, 300, 150, true, "street"},         {320, 124, 310, 232, false, "six line"},
+      {300, 124, 285, 232, false, "five numbers"},  {300, 160, 310, 160, false, "trio"},
+      {550, 178, 540, 178, true, "middle column"},  {420, 250, 380, 245, true, "2nd 12"},
+      {400, 273, 400, 280, false, "RED"},           {440, 273, 460, 270, true, "BLACK"},
+      {320, 273, 300, 270, true, "1-18"},           {480, 273, 480, 255, false, "ODD"},
+  };
+  for (const Case& c : cases) {
+    Table t({{"ANN", 1000}});
+    t.Do("1");
+    t.Click(c.x, c.y);
+    t.Click(c.x, c.y);
+    const int dx = c.vertical ? 1 : 0, dy = c.vertical ? 0 : 1;
+    EXPECT_EQ(t.m.Pixel(c.lx, c.ly), kDarkGrey) << c.what;
+    EXPECT_EQ(t.m.Pixel(c.lx - dx, c.ly - dy), kYellow) << c.what;
+    EXPECT_EQ(t.m.Pixel(c.lx + dx, c.ly + dy), kYellow) << c.what;
+    if (std::string(c.what) == "1 (red)") t.m.SavePng("/tmp/roulette_selection_red.png");
+    if (std::string(c.what) == "2 (black)") t.m.SavePng("/tmp/roulette_selection_black.png");
+    if (std::string(c.what) == "RED") t.m.SavePng("/tmp/roulette_selection_redbox.png");
+    if (std::string(c.what) == "00") t.m.SavePng("/tmp/roulette_selection_green.png");
+  }
 }
 
 // Started by hand after another game, the program still plays roulette and

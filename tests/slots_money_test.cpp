@@ -21,25 +21,11 @@
 namespace {
 
 using pc::test::Machine;
-using testing_support::TextAt;
 
 constexpr int P = 290;
 
 double Money(int s) {
   return casino::console.seat[s].bank + slots::g.seat[s].bet * slots::kCoinValue;
-}
-
-double ParseMoney(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c != ',' && c != ' ') digits += c;
-  return std::atof(digits.c_str());
-}
-
-bool Shown(const Machine& m, int x, int y, const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), 15);
 }
 
 std::string RandomMove(Machine& m, std::mt19937& rng) {
@@ -79,12 +65,8 @@ money_harness::MoneyGame SlotMachine(int machine) {
   // less the coins played, both read off the screen.
   game.shownWin = [](const Machine& m, int s) {
     if (s != slots::g.pullSeat) return 0.0;
-    const std::string& win = slots::g.winningsShown;
-    const std::string& coins = casino::console.panelBetShown;
-    EXPECT_TRUE(Shown(m, 452, P + 37, win)) << "winnings " << win;
-    EXPECT_TRUE(Shown(m, 532, P + 26, coins)) << "coins " << coins;
-    EXPECT_EQ(ParseMoney(win), slots::g.pull.win * slots::kCoinValue);
-    return ParseMoney(win) - std::atoi(coins.c_str()) * slots::kCoinValue;
+    EXPECT_EQ(money_harness::ParseMoney(slots::g.winningsShown), slots::g.pull.win * slots::kCoinValue);
+    return money_harness::PanelResult(m, P, slots::g.winningsShown, slots::kCoinValue);
   };
   game.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   // Coins in are pulled, then QUIT.

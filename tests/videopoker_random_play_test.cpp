@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -19,10 +18,8 @@
 namespace {
 
 using pc::test::Machine;
-using testing_support::TextAt;
 
 constexpr int P = 290;
-constexpr int kWhite = 15;
 
 // A seat's money: its bank, and the coins in the machine while its play runs.
 double Money(int s) {
@@ -31,20 +28,6 @@ double Money(int s) {
   return seat.bank + (inMachine ? casino::console.coinsTaken : 0);
 }
 
-double ParseMoney(std::string text) {
-  std::string digits;
-  for (char c : text)
-    if (c != ',' && c != ' ') digits += c;
-  return std::atof(digits.c_str());
-}
-
-// The figure drawn at (x, y) as the program drew it, its leading blanks
-// beneath the panel's label.
-bool Shown(const Machine& m, int x, int y, const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), kWhite);
-}
 
 std::string RandomMove(Machine& m, std::mt19937& rng) {
   std::string what;
@@ -81,22 +64,12 @@ money_harness::MoneyGame PokerMachine() {
   g.move = RandomMove;
   g.money = Money;
   // A play is paid and over when NEXT PLAYER comes up.
-  auto over = std::make_shared<bool>(false);
-  g.settled = [over](const Machine&) {
-    const bool now = casino::buttonBar.state[4] == 3;
-    const bool settled = now && !*over;
-    *over = now;
-    return settled;
-  };
+  g.settled = money_harness::SettledWhenNextPlayerComesUp();
   // The panel's winnings less the coins it shows as the bet, both checked on
   // the screen; the seats not playing win nothing.
   g.shownWin = [](const Machine& m, int s) {
     if (s != casino::console.current) return 0.0;
-    const std::string& win = casino::console.panelWinningsShown;
-    const std::string& coins = casino::console.panelBetShown;
-    EXPECT_TRUE(Shown(m, 452, P + 37, win)) << "winnings " << win;
-    EXPECT_TRUE(Shown(m, 532, P + 26, coins)) << "coins " << coins;
-    return ParseMoney(win) - std::atoi(coins.c_str()) * 1.00;
+    return money_harness::PanelResult(m, P, casino::console.panelWinningsShown, 1.00);
   };
   g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   // A play that runs is played out (its cards are dealt or its coins are

@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kWhite = 15;
 
-void Text(int x, int y, const std::string& s, int colour) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(colour);
-  gfx::OutTextXY(x, y, s);
-}
-
 int StakeOn(const Stakes& s, int spot) {
   return spot == kTieSpot ? s.tie : (spot == kBankerSpot ? s.banker : s.player);
 }
@@ -43,8 +36,8 @@ void DrawBetMarkers(int seat) {
     RedrawBandLines(x + 21, y + 49, x + 33, y + 57);
     if (g.style == kTableStyle && spot != kTieSpot) {
       const bool nearEnd = seat == 1 || seat == 4;
-      if (spot == kBankerSpot) Text(x + 24, y + 50, nearEnd ? "B" : "S", kBlue);
-      if (spot == kPlayerSpot) Text(x + 24, y + 50, nearEnd ? "P" : "S", kRed);
+      if (spot == kBankerSpot) casino::DrawText(x + 24, y + 50, nearEnd ? "B" : "S", kBlue);
+      if (spot == kPlayerSpot) casino::DrawText(x + 24, y + 50, nearEnd ? "P" : "S", kRed);
     }
   }
   gfx::SetColor(casino::table.seat[seat].colour);
@@ -66,9 +59,9 @@ void ShowChoiceBoxes() {
   const Look& l = CurrentLook();
   gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
   for (int i = 0; i <= 2; ++i) casino::DrawBox(203 + 80 * i, l.choiceTop, 278 + 80 * i, l.choiceBottom, kRed, kWhite);
-  Text(218, l.choiceTop + 4, "Player", kRed);
-  Text(298, l.choiceTop + 4, "Banker", kBlue);
-  Text(381, l.choiceTop + 4, " Tie  ", kBlack);
+  casino::DrawText(218, l.choiceTop + 4, "Player", kRed);
+  casino::DrawText(298, l.choiceTop + 4, "Banker", kBlue);
+  casino::DrawText(381, l.choiceTop + 4, " Tie  ", kBlack);
   g.choiceBoxesShown = true;
   casino::ShowPointer();
 }
@@ -114,8 +107,8 @@ void ClearCardArea() {
 void ShowScores() {
   casino::HidePointer();
   const int y = CurrentLook().scoreY;
-  Text(214, y, "Score " + std::to_string(g.playerScore), kRed);
-  Text(373, y, "Score " + std::to_string(g.bankerScore), kBlue);
+  casino::DrawText(214, y, "Score " + std::to_string(g.playerScore), kRed);
+  casino::DrawText(373, y, "Score " + std::to_string(g.bankerScore), kBlue);
   casino::ShowPointer();
 }
 

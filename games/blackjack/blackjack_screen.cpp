@@ -28,14 +28,6 @@ namespace {
 
 constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kLightGreen = 10, kLightRed = 12, kWhite = 15;
 
-void Text(int x, int y, const std::string& s, int colour, int size = 1) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(colour);
-  gfx::OutTextXY(x, y, s);
-  if (size != 1) gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-}
-
 void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
 void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
 
@@ -74,10 +66,10 @@ void DrawBarButton(int i) {
   Thin();
   auto centred = [&](const char* s) { return x1 + (x2 - x1 + 1 - 8 * static_cast<int>(std::string(s).size())) / 2; };
   if (kBarCaption2[i][0] == '\0') {
-    Text(centred(kBarCaption1[i]), 254, kBarCaption1[i], kLightRed);
+    casino::DrawText(centred(kBarCaption1[i]), 254, kBarCaption1[i], kLightRed);
   } else {
-    Text(centred(kBarCaption1[i]), 249, kBarCaption1[i], kLightRed);
-    Text(centred(kBarCaption2[i]), 259, kBarCaption2[i], kLightRed);
+    casino::DrawText(centred(kBarCaption1[i]), 249, kBarCaption1[i], kLightRed);
+    casino::DrawText(centred(kBarCaption2[i]), 259, kBarCaption2[i], kLightRed);
   }
   casino::ShowPointer();
 }
@@ -86,7 +78,7 @@ void DrawPanelField(int i) {
   casino::HidePointer();
   const PanelField& f = kPanel[i];
   casino::DrawBox(f.centre - f.half, f.top, f.centre + f.half, f.top + 14, kLightRed, g.offered[i] ? kWhite : kBlack);
-  Text(f.centre - 4 * static_cast<int>(std::string(f.caption).size()), f.top + 4, f.caption, kLightRed);
+  casino::DrawText(f.centre - 4 * static_cast<int>(std::string(f.caption).size()), f.top + 4, f.caption, kLightRed);
   casino::ShowPointer();
 }
 
@@ -124,15 +116,15 @@ void ShowHandTotal(int seat, int hand) {
   if (seat == kDealer) {
     const int x = g.layout.dealerX, y = g.layout.dealerY;
     casino::DrawPlainBox(x - 70, y + 54, x - 5, y + 65, kGreen);
-    Text(x - 70, y + 54, "Score:" + Width2(total), kWhite);
+    casino::DrawText(x - 70, y + 54, "Score:" + Width2(total), kWhite);
   } else if (Video()) {
     const int x = g.handX[seat][hand], y = g.handY[seat][hand];
     casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, kGreen);
-    Text(x + 110, y + 58, "Score:" + Width2(total), kWhite);
+    casino::DrawText(x + 110, y + 58, "Score:" + Width2(total), kWhite);
   } else {
     const int x = g.handX[seat][hand], y = g.handY[seat][hand];
     casino::DrawPlainBox(x, y - 23, x + 16, y - 15, kGreen);
-    Text(x, y - 23, Width2(total), kWhite);
+    casino::DrawText(x, y - 23, Width2(total), kWhite);
   }
   casino::ShowPointer();
 }
@@ -150,13 +142,13 @@ void ShowHandLabel(int seat, int hand, const char* text) {
   const int tx = x + 37 - 8 * static_cast<int>(s.size());
   if (casino::roster.EffectsOn == 1 && s.size() > 1) {
     for (int i = 0; i < 3; ++i) {
-      Text(tx, y + 2, s, kLightRed, 2);
+      casino::DrawText(tx, y + 2, s, kLightRed, 2);
       pc::Delay(100);
-      Text(tx, y + 2, s, kWhite, 2);
+      casino::DrawText(tx, y + 2, s, kWhite, 2);
       pc::Delay(100);
     }
   }
-  Text(tx, y + 2, s, kLightRed, 2);
+  casino::DrawText(tx, y + 2, s, kLightRed, 2);
   casino::ShowPointer();
   pc::Delay(500);
 }
@@ -240,14 +232,14 @@ void ShowCardBackAt(int x, int y) {
 void DealerMessage(const char* text, int colour) {
   casino::HidePointer();
   const std::string s = text;
-  Text(319 - 4 * static_cast<int>(s.size()), 115, s, colour);
+  casino::DrawText(319 - 4 * static_cast<int>(s.size()), 115, s, colour);
   casino::ShowPointer();
 }
 
 void ShuffleMessage(int colour) {
   casino::HidePointer();
   const std::string s = "- S H U F F L I N G -";
-  Text(319 - 4 * static_cast<int>(s.size()), 100, s, colour);
+  casino::DrawText(319 - 4 * static_cast<int>(s.size()), 100, s, colour);
   casino::ShowPointer();
 }
 
@@ -322,9 +314,9 @@ void DrawRulesBox() {
   casino::HidePointer();
   Thin();
   casino::DrawBox(5, 3, 185, 39, kCyan, kWhite);
-  Text(9, 5, " Dealer hits soft 17", kLightRed);
-  Text(9, 21, "Blackjack pays 3 to 2.", kLightRed);
-  Text(9, 29, "Insurance pays 2 to 1.", kLightRed);
+  casino::DrawText(9, 5, " Dealer hits soft 17", kLightRed);
+  casino::DrawText(9, 21, "Blackjack pays 3 to 2.", kLightRed);
+  casino::DrawText(9, 29, "Insurance pays 2 to 1.", kLightRed);
   casino::ShowPointer();
 }
 

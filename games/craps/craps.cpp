@@ -73,8 +73,10 @@ void Captions(int button, std::string& l1, std::string& l2) {
     case 2: l1 = "AMOUNT"; l2 = std::to_string(table.seat[table.current].BetAmount); break;
     case 3: l1 = "PLACE"; l2 = "(L)"; break;
     case 4: l1 = "PROPOSIT"; l2 = "(R)"; break;
-    case 5: l1 = state == 3 ? "COME" : "PASS"; break;
-    case 6: l1 = "DON'T"; l2 = state == 3 ? "COME" : "PASS"; break;
+    // The come bets while the point is on; greyed in a dialogue, they still
+    // name the bet the point allows.
+    case 5: l1 = state == 3 || g.point != 0 ? "COME" : "PASS"; break;
+    case 6: l1 = "DON'T"; l2 = state == 3 || g.point != 0 ? "COME" : "PASS"; break;
     default: break;
   }
 }

@@ -56,9 +56,10 @@ void RoundRect(int x1, int y1, int x2, int y2, int r) {
   gfx::Ellipse(x2 - r, y2 - r, 270, 360, r, r);
 }
 
+// A pair of 12 x 10 dice sharing an edge, clear of the markers beside them.
 void SmallDice(int x, int y, int a, int b) {
   DrawDie(x, y, 12, 10, a);
-  DrawDie(x + 13, y, 12, 10, b);
+  DrawDie(x + 11, y, 12, 10, b);
 }
 
 // A number box's number: the digits in the triplex font, SIX and NINE letter
@@ -131,11 +132,12 @@ void DrawSide(bool right) {
     const int w1 = gfx::TextWidth("DONT PASS");
     gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 2);
     const int w2 = gfx::TextWidth("BAR");
-    const int x0 = fx + 25 + (92 - (w1 + 3 + w2 + 2 + 18)) / 2;
+    const int w = w1 + 2 + w2 + 1 + 18;
+    const int x0 = fx + 25 + (91 - w) / 2;
     Stroked(gfx::SmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", kWhite);
-    Stroked(gfx::SmallFont, 2, x0 + w1 + 3 + w2 / 2, 210, "BAR", kWhite);
-    DrawDie(x0 + w1 + 3 + w2 + 2, 206, 10, 8, 6);
-    DrawDie(x0 + w1 + 3 + w2 + 10, 206, 10, 8, 6);
+    Stroked(gfx::SmallFont, 2, x0 + w1 + 2 + w2 / 2, 210, "BAR", kWhite);
+    DrawDie(x0 + w1 + 2 + w2 + 1, 206, 10, 8, 6);
+    DrawDie(x0 + w1 + 2 + w2 + 9, 206, 10, 8, 6);
   }
 
   // Pass line: along the bottom and up the side, round the corner.
@@ -152,7 +154,9 @@ void DrawSide(bool right) {
   } else {
     gfx::Ellipse(Mirror(41), 220, 270, 360, 20, 20);
   }
-  Stroked(gfx::SmallFont, 5, X(171), 230, "PASS LINE", kWhite);
+  // Centred between the seats' pass markers (x 101 and 211 on the left,
+  // 421 and 521 on the right).
+  Stroked(gfx::SmallFont, 5, right ? 471 : 156, 230, "PASS LINE", kWhite);
   // Big 6 and big 8 in the corner, split on the diagonal.
   WhiteLine(X(41), 170, X(91), 170);
   WhiteLine(X(91), 170, X(91), 220);
@@ -273,7 +277,10 @@ void DrawDie(int x, int y, int w, int h, int v) {
   auto pip = [&](int col, int row) {
     gfx::SetColor(kWhite);
     if (w >= 18) {
-      for (int r = w >= 26 ? 3 : 1; r >= 1; --r) gfx::Circle(cx[col], cy[row], r);
+      // A ring of radius 3 (1 on the middle-sized dice) with one of radius 1
+      // inside it.
+      if (w >= 26) gfx::Circle(cx[col], cy[row], 3);
+      gfx::Circle(cx[col], cy[row], 1);
       gfx::PutPixel(cx[col], cy[row], kWhite);
     } else {
       gfx::PutPixel(cx[col], cy[row], kWhite);

@@ -11,14 +11,6 @@
 namespace keno {
 namespace {
 
-void Text(int x, int y, const std::string& s, int colour, int size = 1) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(colour);
-  gfx::OutTextXY(x, y, s);
-  if (size != 1) gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-}
-
 void Line(int x1, int y1, int x2, int y2, int colour) {
   gfx::SetColor(colour);
   gfx::Line(x1, y1, x2, y2);
@@ -45,8 +37,8 @@ constexpr char kWinnerText[] = "* W  I  N  N  E  R *";
 // colour, then the new one in light red.
 void ReplaceFigure(int x, std::string& shown, const std::string& now) {
   casino::HidePointer();
-  if (!shown.empty()) Text(x, kLineY, shown, kLightCyan);
-  Text(x, kLineY, now, kLightRed);
+  if (!shown.empty()) casino::DrawText(x, kLineY, shown, kLightCyan);
+  casino::DrawText(x, kLineY, now, kLightRed);
   shown = now;
   casino::ShowPointer();
 }
@@ -74,7 +66,7 @@ void DrawNumber(int n, int colour) {
   char s[3];
   NumberText(n, s);
   casino::HidePointer();
-  Text(CellX(n) + 5, CellY(n) + 3, s, colour, 2);
+  casino::DrawText(CellX(n) + 5, CellY(n) + 3, s, colour, 2);
   casino::ShowPointer();
 }
 
@@ -95,11 +87,11 @@ void DrawSeatNumbers() {
 
 void DrawPickLine(int colour) {
   casino::HidePointer();
-  Text(109, kLineY, "PICKED:", colour);
-  Text(443, kLineY, "HITS:", colour);
+  casino::DrawText(109, kLineY, "PICKED:", colour);
+  casino::DrawText(443, kLineY, "HITS:", colour);
   if (colour == kLightCyan) {
-    if (!g.pickShown.empty()) Text(180, kLineY, g.pickShown, kLightCyan);
-    if (!g.hitsShown.empty()) Text(490, kLineY, g.hitsShown, kLightCyan);
+    if (!g.pickShown.empty()) casino::DrawText(180, kLineY, g.pickShown, kLightCyan);
+    if (!g.hitsShown.empty()) casino::DrawText(490, kLineY, g.hitsShown, kLightCyan);
     g.pickShown.clear();
     g.hitsShown.clear();
   } else {
@@ -119,10 +111,10 @@ void DrawPays() {
   casino::DrawBox(86, 22, 552, 42, kDarkGrey, kWhite);
   Line(86, 22, 552, 22, kDarkGrey);
   Line(86, 32, 552, 32, kDarkGrey);
-  Text(90, 14, "HITS   PAYS", kDarkGrey);
+  casino::DrawText(90, 14, "HITS   PAYS", kDarkGrey);
   for (int i = 2; i <= 5; ++i) {
     Line(93 * i - 7, 11, 93 * i - 7, 42, kDarkGrey);
-    Text(93 * i - 3, 14, "HITS   PAYS", kDarkGrey);
+    casino::DrawText(93 * i - 3, 14, "HITS   PAYS", kDarkGrey);
   }
   const casino::ConsoleSeat& s = Seat();
   const double coin = casino::console.settings.coinValue;
@@ -131,14 +123,14 @@ void DrawPays() {
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 5; ++j) {
       const int h = 5 * (i - 1) + j;
-      Text(93 * j + 4, 10 * i + 14, Two(h), kDarkGrey);
+      casino::DrawText(93 * j + 4, 10 * i + 14, Two(h), kDarkGrey);
       const int pay = Pay(spots, h);
       char buf[16];
       if (pay == 0 || spots == 0)
         std::snprintf(buf, sizeof buf, "   --");
       else
         std::snprintf(buf, sizeof buf, "%5d", pay * coins);
-      Text(93 * j + 44, 10 * i + 14, buf, kDarkGrey);
+      casino::DrawText(93 * j + 44, 10 * i + 14, buf, kDarkGrey);
     }
   casino::ShowPointer();
 }

@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kWhite = 15, kBrown = 6, kLightBlue = 9, kLightRed = 12, kYellow = 14, kLightGreen = 10;
 
-void Text(int x, int y, const std::string& s, int colour, int size = 1) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(colour);
-  gfx::OutTextXY(x, y, s);
-  if (size != 1) gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-}
-
 std::string Number4(int n) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%4d", n);
@@ -34,7 +26,7 @@ int RowY(int handClass) { return 108 - 9 * handClass; }
 
 void DrawPay(int handClass, int coins, int colour) {
   if (coins < 1 || coins > kPayColumns) return;
-  Text(62 * coins + 200, RowY(handClass), Number4(Pay(poker.payTable, handClass, coins)), colour);
+  casino::DrawText(62 * coins + 200, RowY(handClass), Number4(Pay(poker.payTable, handClass, coins)), colour);
 }
 
 }  // namespace
@@ -44,10 +36,10 @@ void DrawPayTable() {
   casino::DrawBox(81, 10, 559, 108, kWhite, kWhite);
   casino::DrawBox(81, 109, 560, 113, kBrown, kBrown);
   casino::DrawBox(89, 22, 552, 24, kBrown, kBrown);
-  Text(100, 13, "Coins In:", kLightBlue);
-  for (int c = 1; c <= kPayColumns; ++c) Text(62 * c + 192, 13, Number4(c), kLightBlue);
+  casino::DrawText(100, 13, "Coins In:", kLightBlue);
+  for (int c = 1; c <= kPayColumns; ++c) casino::DrawText(62 * c + 192, 13, Number4(c), kLightBlue);
   for (int cls = 1; cls <= kClassCount; ++cls) {
-    Text(100, RowY(cls), kClassNames[cls], kLightBlue);
+    casino::DrawText(100, RowY(cls), kClassNames[cls], kLightBlue);
     for (int c = 1; c <= kPayColumns; ++c) DrawPay(cls, c, kLightRed);
   }
   casino::ShowPointer();
@@ -56,7 +48,7 @@ void DrawPayTable() {
 void HighlightClass(int handClass, int colour) {
   if (handClass < 1 || handClass > kClassCount) return;
   casino::HidePointer();
-  Text(100, RowY(handClass), kClassNames[handClass], colour);
+  casino::DrawText(100, RowY(handClass), kClassNames[handClass], colour);
   DrawPay(handClass, poker.coins, colour);
   casino::ShowPointer();
 }
@@ -64,7 +56,7 @@ void HighlightClass(int handClass, int colour) {
 void RemoveHighlight(int handClass) {
   if (handClass < 1 || handClass > kClassCount) return;
   casino::HidePointer();
-  Text(100, RowY(handClass), kClassNames[handClass], kLightBlue);
+  casino::DrawText(100, RowY(handClass), kClassNames[handClass], kLightBlue);
   for (int c = 1; c <= kPayColumns; ++c) DrawPay(handClass, c, kLightRed);
   casino::ShowPointer();
 }
@@ -75,7 +67,7 @@ void DrawHoldBox(int k) {
   gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
   casino::DrawBox(100 * k - 14, 216, 100 * k + 55, 237, kLightRed, held ? kYellow : kLightGreen);
   gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  Text(100 * k - 10, 220, held ? "HOLD" : "DRAW", held ? kLightRed : kLightBlue, 2);
+  casino::DrawText(100 * k - 10, 220, held ? "HOLD" : "DRAW", held ? kLightRed : kLightBlue, 2);
   casino::ShowPointer();
 }
 
@@ -92,14 +84,14 @@ void ResetPlayDisplay() {
     poker.hold[i] = poker.dealHeld ? kHold : kDraw;
     ShowCardBack(i);
     DrawHoldBox(i);
-    Text(100 * i + 18, 206, std::string(1, static_cast<char>('0' + i)), kWhite);
+    casino::DrawText(100 * i + 18, 206, std::string(1, static_cast<char>('0' + i)), kWhite);
   }
   casino::ShowPointer();
 }
 
 void ShowWinnerText(int colour) {
   casino::HidePointer();
-  Text(234, 117, "W I N N E R", colour, 2);
+  casino::DrawText(234, 117, "W I N N E R", colour, 2);
   casino::ShowPointer();
 }
 

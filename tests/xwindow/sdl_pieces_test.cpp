@@ -1,6 +1,7 @@
 // The real backend's pieces that need no display: where the picture sits in
 // the window and how the pointer maps back, the key codes, the speaker's
 // wave, the terminal line reader, starting programs and the screenshot names.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -369,6 +370,57 @@ TEST(SdlSpeaker, FrequencyChangesKeepThePhase) {
   }
   EXPECT_GE(shortest, kRate / 1200 / 2 - 2);
   EXPECT_LE(LargestStep(s, kRate / 20, kRate), 2.05);
+}
+
+// The device itself, on the audio library's dummy output: it is put away
+// after a silence (no audio thread runs) and opened again for the next tone,
+// which is rendered before the call returns.
+TEST(SdlSpeaker, DeviceRestsWhenSilentAndWakesForTheNextTone) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Speaker sp;
+  sp.SetRestMs(60);
+  ASSERT_TRUE(sp.Open());
+  EXPECT_TRUE(sp.Running());
+  EXPECT_EQ(sp.Opens(), 1);
+  const int left = sp.Rest();
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left, 60);
+  EXPECT_TRUE(sp.Running()) << "not before the silence is long enough";
+  SDL_Delay(80);
+  EXPECT_EQ(sp.Rest(), -1);
+  EXPECT_FALSE(sp.Running());
+  EXPECT_TRUE(sp.IsOpen()) << "resting is not giving up the sound";
+
+  sp.Set(440);
+  EXPECT_TRUE(sp.Running());
+  EXPECT_EQ(sp.Opens(), 2);
+  EXPECT_GT(sp.LastStartUs(), 0u) << "the tone's first buffer is rendered when Set returns";
+  SDL_Delay(80);
+  EXPECT_EQ(sp.Rest(), -1) << "a sounding tone keeps the device";
+  EXPECT_TRUE(sp.Running());
+
+  // A tone after a short silence plays on the open device.
+  sp.Set(0);
+  EXPECT_GT(sp.Rest(), 0);
+  sp.Set(600);
+  SDL_Delay(20);
+  sp.Set(0);
+  EXPECT_EQ(sp.Opens(), 2);
+  EXPECT_TRUE(sp.Running());
+  sp.Close();
+  EXPECT_FALSE(sp.IsOpen());
+  EXPECT_FALSE(sp.Running());
+}
+
+TEST(SdlSpeaker, WithoutADeviceEverythingIsSilentAndNothingRuns) {
+  setenv("SDL_AUDIODRIVER", "no-such-output", 1);
+  Speaker sp;
+  EXPECT_FALSE(sp.Open());
+  sp.Set(440);
+  EXPECT_FALSE(sp.Running());
+  EXPECT_EQ(sp.Rest(), -1);
+  sp.Set(0);
+  sp.Close();
 }
 
 // --- terminal, programs, screenshots -------------------------------------------

@@ -482,6 +482,102 @@ def close_checks(prog, work, display):
             pr.kill()
 
 
+def fullscreen_checks(prog, work, with_wm):
+    """Alt+Enter in and out of full screen, three times, on an X server of
+    its own with or without a window manager: whatever size the window
+    really has, the whole picture is inside it."""
+    from PIL import ImageGrab
+    label = "with a window manager" if with_wm else "without a window manager"
+    if with_wm and not shutil.which("openbox"):
+        print(f"skipped: full screen {label} (needs openbox)")
+        return
+    if not shutil.which("xwininfo"):
+        print(f"skipped: full screen {label} (needs xwininfo)")
+        return
+    xv, display = start_xvfb()
+    if not xv:
+        print(f"skipped: full screen {label} (Xvfb did not start)")
+        return
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
+    wm = None
+    pr = None
+    try:
+        if with_wm:
+            wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(50):
+                if "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                                 capture_output=True, text=True).stdout:
+                    break
+                time.sleep(0.1)
+        pr = Program([prog, "window"], work, env)
+        if pr.wait_for(lambda l: l == "ready", 10) is None:
+            check(False, f"the program starts {label}")
+            return
+        win = None
+        for _ in range(50):
+            ids = xdo("search", "--onlyvisible", "--pid", pr.p.pid).split()
+            if ids:
+                win = ids[-1]
+                break
+            time.sleep(0.1)
+        if not win:
+            check(False, f"the window is shown {label}")
+            return
+
+        def geometry():
+            """The window's own area on the screen (inside any frame a window manager adds)."""
+            info = subprocess.run(["xwininfo", "-id", win], env=env, capture_output=True, text=True).stdout
+            g = {}
+            for line in info.splitlines():
+                k, _, v = line.strip().partition(":")
+                g[k] = v.strip()
+            return (int(g["Absolute upper-left X"]), int(g["Absolute upper-left Y"]), int(g["Width"]),
+                    int(g["Height"]))
+
+        def picture_inside(what):
+            time.sleep(0.8)
+            X, Y, W, H = geometry()
+            img = ImageGrab.grab(xdisplay=display).convert("RGB")
+            cw, ch = (W, W * 3 // 4) if W * 3 <= H * 4 else (H * 4 // 3, H)
+            ox, oy = X + (W - cw) // 2, Y + (H - ch) // 2
+            bad = []
+            for (x, y), c in expected_picture().items():
+                p = (ox + int((x + 0.5) * cw / 640), oy + int((y + 0.5) * ch / 350))
+                got = img.getpixel(p) if 0 <= p[0] < img.width and 0 <= p[1] < img.height else None
+                if got != c:
+                    bad.append(((x, y), got, c))
+            check(not bad, f"{what} {label}: the whole picture fits the {W}x{H} window"
+                  + (f" (first mismatches: {bad[:3]})" if bad else ""))
+            return W, H
+
+        xdo("windowfocus", "--sync", win)
+        w0, h0 = picture_inside("at the start")
+        for round in range(1, 4):
+            xdo("key", "alt+Return")
+            fw, fh = picture_inside(f"full screen, round {round},")
+            check((fw, fh) == (1600, 1200), f"full screen {label} covers the 1600x1200 display (got {fw}x{fh})")
+            xdo("key", "alt+Return")
+            bw, bh = picture_inside(f"back from full screen, round {round},")
+            check((bw, bh) == (w0, h0), f"back from full screen {label} the window has its size again "
+                  f"({w0}x{h0}, got {bw}x{bh})")
+        xdo("key", "q")
+        try:
+            code = pr.p.wait(5)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 7, f"the program ends normally after the round trips {label} (got {code})")
+    finally:
+        if pr:
+            pr.kill()
+        if wm:
+            wm.terminate()
+            wm.wait(5)
+        xv.terminate()
+        xv.wait(5)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -507,6 +603,8 @@ def main():
     finally:
         xv.terminate()
         xv.wait(5)
+    for with_wm in (False, True):
+        fullscreen_checks(prog, work, with_wm)
     print(f"{len(failures)} failed" if failures else "all passed", "- files in", work)
     if not failures:
         shutil.rmtree(work, ignore_errors=True)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/roulette/roulette_rules.h"
 #include "platform/gfx.h"
 #include "tools/mkdata/mkdata.h"
 
@@ -56,20 +57,45 @@ void Disc(int r, int fill, int outline) {
   gfx::PieSlice(kWheelX, kWheelY, 0, 360, r);
 }
 
+// Digits three pixels wide and five high for the numbers round the wheel,
+// one row of three bits each.
+constexpr uint8_t kTinyDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+
+// A pocket's label ("0", "00", "1".."36") in the tiny digits, centred on (cx, cy).
+void TinyLabel(int cx, int cy, const char* label, int colour) {
+  const int n = static_cast<int>(std::strlen(label));
+  const int x0 = cx - (4 * n - 1) / 2, y0 = cy - 2;
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* g = kTinyDigits[label[i] - '0'];
+    for (int r = 0; r < 5; ++r)
+      for (int c = 0; c < 3; ++c)
+        if (g[r] & (4 >> c)) gfx::PutPixel(x0 + 4 * i + c, y0 + r, colour);
+  }
+}
+
 void DrawWheel() {
   Disc(122, kBrown, kYellow);            // the wooden bowl
   Disc(112, kDarkGrey, kLightGrey);      // the ball track, radius about 100
-  Disc(93, kBlack, kYellow);
-  // 38 pockets in palette entries 1, 2, 3, 4 repeating, with brass frets.
-  for (int i = 0; i < 38; ++i) {
-    const double from = 90 + i * 360.0 / 38, to = 90 + (i + 1) * 360.0 / 38;
-    RingSegment(68, 92, from, to, 1 + i % 4, kYellow);
+  Disc(94, kBlack, kYellow);
+  // The numbers round the rim in their order on the wheel, each on a plate
+  // of its colour, and inside them the 38 pockets, painted in palette
+  // entries 1, 2, 3, 4 repeating, with brass frets.
+  constexpr double kPocket = 360.0 / roulette::kPockets;
+  for (int i = 0; i < roulette::kPockets; ++i) {
+    const int pocket = roulette::kWheelOrder[i];
+    const double from = 90 - (i + 1) * kPocket, to = 90 - i * kPocket;
+    const bool green = pocket == roulette::kZero || pocket == roulette::kDoubleZero;
+    const int plate = green ? kLightGreen : (roulette::IsRed(pocket) ? kLightRed : kBlack);
+    RingSegment(80, 93, from, to, plate, kYellow);
+    const gfx::Point c = OnWheel(86.5, (from + to) / 2);
+    TinyLabel(c.x, c.y, roulette::PocketLabel(pocket), green ? kBlack : kWhite);
+    RingSegment(66, 79, from, to, 1 + i % 4, kYellow);
   }
+  Disc(65, kBrown, kYellow);             // the cone
   gfx::SetColor(kYellow);
-  gfx::Circle(kWheelX, kWheelY, 93);
-  Disc(67, kBrown, kYellow);             // the cone
-  gfx::SetColor(kYellow);
-  gfx::Circle(kWheelX, kWheelY, 48);
+  gfx::Circle(kWheelX, kWheelY, 46);
   // The turret: four brass spokes round a silver cap.
   gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
   for (int k = 0; k < 4; ++k) {
@@ -98,9 +124,22 @@ void Fill(int x1, int y1, int x2, int y2, int colour) {
   gfx::Bar(x1, y1, x2, y2);
 }
 
+// A frame line is a yellow band three pixels wide centred on the line the
+// program frames: the program's one-pixel frames in dark grey (the
+// selection) or magenta (the winning pocket) then lie between two yellow
+// edges and show on every cell, whatever its colour.
 void Frame(int x1, int y1, int x2, int y2) {
   gfx::SetColor(kYellow);
-  gfx::Rectangle(x1, y1, x2, y2);
+  for (int d = -1; d <= 1; ++d) gfx::Rectangle(x1 - d, y1 - d, x2 + d, y2 + d);
+}
+
+// Red in an even mix of light red and black pixels. Light red alone is seat
+// 2's chip colour, and the darker red entries of the palette turn grey while
+// the wheel spins; the mix reads as a deep red and every chip, light red
+// ones included, stands out on it.
+void DeepRed(int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) gfx::PutPixel(x, y, (x + y) % 2 ? kLightRed : kBlack);
 }
 
 // Text centred in the box between x1 and x2; `advance` below 8 packs the
@@ -128,8 +167,17 @@ void DrawLayout() {
   for (int c = 1; c <= 12; ++c)
     for (int r = 0; r < 3; ++r) {
       const int n = 3 * c - r, x1 = 300 + 20 * (c - 1), y1 = kRowTop[r];
-      Fill(x1, y1, x1 + 20, y1 + 36, IsRedNumber(n) ? kLightRed : kBlack);
-      Label(x1 + 1, x1 + 19, y1 + 14, std::to_string(n), kWhite);
+      if (IsRedNumber(n)) {
+        DeepRed(x1, y1, x1 + 20, y1 + 36);
+      } else {
+        Fill(x1, y1, x1 + 20, y1 + 36, kBlack);
+      }
+      // The number on a black plate above the chip's place at the centre.
+      const std::string label = std::to_string(n);
+      const int width = 8 * static_cast<int>(label.size()) - 1;
+      const int lx = x1 + 1 + (19 - width) / 2;
+      Fill(lx - 1, y1 + 3, lx + width, y1 + 11, kBlack);
+      Label(x1 + 1, x1 + 19, y1 + 4, label, kWhite);
     }
 
   // The column boxes, right of the numbers.
@@ -144,7 +192,8 @@ void DrawLayout() {
   static const char* const kDozens[3] = {"1st 12", "2nd 12", "3rd 12"};
   for (int d = 0; d < 3; ++d) Label(300 + 80 * d, 380 + 80 * d, 240, kDozens[d], kWhite);
   static const char* const kEven[6] = {"1-18", "EVEN", "RED", "BLACK", "ODD", "19-36"};
-  Fill(380, 255, 420, 280, kLightRed);
+  DeepRed(380, 255, 420, 280);
+  Fill(385, 263, 415, 271, kBlack);  // a plate for the word
   for (int k = 0; k < 6; ++k) {
     const std::string s = kEven[k];
     Label(300 + 40 * k + 1, 340 + 40 * k - 1, 264, s, kWhite, s.size() > 4 ? 7 : 8);

@@ -29,7 +29,10 @@ using sdl::KeyQueue;
 
 constexpr uint64_t kFrameUs = 16000;    // polls show the screen at most this often
 constexpr uint64_t kPumpUs = 1000;      // polls look for events at most this often
-constexpr int kIdleMs = 20;             // longest sleep of an idle wait
+// Longest sleep of an idle wait. Input and window events end it at once;
+// each wake costs the processor more than a tenth of a millisecond, so a
+// program waiting for a player wakes as seldom as this.
+constexpr int kIdleMs = 100;
 // A click shorter than this still reads as pressed for this long, so a
 // program polling between its own pauses cannot miss it.
 constexpr uint64_t kMinPressUs = 60000;
@@ -354,12 +357,25 @@ void SdlBackend::IdleWait() {
   // The first idle moment is a good time to look for the sound device: the
   // first screen is already up.
   if (displayOpen_) EnsureAudio();
+  // A device silent for a while is put away: no audio thread wakes the
+  // program while it waits.
+  int waitMs = kIdleMs;
+  const int untilRest = speaker_.Rest();
+  if (untilRest >= 0 && untilRest < waitMs) waitMs = untilRest;
+  // A short click is let go when its shortest press is over.
+  const uint64_t now = Micros();
+  for (int b = 0; b < 3; ++b) {
+    if (!(releasePending_ & (1 << b))) continue;
+    const uint64_t held = now - pressedAt_[b];
+    const int left = held >= kMinPressUs ? 0 : static_cast<int>((kMinPressUs - held + 999) / 1000);
+    if (left < waitMs) waitMs = left;
+  }
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, kIdleMs)) Handle(e);
+    if (SDL_WaitEventTimeout(&e, waitMs)) Handle(e);
     Pump(false);  // the wait has just looked at the display
   } else {
-    SDL_Delay(kIdleMs);
+    SDL_Delay(static_cast<Uint32>(waitMs));
     Pump();
   }
   ShowScreen(false);

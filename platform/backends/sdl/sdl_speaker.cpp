@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <new>
+#include <thread>
 
 #include "platform/backends/sdl/sdl_system.h"
 
@@ -65,53 +67,114 @@ void SquareWave::Render(int16_t* out, int n) {
 }
 
 bool Speaker::Open() {
-  if (dev_) return true;
+  if (available_) return true;
   // Looking for a sound device on a machine without one makes the audio
   // libraries print pages of errors; the program runs on silently anyway.
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  available_ = true;
+  if (!OpenDevice()) {
+    available_ = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+bool Speaker::OpenDevice() {
+  QuietStderr quiet;  // some outputs announce themselves at every opening
   SDL_AudioSpec want{}, have{};
   want.freq = 48000;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
-  want.samples = 256;  // about 5 ms: tones start and stop close to on time
+  // 192 samples, 4 ms exactly: a tone starts and stops within 5 ms of its
+  // call, and outputs that pace themselves in whole milliseconds keep time.
+  want.samples = 192;
   want.callback = Callback;
   want.userdata = this;
   dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (dev_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  if (dev_ == 0) return false;
+  delete wave_;
   wave_ = new (std::nothrow) SquareWave(have.freq);
   if (!wave_) {
     SDL_CloseAudioDevice(dev_);
     dev_ = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  ++opens_;
+  silentSinceUs_ = SteadyMicros();
   SDL_PauseAudioDevice(dev_, 0);
   return true;
 }
 
-void Speaker::Close() {
+void Speaker::CloseDevice() {
   if (!dev_) return;
-  if (hz_.load() != 0) {
-    hz_.store(0);
-    SDL_Delay(static_cast<Uint32>(SquareWave::kRampMs) + 12);  // let the fade-out play
-  }
+  // Waits for the callback in progress and ends the device's thread.
   SDL_CloseAudioDevice(dev_);
   dev_ = 0;
   delete wave_;
   wave_ = nullptr;
+}
+
+void Speaker::Close() {
+  if (!available_) return;
+  if (dev_ && hz_.load() != 0) {
+    hz_.store(0);
+    SDL_Delay(static_cast<Uint32>(SquareWave::kRampMs) + 12);  // let the fade-out play
+  }
+  hz_.store(0);
+  CloseDevice();
+  available_ = false;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::Set(int hz) { hz_.store(hz > 0 ? hz : 0); }
+void Speaker::Set(int hz) {
+  if (hz < 0) hz = 0;
+  const int was = hz_.load();
+  if (hz == was) return;
+  if (hz == 0) {
+    hz_.store(0);
+    silentSinceUs_ = SteadyMicros();
+    return;
+  }
+  if (was == 0) toneSetUs_.store(SteadyMicros());
+  if (dev_ || !available_) {
+    hz_.store(hz);
+    return;
+  }
+  // The device rested: open it again with the tone already asked for, and
+  // return once its first buffer is rendered, so the tone lasts from now as
+  // long as the caller keeps it on.
+  hz_.store(hz);
+  const unsigned before = callbacks_.load();
+  if (!OpenDevice()) {
+    available_ = false;  // the device went away: silence from now on
+    hz_.store(0);
+    return;
+  }
+  const uint64_t give = SteadyMicros() + 50000;
+  while (callbacks_.load() == before && SteadyMicros() < give) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+int Speaker::Rest() {
+  if (!dev_ || hz_.load() != 0) return -1;
+  const uint64_t quiet = SteadyMicros() - silentSinceUs_;
+  const uint64_t rest = static_cast<uint64_t>(restMs_) * 1000;
+  if (quiet < rest) return static_cast<int>((rest - quiet + 999) / 1000);
+  CloseDevice();
+  return -1;
+}
 
 void Speaker::Callback(void* self, Uint8* stream, int len) {
   Speaker* s = static_cast<Speaker*>(self);
-  s->wave_->SetHz(s->hz_.load(std::memory_order_relaxed));
+  const int hz = s->hz_.load();
+  s->wave_->SetHz(hz);
   s->wave_->Render(reinterpret_cast<int16_t*>(stream), len / 2);
+  if (hz) {
+    const uint64_t asked = s->toneSetUs_.exchange(0);
+    if (asked) s->lastStartUs_.store(SteadyMicros() - asked);
+  }
+  s->callbacks_.fetch_add(1);
 }
 
 }  // namespace pc::sdl

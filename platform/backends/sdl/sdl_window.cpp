@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/sdl_window.h"
 
+#include <SDL2/SDL_syswm.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +9,83 @@
 #include "platform/gfx.h"
 
 namespace pc::sdl {
+namespace {
+
+// The few calls of the X library the window needs beyond the video
+// system's, taken from the copy the video system has loaded already.
+struct Xlib {
+  bool tried = false;
+  Status (*GetGeometry)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                        unsigned*) = nullptr;
+  Atom (*InternAtom)(Display*, const char*, Bool) = nullptr;
+  int (*GetWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                           unsigned long*, unsigned char**) = nullptr;
+  int (*Free)(void*) = nullptr;
+  int (*Sync)(Display*, Bool) = nullptr;
+  Bool (*CheckTypedWindowEvent)(Display*, ::Window, int, XEvent*) = nullptr;
+
+  bool Ready() {
+    if (!tried) {
+      tried = true;
+      if (void* lib = SDL_LoadObject("libX11.so.6")) {
+        GetGeometry = reinterpret_cast<decltype(GetGeometry)>(SDL_LoadFunction(lib, "XGetGeometry"));
+        InternAtom = reinterpret_cast<decltype(InternAtom)>(SDL_LoadFunction(lib, "XInternAtom"));
+        GetWindowProperty =
+            reinterpret_cast<decltype(GetWindowProperty)>(SDL_LoadFunction(lib, "XGetWindowProperty"));
+        Free = reinterpret_cast<decltype(Free)>(SDL_LoadFunction(lib, "XFree"));
+        Sync = reinterpret_cast<decltype(Sync)>(SDL_LoadFunction(lib, "XSync"));
+        CheckTypedWindowEvent = reinterpret_cast<decltype(CheckTypedWindowEvent)>(
+            SDL_LoadFunction(lib, "XCheckTypedWindowEvent"));
+      }
+    }
+    return GetGeometry && InternAtom && GetWindowProperty && Free && Sync && CheckTypedWindowEvent;
+  }
+} xlib;
+
+bool X11Handles(SDL_Window* w, Display** d, ::Window* xw) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  *d = info.info.x11.display;
+  *xw = info.info.x11.window;
+  return *d != nullptr && xlib.Ready();
+}
+
+// True when a window manager runs that makes windows full screen: it names
+// the full-screen state among the ones it supports, on the root window.
+bool WindowManagerDoesFullScreen(SDL_Window* w) {
+  Display* d;
+  ::Window xw;
+  if (!X11Handles(w, &d, &xw)) return true;  // not X: the window system's own way
+  const Atom supported = xlib.InternAtom(d, "_NET_SUPPORTED", False);
+  const Atom full = xlib.InternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  const Atom check = xlib.InternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  const ::Window root = DefaultRootWindow(d);
+  Atom type;
+  int format;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  // A window manager leaves its check window on the root while it runs.
+  if (xlib.GetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &n, &after, &data) !=
+          Success ||
+      !data || n == 0) {
+    if (data) xlib.Free(data);
+    return false;
+  }
+  xlib.Free(data);
+  data = nullptr;
+  bool found = false;
+  if (xlib.GetWindowProperty(d, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &n, &after, &data) ==
+          Success &&
+      data && format == 32) {
+    const Atom* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < n && !found; ++i) found = atoms[i] == full;
+  }
+  if (data) xlib.Free(data);
+  return found;
+}
+
+}  // namespace
 
 bool Window::Create(const std::string& title, std::string* why) {
   if (window_) return true;
@@ -85,8 +164,46 @@ void Window::SetTitle(const std::string& title) {
 
 void Window::ToggleFullScreen() {
   if (!window_) return;
+  if (ownFullScreen_) {
+    ownFullScreen_ = false;
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    SDL_SetWindowFullscreen(window_, 0);
+    return;
+  }
+  if (WindowManagerDoesFullScreen(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Nobody would act on the full-screen request (the video system would
+  // take the window for full screen all the same): cover the display with
+  // the window itself.
+  SDL_Rect bounds;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  ownFullScreen_ = true;
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+}
+
+void Window::TakeRealSize(int surfaceW, int surfaceH) {
+  realW_ = surfaceW;
+  realH_ = surfaceH;
+  Display* d;
+  ::Window xw;
+  if (!X11Handles(window_, &d, &xw)) return;
+  ::Window root;
+  int x, y;
+  unsigned w = 0, h = 0, border, depth;
+  if (!xlib.GetGeometry(d, xw, &root, &x, &y, &w, &h, &border, &depth)) return;
+  if (static_cast<int>(w) < realW_) realW_ = static_cast<int>(w);
+  if (static_cast<int>(h) < realH_) realH_ = static_cast<int>(h);
 }
 
 void Window::Present(bool full) {
@@ -100,9 +217,12 @@ void Window::Present(bool full) {
       const uint32_t c = gfx::HardwareRgb(screen.palette[i] & 63);
       lut[i] = SDL_MapRGB(s->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c));
     }
+    // A whole redraw follows every change of the window: the moment to ask
+    // the X server how large the window really is.
+    if (full || realW_ <= 0 || realW_ > s->w || realH_ > s->h) TakeRealSize(s->w, s->h);
     Rect bands[32];
     const int n = scaler_.Draw(screen.page[page], lut, SDL_MapRGB(s->format, 0, 0, 0), static_cast<uint32_t*>(s->pixels),
-                               s->pitch, s->w, s->h, full, bands, 32);
+                               s->pitch, realW_, realH_, full, bands, 32);
     SDL_UnlockSurface(s);
     if (n == 0) return;
     SDL_Rect rects[32];
@@ -138,6 +258,10 @@ void Window::Present(bool full) {
 void Window::ToScreen(int wx, int wy, int* x, int* y) const {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  if (direct_ && realW_ > 0 && realH_ > 0) {  // the picture lies inside the real size
+    ww = realW_;
+    wh = realH_;
+  }
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ww > 0 && wh > 0) {
     // On high-density displays the output has more pixels than the window
     // has units.
@@ -151,6 +275,22 @@ void Window::ToScreen(int wx, int wy, int* x, int* y) const {
 }
 
 void Window::Destroy() {
+  // The video system wakes its own event wait by sending the window a
+  // message over a second connection to the X server; the one sent for the
+  // last event may not have reached the server yet. Destroyed before it
+  // does, the window would make that message fail, and the X library ends
+  // the program with an error when the video system closes. So wait (50 ms
+  // at most) until such a message has come back to the window.
+  Display* d;
+  ::Window xw;
+  if (window_ && X11Handles(window_, &d, &xw)) {
+    for (int i = 0; i < 10; ++i) {
+      xlib.Sync(d, False);
+      XEvent e;
+      if (xlib.CheckTypedWindowEvent(d, xw, ClientMessage, &e)) break;
+      SDL_Delay(5);
+    }
+  }
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -159,6 +299,8 @@ void Window::Destroy() {
   window_ = nullptr;
   direct_ = false;
   shown_ = false;
+  ownFullScreen_ = false;
+  realW_ = realH_ = 0;
 }
 
 }  // namespace pc::sdl

@@ -23,6 +23,9 @@ class Window {
   void Hide();
   bool Shown() const { return shown_; }
   void SetTitle(const std::string& title);
+  // Full screen and back. Where the window system has nobody to make a
+  // window full screen (an X server without a window manager), the window
+  // itself is moved and sized over the whole display, and put back.
   void ToggleFullScreen();
   // Shows the screen; everything when full (the window lost its contents),
   // else only what changed since the last time.
@@ -37,6 +40,13 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool direct_ = false;  // drawing straight into the window's pixels
+  // The size the window really has on the X server, which the window's
+  // pixels may exceed while a size change asked for has not happened (or
+  // never will): the picture is drawn inside it. 0 when not known.
+  void TakeRealSize(int surfaceW, int surfaceH);
+  int realW_ = 0, realH_ = 0;
+  bool ownFullScreen_ = false;  // moved and sized over the display by us
+  SDL_Rect windowed_{0, 0, 0, 0};
   Scaler scaler_;
   bool shown_ = false;
 };
