@@ -272,6 +272,26 @@ TEST(BlackjackGame, TableFifthCardAndItsLabel) {
   EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 10);
 }
 
+// The arrow points at the hand being played and is taken away when the hand
+// is done, also where it lay over the hand's fifth card.
+TEST(BlackjackGame, TableHandArrowLeavesTheCardsBeneathWhole) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
+  // ANN 2, 2 then 2, 3, 4; BOB 10, 9; the dealer 10 under a 7.
+  m.RandomValues(Deal(6, {{2}, {10, 2}, {10}, {2, 2}, {9}, {7}, {2, 3}, {3}, {4}}));
+  Press(m, "110\r210\rD");
+  // On the felt right of ANN's first card, white while she plays.
+  EXPECT_EQ(m.Pixel(564, 153), kWhite);
+  EXPECT_EQ(m.Pixel(566, 156), kGreen);
+  Press(m, "H");
+  EXPECT_EQ(m.Pixel(564, 153), kWhite) << "still at the hand after a hit";
+  Press(m, "HHS");
+  ASSERT_EQ(casino::table.current, 2);
+  // BOB plays: ANN's fifth card shows whole where the arrow lay.
+  EXPECT_TRUE(CardAt(m, 520, 90, {4}));
+  EXPECT_EQ(m.Pixel(356 + 68, 158 + 63), kWhite) << "BOB's arrow";
+}
+
 // A hand's label box: at the hand's x plus the label offset, shifted right
 // by half a card step for every card past the fourth, 24 below the hand.
 TEST(BlackjackGame, LabelBoxFollowsTheFifthCard) {
@@ -318,6 +338,29 @@ TEST(BlackjackGame, TableInsuranceQuestionAndTwoToOne) {
   EXPECT_DOUBLE_EQ(Bank(m, 1), 500);
   EXPECT_DOUBLE_EQ(Bank(m, 2), 280);
   EXPECT_EQ(casino::buttonBar.state[2], 3);
+}
+
+// The insurance question is asked over the option panel: once it is answered
+// and the players play on, the panel stands whole again.
+TEST(BlackjackGame, TableOptionPanelWholeAfterTheInsuranceQuestion) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
+  // ANN 10, 9; BOB 9, 5; the dealer 7 under an ace: no blackjack.
+  m.RandomValues(Deal(6, {{10}, {9, 2}, {7}, {9}, {5, 2}, {14}, {2}, {3}, {4}, {10, 3}}));
+  Press(m, "120\r220\rD");
+  Press(m, "NN");
+  ASSERT_FALSE(blackjack::g.seat[1].hand[1].done);
+  // The frame, its middle line and the dividers where the question box lay.
+  for (int x = 200; x <= 440; ++x) {
+    EXPECT_EQ(m.Pixel(x, 292), kLightRed) << x;
+    EXPECT_EQ(m.Pixel(x, 312), kLightRed) << x;
+  }
+  EXPECT_EQ(m.Pixel(320, 280), kLightRed);
+  for (int x : {255, 385}) EXPECT_EQ(m.Pixel(x, 300), kLightRed) << x;
+  // SPLIT not offered (no pair): a black field with its whole caption.
+  EXPECT_EQ(m.Pixel(240, 298), kBlack);
+  EXPECT_TRUE(TextAt(m, 190 - 36, 299, "SPLIT (P)", kLightRed));
+  EXPECT_TRUE(TextAt(m, 320 - 24, 299, "DOUBLE", kLightRed));
 }
 
 TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {

@@ -114,6 +114,12 @@ void HitHand(int seat, int hand) {
     DealerCardPlace(h.cards, &x, &y);
   else
     CardPlace(seat, hand, h.cards, &x, &y);
+  // A fifth card lies over the hand's arrow: the arrow comes off first, so
+  // that taking it away later cannot mark the card.
+  if (seat != kDealer && ArrowShown(seat, hand)) {
+    const int ax = g.handX[seat][hand] + 65, ay = g.handY[seat][hand] + 59;
+    if (x - 1 <= ax + 6 && x + 61 >= ax && y - 1 <= ay + 8 && y + 68 >= ay) HandArrow(seat, hand, kGreen);
+  }
   casino::DealFaceUp(x, y);
   AddCardToHand(h, casino::lastRank, casino::lastSuit);
   ShowHandTotal(seat, hand);

@@ -1,8 +1,10 @@
 // The pieces of both blackjack screens: where every card goes, the totals,
 // the labels, the arrow, the dealer's messages, the video option bar, the
 // table's option panel and its rules box.
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/card_table.h"
 #include "common/cards.h"
@@ -167,15 +169,47 @@ void ClearHand(int seat, int hand) {
   casino::ShowPointer();
 }
 
+namespace {
+
+// What lay beneath each hand's arrow while it is shown: the arrow may sit on
+// a card (a fifth card, or the other hand of a split), so it is taken away by
+// putting back what it covered, not by painting it green.
+struct ArrowUnder {
+  bool shown = false;
+  std::vector<uint8_t> image;
+};
+ArrowUnder arrowUnder[kSeats + 1][3];
+
+}  // namespace
+
+bool ArrowShown(int seat, int hand) { return arrowUnder[seat][hand].shown; }
+
 void HandArrow(int seat, int hand, int colour) {
   casino::HidePointer();
   const int x = g.handX[seat][hand], y = g.handY[seat][hand];
+  ArrowUnder& under = arrowUnder[seat][hand];
+  if (colour == kGreen) {
+    if (under.shown) gfx::PutImage(x + 65, y + 59, under.image.data(), gfx::CopyPut);
+    under.shown = false;
+    casino::ShowPointer();
+    return;
+  }
+  if (!under.shown) {
+    under.image.assign(gfx::ImageSize(x + 65, y + 59, x + 71, y + 67), 0);
+    gfx::GetImage(x + 65, y + 59, x + 71, y + 67, under.image.data());
+    under.shown = true;
+  }
   Thin();
   gfx::SetColor(colour);
   gfx::Line(x + 68, y + 59, x + 68, y + 67);
   gfx::Line(x + 65, y + 62, x + 68, y + 59);
   gfx::Line(x + 71, y + 62, x + 68, y + 59);
   casino::ShowPointer();
+}
+
+void ForgetHandArrows() {
+  for (auto& seat : arrowUnder)
+    for (ArrowUnder& a : seat) a.shown = false;
 }
 
 void BlinkHandArrow(int seat, int hand) {

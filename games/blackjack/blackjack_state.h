@@ -50,7 +50,11 @@ void DealerCardPlace(int n, int* x, int* y);
 void ShowHandTotal(int seat, int hand);
 void ShowHandLabel(int seat, int hand, const char* text);
 void ClearHand(int seat, int hand);
+// The arrow at a hand: white shows it, green takes it away again (what lay
+// beneath is put back).
 void HandArrow(int seat, int hand, int colour);
+bool ArrowShown(int seat, int hand);
+void ForgetHandArrows();   // a new round: no arrow on the table
 void BlinkHandArrow(int seat, int hand);
 void ShowCardBackAt(int x, int y);
 // The dealer's table messages (white; erased by drawing again in green).

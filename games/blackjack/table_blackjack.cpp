@@ -57,6 +57,7 @@ void ResetRound() {
     g.handY[s][1] = g.handY[s][2] = kTableHandY[s];
   }
   g.seat[kDealer].active = true;
+  ForgetHandArrows();
 }
 
 void InsuranceAndDealerCheck() {
@@ -76,6 +77,8 @@ void InsuranceAndDealerCheck() {
       ShowSeatMoney(s);
     }
     casino::EraseQuestion();
+    // The question box lay over the option panel: draw the panel again.
+    DrawOptionPanel();
     pc::Delay(200);
   }
   const bool bj = DealerBlackjack(d);
