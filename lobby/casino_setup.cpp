@@ -22,7 +22,7 @@ bool ClickIn(int x1, int y1, int x2, int y2) {
 
 void Prompt(int line) {
   const int y = 20 * line + 70;
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%d: >", line);
   casino::HidePointer();
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
