@@ -81,24 +81,7 @@ money_harness::MoneyGame BlackjackMachine() {
   };
   g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   // A hand that runs is stood on, coins in are played, then QUIT.
-  g.quitMove = [](Machine& m) {
-    std::string what;
-    if (HandOpen()) {
-      m.Key('S');
-      what = "STAND";
-    } else if (casino::buttonBar.state[1] != 1 && casino::buttonBar.state[4] == 1) {
-      m.Key('P');
-      what = "PLAY the coins in";
-    } else if (casino::buttonBar.state[1] != 1) {
-      m.Key('M');
-      what = "MAXIMUM COINS";
-    } else {
-      m.Key('Q');
-      what = "QUIT";
-    }
-    m.Run();
-    return what;
-  };
+  g.quitMove = money_harness::ConsoleQuitMove(HandOpen, 'S', "STAND");
   g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
   return g;
 }

@@ -43,6 +43,28 @@ std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp() {
   };
 }
 
+std::function<std::string(pc::test::Machine&)> ConsoleQuitMove(std::function<bool()> inPlay, char finishKey,
+                                                              std::string finishName) {
+  return [inPlay, finishKey, finishName](pc::test::Machine& m) {
+    std::string what;
+    if (inPlay()) {
+      m.Key(finishKey);
+      what = finishName;
+    } else if (casino::buttonBar.state[1] != 1 && casino::buttonBar.state[4] == 1) {
+      m.Key('P');
+      what = "PLAY the coins in";
+    } else if (casino::buttonBar.state[1] != 1) {
+      m.Key('M');
+      what = "MAXIMUM COINS";
+    } else {
+      m.Key('Q');
+      what = "QUIT";
+    }
+    m.Run();
+    return what;
+  };
+}
+
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves) {
   SessionResult result;
   std::mt19937 rng(seed);

@@ -79,6 +79,12 @@ double PanelResult(const pc::test::Machine& m, int panelTop, const std::string& 
 // comes up (button 4 in its second meaning).
 std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp();
 
+// `quitMove` for a video machine: while `inPlay()` the play's own key
+// (`finishKey`, named `finishName`: DRAW, STAND) plays it out; coins in are
+// played (PLAY); a play of no coins takes the most (MAXIMUM COINS); then QUIT.
+std::function<std::string(pc::test::Machine&)> ConsoleQuitMove(std::function<bool()> inPlay, char finishKey,
+                                                              std::string finishName);
+
 // players 1..4 with banks 20, 40, 60, 80 (small, so that some go below zero);
 // runs until `rounds` rounds settled or maxMoves moves.
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves);

@@ -74,24 +74,7 @@ money_harness::MoneyGame PokerMachine() {
   g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   // A play that runs is played out (its cards are dealt or its coins are
   // in), then QUIT.
-  g.quitMove = [](Machine& m) {
-    std::string what;
-    if (casino::buttonBar.state[6] == 1) {
-      m.Key('D');
-      what = "DRAW";
-    } else if (casino::buttonBar.state[1] != 1 && casino::buttonBar.state[4] == 1) {
-      m.Key('P');
-      what = "PLAY the coins in";
-    } else if (casino::buttonBar.state[1] != 1) {
-      m.Key('M');
-      what = "MAXIMUM COINS";
-    } else {
-      m.Key('Q');
-      what = "QUIT";
-    }
-    m.Run();
-    return what;
-  };
+  g.quitMove = money_harness::ConsoleQuitMove([] { return casino::buttonBar.state[6] == 1; }, 'D', "DRAW");
   g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
   return g;
 }
