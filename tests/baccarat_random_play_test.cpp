@@ -159,21 +159,7 @@ money_harness::MoneyGame BaccaratTable(int style) {
     return win;
   };
   g.check = CheckTable;
-  g.quitMove = [](Machine& m) {
-    std::string what;
-    if (casino::table.mode == casino::TableMode::SeatBetting) {
-      m.Key('Q');
-      what = "Q out of the betting";
-    } else if (AnyStake()) {
-      m.Key('R');
-      what = "R all stakes back";
-    } else {
-      m.Key('Q');
-      what = "QUIT";
-    }
-    m.Run();
-    return what;
-  };
+  g.quitMove = money_harness::TableQuitMove(AnyStake, "R all stakes back");
   return g;
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/roster.h"
 #include "common/screen_kit.h"
+#include "common/seat_panel.h"
 #include "common/video_console.h"
 #include "tests/support.h"
 
@@ -56,6 +57,24 @@ std::function<std::string(pc::test::Machine&)> ConsoleQuitMove(std::function<boo
     } else if (casino::buttonBar.state[1] != 1) {
       m.Key('M');
       what = "MAXIMUM COINS";
+    } else {
+      m.Key('Q');
+      what = "QUIT";
+    }
+    m.Run();
+    return what;
+  };
+}
+
+std::function<std::string(pc::test::Machine&)> TableQuitMove(std::function<bool()> anyStake, std::string stakesBack) {
+  return [anyStake, stakesBack](pc::test::Machine& m) {
+    std::string what;
+    if (casino::table.mode == casino::TableMode::SeatBetting) {
+      m.Key('Q');
+      what = "Q out of the betting";
+    } else if (anyStake()) {
+      m.Key('R');
+      what = stakesBack;
     } else {
       m.Key('Q');
       what = "QUIT";

@@ -85,6 +85,11 @@ std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp();
 std::function<std::string(pc::test::Machine&)> ConsoleQuitMove(std::function<bool()> inPlay, char finishKey,
                                                               std::string finishName);
 
+// `quitMove` for a seat-panel table whose stakes may all be taken down: out
+// of a seat's betting (Q), every stake back (R, named `stakesBack`) while
+// `anyStake()`, then QUIT.
+std::function<std::string(pc::test::Machine&)> TableQuitMove(std::function<bool()> anyStake, std::string stakesBack);
+
 // players 1..4 with banks 20, 40, 60, 80 (small, so that some go below zero);
 // runs until `rounds` rounds settled or maxMoves moves.
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves);

@@ -220,21 +220,7 @@ money_harness::MoneyGame RouletteTable() {
   };
   g.check = CheckTable;
   // Out of the seat's betting, every chip back, then QUIT.
-  g.quitMove = [](Machine& m) {
-    std::string what;
-    if (casino::table.mode == casino::TableMode::SeatBetting) {
-      m.Key('Q');
-      what = "Q out of the betting";
-    } else if (roulette::g.tableTotal > 0) {
-      m.Key('R');
-      what = "R all chips back";
-    } else {
-      m.Key('Q');
-      what = "QUIT";
-    }
-    m.Run();
-    return what;
-  };
+  g.quitMove = money_harness::TableQuitMove([] { return roulette::g.tableTotal > 0; }, "R all chips back");
   return g;
 }
 
