@@ -92,12 +92,7 @@ void PlaySessions(int players) {
 #else
   constexpr int kSessions = 2;
 #endif
-  const money_harness::MoneyGame game = BlackjackMachine();
-  for (int seed = 1; seed <= kSessions; ++seed) {
-    const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 200, 3000);
-    if (::testing::Test::HasFailure()) return;
-    EXPECT_GT(r.rounds, 0);
-  }
+  money_harness::PlaySessions(BlackjackMachine(), players, kSessions, 100, 200, 3000);
 }
 
 TEST(BlackjackMoney, VideoOnePlayer) { PlaySessions(1); }

@@ -172,4 +172,12 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   return result;
 }
 
+void PlaySessions(const MoneyGame& game, int players, int sessions, uint32_t seedBase, int rounds, int maxMoves) {
+  for (int seed = 1; seed <= sessions; ++seed) {
+    const SessionResult r = PlaySession(game, players, seedBase * static_cast<uint32_t>(players) + seed, rounds, maxMoves);
+    if (::testing::Test::HasFailure()) return;
+    EXPECT_GT(r.rounds, 0);
+  }
+}
+
 }  // namespace money_harness

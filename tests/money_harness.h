@@ -94,4 +94,8 @@ std::function<std::string(pc::test::Machine&)> TableQuitMove(std::function<bool(
 // runs until `rounds` rounds settled or maxMoves moves.
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves);
 
+// `sessions` sessions of `players` (seeds seedBase * players + 1, + 2, ...),
+// each expected to settle rounds; stops at the first failure.
+void PlaySessions(const MoneyGame& game, int players, int sessions, uint32_t seedBase, int rounds, int maxMoves);
+
 }  // namespace money_harness

@@ -86,12 +86,7 @@ void PlaySessions(int players) {
 #else
   constexpr int kSessions = 2;
 #endif
-  const money_harness::MoneyGame game = PokerMachine();
-  for (int seed = 1; seed <= kSessions; ++seed) {
-    const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 200, 3000);
-    if (::testing::Test::HasFailure()) return;
-    EXPECT_GT(r.rounds, 0);
-  }
+  money_harness::PlaySessions(PokerMachine(), players, kSessions, 100, 200, 3000);
 }
 
 TEST(VideoPokerRandomPlay, OnePlayer) { PlaySessions(1); }

@@ -16,21 +16,10 @@ otherwise and a summary; exit code 0 when all runs were clean. With
 times, 0.8 s apart.
 """
 import ctypes, ctypes.util, os, shutil, subprocess, sys, tempfile, time
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfb import start_xvfb  # noqa: E402
 
 
-def start_xvfb():
-    rfd, wfd = os.pipe()
-    xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-                          pass_fds=[wfd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(wfd)
-    num = b""
-    while not num.endswith(b"\n"):
-        chunk = os.read(rfd, 16)
-        if not chunk:
-            break
-        num += chunk
-    os.close(rfd)
-    return xv, ":" + num.decode().strip()
 
 
 def send_delete(display, win):
@@ -143,6 +132,8 @@ def main(argv):
         print("needs Xvfb and xdotool")
         return 77
     xv, display = start_xvfb()
+    if xv is None:
+        sys.exit("exit_check: no X server could be started")
     env = dict(os.environ, DISPLAY=display)
     env.pop("WAYLAND_DISPLAY", None)
     wmp = None

@@ -16,6 +16,8 @@ millisecond over one connection. Needs Debian's xvfb, a C compiler and
 libx11-dev.
 """
 import os, shutil, subprocess, sys, tempfile, time
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfb import start_xvfb  # noqa: E402
 
 # Watches the screen over one X connection (a new connection per grab costs
 # tens of milliseconds, more than what is measured): prints the monotonic
@@ -63,19 +65,6 @@ def build_watcher(tmp):
     return exe if r.returncode == 0 else None
 
 
-def start_xvfb():
-    rfd, wfd = os.pipe()
-    xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1600x1200x24", "-br", "-nolisten", "tcp"],
-                          pass_fds=[wfd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(wfd)
-    num = b""
-    while not num.endswith(b"\n"):
-        chunk = os.read(rfd, 16)
-        if not chunk:
-            break
-        num += chunk
-    os.close(rfd)
-    return xv, ":" + num.decode().strip()
 
 
 def cpu_seconds(pid):
@@ -143,7 +132,9 @@ def main(argv):
     if not watcher:
         print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
         return 2
-    xv, display = start_xvfb()
+    xv, display = start_xvfb(extra=("-br",))
+    if xv is None:
+        sys.exit("measure_idle: no X server could be started")
     try:
         worst = {}
         for r in range(runs):

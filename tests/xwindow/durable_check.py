@@ -18,6 +18,8 @@ Exit code 0 when every check passed, 77 (skipped) when Xvfb or xdotool is
 missing, 1 otherwise.
 """
 import os, shutil, signal, subprocess, sys, tempfile, threading, time
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from xvfb import start_xvfb  # noqa: E402
 
 SKIP = 77
 failures = []
@@ -174,30 +176,13 @@ def hostile_checks(casino):
             shutil.rmtree(work, ignore_errors=True)
 
 
-def start_xvfb():
-    rfd, wfd = os.pipe()
-    xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                          pass_fds=[wfd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(wfd)
-    num = b""
-    end = time.time() + 20
-    while not num.endswith(b"\n") and time.time() < end:
-        chunk = os.read(rfd, 16)
-        if not chunk:
-            break
-        num += chunk
-    os.close(rfd)
-    if not num.strip():
-        xv.kill()
-        return None, None
-    return xv, ":" + num.decode().strip()
 
 
 def play_checks(casino):
     """A round of video poker in a real window, then a coin in and the end
     coming from outside: SIGHUP, or the X server killed."""
     for ending in ("SIGHUP", "X server killed"):
-        xv, display = start_xvfb()
+        xv, display = start_xvfb("1280x1024x24")
         if not xv:
             check(False, "Xvfb starts")
             return

@@ -11,6 +11,8 @@ Exit code 0 when every check passed, 77 (skipped) when Xvfb, xdotool or PIL
 is missing, 1 otherwise.
 """
 import os, queue, shutil, signal, subprocess, sys, tempfile, threading, time
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from xvfb import start_xvfb  # noqa: E402
 
 SKIP = 77
 failures = []
@@ -153,24 +155,6 @@ def check_tone(path):
           f"it fades in and out (first {a[nz[0]]}, last {a[nz[-1]]})")
 
 
-def start_xvfb():
-    rfd, wfd = os.pipe()
-    xv = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1600x1200x24",
-                           "-nolisten", "tcp"], pass_fds=[wfd],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(wfd)
-    num = b""
-    end = time.time() + 20
-    while not num.endswith(b"\n") and time.time() < end:
-        chunk = os.read(rfd, 16)
-        if not chunk:
-            break
-        num += chunk
-    os.close(rfd)
-    if not num.strip():
-        xv.kill()
-        return None, None
-    return xv, ":" + num.decode().strip()
 
 
 def window_checks(prog, work, display):
