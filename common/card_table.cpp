@@ -23,7 +23,6 @@ namespace {
 
 ResetHook resetCardTable([] { cardTable = CardTable{}; });
 
-constexpr int kBlack = 0, kGreen = 2, kBrown = 6, kLightRed = 12, kWhite = 15;
 constexpr int kFeltTop = 42, kFeltSideBottom = 92;
 constexpr int kBetDigits = 4;
 
@@ -49,9 +48,6 @@ void DrawCircleText(int seat, double amount, int colour) {
   gfx::OutTextXY(cardTable.circleX[seat] - 16, cardTable.circleY[seat] - 3, CircleText(amount));
 }
 
-void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
-void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
-
 }  // namespace
 
 void SetupCardTable(const CardTableStyle& style) {
@@ -70,28 +66,28 @@ void SetCirclePlaces(const int x[kMaxSeats + 1], const int y[kMaxSeats + 1]) {
 void DrawCardTable() {
   HidePointer();
   const CardTableStyle& st = cardTable.style;
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
   DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, st.fill, st.fill);
-  Thick();
-  gfx::SetColor(kBrown);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBrown);
   gfx::Line(st.feltLeft, kFeltSideBottom, st.feltLeft, kFeltTop);
   gfx::Line(st.feltLeft, kFeltTop, st.feltRight, kFeltTop);
   gfx::Line(st.feltRight, kFeltTop, st.feltRight, kFeltSideBottom);
   gfx::Ellipse(320, kFeltSideBottom, 180, 360, st.feltRadiusX, 170);
-  Thin();
-  gfx::SetFillStyle(gfx::SolidFill, kGreen);
-  gfx::FloodFill(st.floodX, 44, kBrown);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::FloodFill(st.floodX, 44, gfx::kBrown);
   DrawBetCircles();
   ShowPointer();
 }
 
 void DrawBetCircles() {
   HidePointer();
-  Thick();
-  gfx::SetColor(kBrown);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBrown);
   const int x4 = cardTable.circleX[4], y4 = cardTable.circleY[4];
   gfx::Ellipse(x4, y4, 0, 360, 24, 10);
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
   std::vector<uint8_t> image(gfx::ImageSize(x4 - 25, y4 - 10, x4 + 24, y4 + 11));
   gfx::GetImage(x4 - 25, y4 - 10, x4 + 24, y4 + 11, image.data());
   for (int s = 1; s <= 3; ++s)
@@ -103,7 +99,7 @@ void DrawBetCircles() {
 void ShowCircleAmount(int seat) {
   if (seat < 1 || seat > kMaxSeats) return;
   HidePointer();
-  DrawCircleText(seat, cardTable.circle[seat], kBlack);
+  DrawCircleText(seat, cardTable.circle[seat], gfx::kBlack);
   cardTable.circleShown[seat] = cardTable.circle[seat];
   ShowPointer();
 }
@@ -111,7 +107,7 @@ void ShowCircleAmount(int seat) {
 void SetCircleAmount(int seat, double amount) {
   if (seat < 1 || seat > kMaxSeats) return;
   HidePointer();
-  DrawCircleText(seat, cardTable.circleShown[seat], kGreen);
+  DrawCircleText(seat, cardTable.circleShown[seat], gfx::kGreen);
   cardTable.circle[seat] = amount;
   ShowCircleAmount(seat);
   ShowPointer();
@@ -248,15 +244,15 @@ char YesNoAt(int x, int y) {
 
 char AskYesNo(const std::string& text) {
   HidePointer();
-  Thick();
-  DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, kLightRed, kWhite);
-  DrawBox(230, 282, 300, 309, kLightRed, kWhite);
-  DrawBox(340, 282, 410, 309, kLightRed, kWhite);
-  Thin();
+  gfx::SetPen(gfx::ThickWidth);
+  DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, gfx::kLightRed, gfx::kWhite);
+  DrawBox(230, 282, 300, 309, gfx::kLightRed, gfx::kWhite);
+  DrawBox(340, 282, 410, 309, gfx::kLightRed, gfx::kWhite);
+  gfx::SetPen(gfx::NormWidth);
   const std::string name = SeatOk(table.current) ? table.seat[table.current].name : "";
   const std::string line = name + text;
   TextStyle();
-  gfx::SetColor(kLightRed);
+  gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(320 - 4 * static_cast<int>(line.size()), 272, line);
   gfx::OutTextXY(253, 292, "YES");
   gfx::OutTextXY(368, 292, "NO");
@@ -274,9 +270,9 @@ char AskYesNo(const std::string& text) {
 
 void EraseQuestion() {
   HidePointer();
-  Thick();
+  gfx::SetPen(gfx::ThickWidth);
   DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, cardTable.style.fill, cardTable.style.fill);
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
   ShowPointer();
 }
 

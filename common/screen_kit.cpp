@@ -160,9 +160,9 @@ void DrawButton(int i, int state) {
   const ButtonBar& b = buttonBar;
   const int x1 = b.Left(i);
   const int face = (state == 1 || state == 3) ? b.enabledFace : b.disabledFace;
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetPen(gfx::ThickWidth);
   DrawBox(x1, b.top, x1 + b.width - 1, b.top + b.height - 1, b.outlineColour, face);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   std::string line1, line2;
   if (b.captions) b.captions(i, line1, line2);
   gfx::SetColor(b.captionColour);

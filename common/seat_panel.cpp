@@ -16,7 +16,7 @@ namespace {
 
 ResetHook resetTable([] { table = Table{}; });
 
-constexpr int kWhite = 15, kLabelColour = 12;
+constexpr int kLabelColour = gfx::kLightRed;
 
 //                       leftBase top frame labelDx colDy nameY whole amountBtn digits coup caption esc   escBet
 constexpr TableStyle kStyles[] = {
@@ -63,7 +63,7 @@ void Refresh(int seat, int row, double* shown, double now) {
   const TableSeat& s = table.seat[seat];
   auto text = [row](double v) { return row == 2 ? BetText(v) : FormatMoney(v); };
   DrawMoneyFigure(seat, row, text(*shown), s.colour);
-  DrawMoneyFigure(seat, row, text(now), kWhite);
+  DrawMoneyFigure(seat, row, text(now), gfx::kWhite);
   *shown = now;
   ShowPointer();
 }
@@ -96,8 +96,8 @@ void DrawSeatPanel() {
   HidePointer();
   const TableStyle& st = Style();
   const int L = PanelLeft(), T = st.top, n = table.n;
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  DrawBox(L, T, L + 60 + 88 * n, T + 36, st.frameColour, kWhite);
+  gfx::SetPen(gfx::NormWidth);
+  DrawBox(L, T, L + 60 + 88 * n, T + 36, st.frameColour, gfx::kWhite);
   gfx::SetColor(st.frameColour);
   gfx::Line(L + 59, T, L + 59, T + 34);
   gfx::Line(L + 61, T, L + 61, T + 34);
@@ -109,7 +109,7 @@ void DrawSeatPanel() {
   for (int i = 1; i <= n; ++i) {
     const int c = table.seat[i].colour;
     DrawBox(L + 88 * i - 26, T + st.columnTopDy, L + 88 * i + 58, T + 34, c, c);
-    DrawSeatFigures(i, kWhite);
+    DrawSeatFigures(i, gfx::kWhite);
   }
   ShowPointer();
 }

@@ -24,14 +24,12 @@ void UseVideoBlackjackCabinet(MachineSettings& m) {
 
 namespace {
 
-constexpr int kBrown = 6, kCyan = 3, kWhite = 15, kGrey = 7, kDarkGrey = 8, kBlack = 0;
-
 // A figure is replaced by drawing the old text again in the colour beneath it
 // and the new one in white.
 void Replace(int x, int y, std::string& shown, const std::string& now, int beneath) {
   HidePointer();
   if (!shown.empty()) DrawText(x, y, shown, beneath);
-  DrawText(x, y, now, kWhite);
+  DrawText(x, y, now, gfx::kWhite);
   shown = now;
   ShowPointer();
 }
@@ -57,9 +55,9 @@ void Line(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void FramedPanel(int x1, int y1, int x2, int y2) {
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
-  DrawBox(x1, y1, x2, y2, kCyan, kWhite);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::ThickWidth);
+  DrawBox(x1, y1, x2, y2, gfx::kCyan, gfx::kWhite);
+  gfx::SetPen(gfx::NormWidth);
 }
 
 int P() { return console.settings.panelTop; }
@@ -77,28 +75,28 @@ void DrawCabinet() {
   const int L = c.left, R = c.right;
   const int G = m.glassBottom;
   const int post = G + c.postOffset;
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
 
   // Top rim, the posts, the bar under the glass, and the glass.
-  for (int i = 1; i <= 5; ++i) Line(L + 6 - i, i - 1, R - 6 + i, i - 1, kBrown);
-  DrawBox(L, 5, R, 9, kBrown, kBrown);
-  DrawBox(L, 10, L + 4, post, kBrown, kBrown);
-  DrawBox(R - 4, 10, R, post, kBrown, kBrown);
-  DrawBox(L, post + 1, R, post + 6, kBrown, kBrown);
+  for (int i = 1; i <= 5; ++i) Line(L + 6 - i, i - 1, R - 6 + i, i - 1, gfx::kBrown);
+  DrawBox(L, 5, R, 9, gfx::kBrown, gfx::kBrown);
+  DrawBox(L, 10, L + 4, post, gfx::kBrown, gfx::kBrown);
+  DrawBox(R - 4, 10, R, post, gfx::kBrown, gfx::kBrown);
+  DrawBox(L, post + 1, R, post + 6, gfx::kBrown, gfx::kBrown);
   DrawBox(L + 5, 10, R - 5, G, m.glassColour, m.glassColour);
 
   // The base, widening towards the floor, with its grey slats.
   const int spread = c.sideLines + 1;
-  for (int i = 1; i <= 5; ++i) Line(L - spread + i, 344 + i, R + spread - i, 344 + i, kBrown);
+  for (int i = 1; i <= 5; ++i) Line(L - spread + i, 344 + i, R + spread - i, 344 + i, gfx::kBrown);
   for (int i = 1; i <= c.sideLines; ++i) {
-    Line(L - i, post - 2 + 7 * i, L - i, 345, kBrown);
-    Line(R + i, post - 2 + 7 * i, R + i, 345, kBrown);
+    Line(L - i, post - 2 + 7 * i, L - i, 345, gfx::kBrown);
+    Line(R + i, post - 2 + 7 * i, R + i, 345, gfx::kBrown);
   }
-  DrawBox(L, post + 6, R, 345, kBrown, kBrown);
+  DrawBox(L, post + 6, R, 345, gfx::kBrown, gfx::kBrown);
   for (int i = 1; i <= c.slatRows; ++i)
     for (int j = 1; j <= 7; ++j) {
       const int y = post - 2 + 7 * i + j;
-      Line(L + 5 - i, y, R - 5 + i, y, kGrey);
+      Line(L + 5 - i, y, R - 5 + i, y, gfx::kLightGrey);
     }
 
   FramedPanel(80, P(), 240, P() + 48);
@@ -112,11 +110,11 @@ void DrawCoinTray() {
   HidePointer();
   const int k = console.settings.trayInset;
   const gfx::Point tray[4] = {{260, P() + k}, {380, P() + k}, {390, P() + 48}, {250, P() + 48}};
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  gfx::SetFillStyle(gfx::SolidFill, kBlack);
-  gfx::SetColor(kBlack);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
+  gfx::SetColor(gfx::kBlack);
   gfx::FillPoly(4, tray);
-  for (int i = 1; i <= 10; ++i) Line(250 + i, P() + 48 + i, 391 - i, P() + 48 + i, kDarkGrey);
+  for (int i = 1; i <= 10; ++i) Line(250 + i, P() + 48 + i, 391 - i, P() + 48 + i, gfx::kDarkGrey);
   ShowPointer();
 }
 
@@ -141,9 +139,9 @@ void DrawSeatList() {
     console.listBankShown[i].clear();
     // A seat without a name gets its strip and nothing in it.
     if (i > console.count || s.name.empty()) continue;
-    DrawText(84, P() - 7 + 11 * i, s.name, kWhite);
+    DrawText(84, P() - 7 + 11 * i, s.name, gfx::kWhite);
     const std::string bank = FormatMoney(s.bank);
-    DrawText(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, kWhite);
+    DrawText(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, gfx::kWhite);
     console.listBankShown[i] = bank;
   }
   ShowPointer();
@@ -162,19 +160,19 @@ void DrawPlayerPanel() {
   HidePointer();
   const ConsoleSeat& s = Current();
   DrawBox(403, P() + 3, 557, P() + 45, s.colour, s.colour);
-  DrawText(408, P() + 4, "Player:", kWhite);
-  DrawText(408, P() + 15, "Bank:", kWhite);
-  DrawText(408, P() + 26, "Last Bet:", kWhite);
-  DrawText(408, P() + 37, "Winnings:", kWhite);
-  DrawText(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, kWhite);
+  DrawText(408, P() + 4, "Player:", gfx::kWhite);
+  DrawText(408, P() + 15, "Bank:", gfx::kWhite);
+  DrawText(408, P() + 26, "Last Bet:", gfx::kWhite);
+  DrawText(408, P() + 37, "Winnings:", gfx::kWhite);
+  DrawText(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, gfx::kWhite);
   console.panelBankShown = FormatMoney(s.bank);
-  DrawText(kBankX, P() + 15, console.panelBankShown, kWhite);
+  DrawText(kBankX, P() + 15, console.panelBankShown, gfx::kWhite);
   console.panelBetShown = CoinsText(s.bet);
-  DrawText(532, P() + 26, console.panelBetShown, kWhite);
+  DrawText(532, P() + 26, console.panelBetShown, gfx::kWhite);
   console.panelWinningsShown.clear();
   if (console.settings.showWinnings) {
     console.panelWinningsShown = FormatMoney(s.winnings);
-    DrawText(kBankX, P() + 37, console.panelWinningsShown, kWhite);
+    DrawText(kBankX, P() + 37, console.panelWinningsShown, gfx::kWhite);
   }
   ShowPointer();
 }
@@ -206,7 +204,7 @@ void DrawWinningsFigure() {
 void ShowCoinsInCaption() {
   HidePointer();
   DrawText(408, P() + 26, "Last Bet", Current().colour);
-  DrawText(408, P() + 26, "Coins In", kWhite);
+  DrawText(408, P() + 26, "Coins In", gfx::kWhite);
   ShowPointer();
 }
 

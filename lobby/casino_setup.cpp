@@ -12,7 +12,6 @@ namespace lobby {
 namespace {
 
 constexpr int kNameLength = 8;
-constexpr int kWhite = 15, kBlack = 0, kRed = 12, kLightBlue = 9;
 
 bool ClickIn(int x1, int y1, int x2, int y2) {
   using casino::pointer;
@@ -27,7 +26,7 @@ void Prompt(int line) {
   casino::HidePointer();
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(kRed);
+  gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(200, y, text);
   casino::ShowPointer();
 }
@@ -40,15 +39,15 @@ int EnterNames() {
   for (int i = 1; i <= casino::kMaxSeats; ++i) {
     const int y = 20 * i + 70;
     Prompt(i);
-    last = casino::EnterText(232, y, kRed, kNameLength);
+    last = casino::EnterText(232, y, gfx::kLightRed, kNameLength);
     casino::roster.PlayerName[i] = last;
-    casino::DrawBox(224, y, 231, y + 8, kWhite, kWhite);  // the ">" goes
+    casino::DrawBox(224, y, 231, y + 8, gfx::kWhite, gfx::kWhite);  // the ">" goes
     used = i;
     if (last.empty()) break;
   }
   if (last.empty()) {
     const int y = 20 * used + 70;
-    casino::DrawBox(200, y, 231, y + 8, kWhite, kWhite);  // the unused prompt goes
+    casino::DrawBox(200, y, 231, y + 8, gfx::kWhite, gfx::kWhite);  // the unused prompt goes
     --used;
   }
   return used;
@@ -56,9 +55,9 @@ int EnterNames() {
 
 void Names() {
   casino::HidePointer();
-  casino::DrawBox(0, 0, 639, 349, kWhite, kWhite);
-  CentredText(319, 25, kRed, "Casino Setup");
-  CentredText(319, 70, kRed, "Enter each players name (maximum of 4):");
+  casino::DrawBox(0, 0, 639, 349, gfx::kWhite, gfx::kWhite);
+  CentredText(319, 25, gfx::kLightRed, "Casino Setup");
+  CentredText(319, 70, gfx::kLightRed, "Enter each players name (maximum of 4):");
   casino::ShowPointer();
 
   for (int k = 1; k <= casino::kMaxSeats; ++k) casino::roster.PlayerName[k].clear();
@@ -66,10 +65,10 @@ void Names() {
   for (;;) {
     casino::roster.PlayerCount = EnterNames();
     if (casino::roster.PlayerCount > 0) break;
-    CentredText(319, 120, kLightBlue, "You must enter at least one name.");
-    CentredText(319, 130, kLightBlue, "Press RETURN to start over again.");
+    CentredText(319, 120, gfx::kLightBlue, "You must enter at least one name.");
+    CentredText(319, 130, gfx::kLightBlue, "Press RETURN to start over again.");
     casino::WaitForCommand();
-    casino::DrawBox(100, 120, 540, 140, kWhite, kWhite);
+    casino::DrawBox(100, 120, 540, 140, gfx::kWhite, gfx::kWhite);
   }
 }
 
@@ -96,8 +95,8 @@ int NextBankroll(int bankroll) {
 // (the scan codes of F8, F9 and Delete are B, C and S).
 void ChoiceLine(int x1, int y1, int x2, int y2, int textY, const std::string& text, char key) {
   casino::HidePointer();
-  casino::DrawBox(x1, y1, x2, y2, kWhite, kWhite);
-  CentredText(319, textY, kBlack, text.c_str());
+  casino::DrawBox(x1, y1, x2, y2, gfx::kWhite, gfx::kWhite);
+  CentredText(319, textY, gfx::kBlack, text.c_str());
   casino::ShowPointer();
   casino::ShowPointer();
   casino::WaitForCommand();
@@ -107,10 +106,10 @@ void ChoiceLine(int x1, int y1, int x2, int y2, int textY, const std::string& te
 }
 
 int Bankroll() {
-  casino::DrawBox(279, 310, 359, 330, kBlack, kBlack);
-  casino::DrawBox(281, 312, 357, 328, kWhite, kWhite);
-  CentredText(319, 317, kBlack, "CONTINUE");
-  casino::DrawBox(227, 195, 411, 213, kBlack, kBlack);
+  casino::DrawBox(279, 310, 359, 330, gfx::kBlack, gfx::kBlack);
+  casino::DrawBox(281, 312, 357, 328, gfx::kWhite, gfx::kWhite);
+  CentredText(319, 317, gfx::kBlack, "CONTINUE");
+  casino::DrawBox(227, 195, 411, 213, gfx::kBlack, gfx::kBlack);
 
   int bankroll = 1000;
   for (;;) {
@@ -122,7 +121,7 @@ int Bankroll() {
 
 void Sound() {
   casino::roster.SoundOn = 1;
-  casino::DrawBox(243, 225, 395, 243, kBlack, kBlack);
+  casino::DrawBox(243, 225, 395, 243, gfx::kBlack, gfx::kBlack);
   for (;;) {
     ChoiceLine(245, 227, 393, 241, 231,
                std::string("S: Sound On?  ") + (casino::roster.SoundOn == 1 ? "YES" : "NO "), 'S');

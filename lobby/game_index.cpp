@@ -34,9 +34,9 @@ constexpr int kCellWidth = 148, kCellHeight = 40;
 void DrawCell(int column, int row) {
   const int x1 = CellLeft(column), x2 = x1 + kCellWidth;
   const int y1 = CellTop(row), y2 = y1 + kCellHeight;
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetPen(gfx::ThickWidth);
   casino::DrawBox(x1, y1, x2, y2, 0, 14);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetColor(0);
   gfx::Line(x2 + 1, y1, x2 + 1, y2 + 1);
   gfx::Line(x2, y1, x2, y2);

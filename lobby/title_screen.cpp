@@ -53,7 +53,7 @@ void TitleScreen() {
   gfx::OutTextXY(319, 150, "ACE HIGH PARLOR");
 
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetColor(12);
   DoubleLine(302);
   DoubleLine(333);

@@ -37,6 +37,12 @@ struct Point { int x, y; };
 // The 64 colours of the hardware: index = 2-bit-per-gun value rgbRGB.
 // Default palette maps entry i to the usual 16 colours.
 extern const uint8_t kDefaultPalette[16];
+
+// The palette entries by the colour they show under the default palette. A
+// program that reprograms an entry still draws with its index.
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
+              kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
+              kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
 // 24-bit RGB of hardware colour h (0..63), as 0xRRGGBB.
 uint32_t HardwareRgb(int h);
 
@@ -68,6 +74,8 @@ void SetAllPalette(const uint8_t entries[16]);
 void SetFillStyle(int pattern, int color);
 void SetFillPattern(const uint8_t pattern[8], int color);
 void SetLineStyle(int style, unsigned pattern, int thickness);
+// The pen every screen draws its outlines with: solid, NormWidth or ThickWidth.
+inline void SetPen(int thickness) { SetLineStyle(SolidLn, 0, thickness); }
 void SetWriteMode(int mode);  // CopyPut or XorPut, for lines
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);  // bad corners: ignored
 void GetViewPort(int* x1, int* y1, int* x2, int* y2, bool* clip);  // null pointers skipped

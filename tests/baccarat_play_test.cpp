@@ -25,7 +25,6 @@ using testing_support::TextAt;
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kWhite = 15;
 constexpr int kSeatColour[5] = {0, 9, 12, 7, 5};
 
 // A card by its rank (1 ace .. 13 king) and suit.
@@ -82,7 +81,7 @@ struct Game {
   int L() const { return 571 - 88 * n; }
   bool Shows(int seat, int row, const std::string& text) const {
     const int right = L() + 56 + 88 * seat;
-    return TextAt(m, right - 8 * static_cast<int>(text.size()), 3 + 2 + 8 * row, text, kWhite);
+    return TextAt(m, right - 8 * static_cast<int>(text.size()), 3 + 2 + 8 * row, text, gfx::kWhite);
   }
   bool Bank(int seat, double v) const { return Shows(seat, 1, Visible(casino::FormatMoney(v))); }
   bool Bet(int seat, double v) const { return Shows(seat, 2, Visible(casino::FormatMoney(v))); }
@@ -93,7 +92,7 @@ struct Game {
     return TextAt(m, 321 - 4 * static_cast<int>(s.size()), MessageY(), s, colour);
   }
   // The uncovered strip of a third-card place shows a card (not felt).
-  bool ThirdCardShown(int x) const { return m.Pixel(x + 50, CardTop() + 30) != kGreen; }
+  bool ThirdCardShown(int x) const { return m.Pixel(x + 50, CardTop() + 30) != gfx::kGreen; }
   // The marker of a seat's spot (0 tie, 1 banker, 2 player) in the seat colour.
   int Marker(int seat, int spot) const {
     int x, y;
@@ -110,40 +109,40 @@ TEST(BaccaratScreen, OvalTableAtStart) {
   Machine& m = t.m;
   EXPECT_EQ(m.Pixel(5, 5), 10);       // the room
   EXPECT_EQ(m.Pixel(0, 0), 6);        // its brown edge
-  EXPECT_EQ(m.Pixel(250, 260), kGreen);  // the felt
+  EXPECT_EQ(m.Pixel(250, 260), gfx::kGreen);  // the felt
   EXPECT_EQ(m.Pixel(321, 265), 10);   // the cut-out in its bottom edge
   EXPECT_EQ(m.Pixel(321, 90), 10);    // the dealer's dip is outside the felt
   EXPECT_EQ(m.Pixel(146, 175 - 125 * 775 / 1000 - 1), 6);  // the brown rim at the top of the left end
   // The panel of four seats starts at 219.
   EXPECT_EQ(t.L(), 219);
   EXPECT_EQ(m.Pixel(219, 20), 10);
-  EXPECT_EQ(m.Pixel(220, 20), kWhite);
+  EXPECT_EQ(m.Pixel(220, 20), gfx::kWhite);
   EXPECT_TRUE(t.Bank(1, 1000));
   EXPECT_TRUE(t.Bank(4, 20));
   // Nine card backs on the card row; the frame round the card area.
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(m.Pixel(194 + 25 * (i - 1) - 1, 151), 7) << "back " << i;  // left border
-  EXPECT_EQ(m.Pixel(184, 180), kBlack);
-  EXPECT_EQ(m.Pixel(464, 180), kBlack);
+  EXPECT_EQ(m.Pixel(184, 180), gfx::kBlack);
+  EXPECT_EQ(m.Pixel(464, 180), gfx::kBlack);
   // Labels, rim numbers and lettering.
-  EXPECT_TRUE(TextAt(m, 219, 225, "Player", kRed));
-  EXPECT_TRUE(TextAt(m, 378, 225, "Banker", kBlue));
-  EXPECT_TRUE(TextAt(m, 32, 170, "11", kWhite, 2));
-  EXPECT_TRUE(TextAt(m, 596, 170, "4", kWhite, 2));
-  EXPECT_TRUE(TextAt(m, 489, 118, "P", kRed));
-  EXPECT_TRUE(TextAt(m, 487, 226, "S", kRed));
-  EXPECT_TRUE(TextAt(m, 147, 137, "B", kBlue));
-  EXPECT_TRUE(TextAt(m, 139, 168, "TIE", kBlack));
+  EXPECT_TRUE(TextAt(m, 219, 225, "Player", gfx::kRed));
+  EXPECT_TRUE(TextAt(m, 378, 225, "Banker", gfx::kBlue));
+  EXPECT_TRUE(TextAt(m, 32, 170, "11", gfx::kWhite, 2));
+  EXPECT_TRUE(TextAt(m, 596, 170, "4", gfx::kWhite, 2));
+  EXPECT_TRUE(TextAt(m, 489, 118, "P", gfx::kRed));
+  EXPECT_TRUE(TextAt(m, 487, 226, "S", gfx::kRed));
+  EXPECT_TRUE(TextAt(m, 147, 137, "B", gfx::kBlue));
+  EXPECT_TRUE(TextAt(m, 139, 168, "TIE", gfx::kBlack));
   // The place numbers read upside down: each pixel (x, y) of the strip
   // shows what was drawn at (642 - x, 246 - y).
   auto turned = [&m](int x, int y) { return m.Pixel(642 - x, 246 - y); };
-  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 1 + 179 + 5, 120, "1", kBlack));
-  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 12 + 179, 120, "12", kBlack));
-  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 13 + 179, 120, "14", kBlack));
-  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 14 + 179, 120, "15", kBlack));
-  EXPECT_EQ(m.Pixel(18 * 7 + 177, 112), kBlack);  // a box edge above the turned strip
+  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 1 + 179 + 5, 120, "1", gfx::kBlack));
+  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 12 + 179, 120, "12", gfx::kBlack));
+  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 13 + 179, 120, "14", gfx::kBlack));
+  EXPECT_TRUE(testing_support::TextMatches(turned, 18 * 14 + 179, 120, "15", gfx::kBlack));
+  EXPECT_EQ(m.Pixel(18 * 7 + 177, 112), gfx::kBlack);  // a box edge above the turned strip
   // Buttons: QUIT, REMOVE (disabled), the four seats.
   EXPECT_TRUE(TextAt(m, 86 + 1 + 18, 320, "QUIT", 12));
-  EXPECT_EQ(m.Pixel(90, 314), kWhite);
+  EXPECT_EQ(m.Pixel(90, 314), gfx::kWhite);
   EXPECT_EQ(m.Pixel(170, 314), 8);
   EXPECT_TRUE(TextAt(m, 246 + 1 + 22, 315, "ANN", 12));
   EXPECT_TRUE(m.PointerVisible());
@@ -155,19 +154,19 @@ TEST(BaccaratScreen, HalfRoundTableAtStart) {
   Game t({{"ANN", 1000}}, {}, 35);
   Machine& m = t.m;
   EXPECT_EQ(m.Pixel(5, 5), 14);
-  EXPECT_EQ(m.Pixel(321, 250), kGreen);
+  EXPECT_EQ(m.Pixel(321, 250), gfx::kGreen);
   EXPECT_EQ(m.Pixel(321, 290), 14);   // below the table
   EXPECT_EQ(m.Pixel(21, 80), 6);      // the brown side
   // Box 1 (seat 4) and box 4 (seat 1): tie black, banker blue, player red.
-  EXPECT_EQ(m.Pixel(71, 112), kBlack);
-  EXPECT_EQ(m.Pixel(71, 142), kBlue);
-  EXPECT_EQ(m.Pixel(571, 172), kRed);
-  EXPECT_TRUE(TextAt(m, 541 - 12, 103, "Tie", kBlack));
-  EXPECT_TRUE(TextAt(m, 401 - 24, 203, "Banker", kBlue));
-  EXPECT_TRUE(TextAt(m, 241 - 24, 233, "Player", kRed));
-  EXPECT_TRUE(TextAt(m, 219, 150, "Player", kRed));
-  EXPECT_TRUE(TextAt(m, 378, 150, "Banker", kBlue));
-  EXPECT_EQ(m.Pixel(184, 100), kBlack);  // the card frame
+  EXPECT_EQ(m.Pixel(71, 112), gfx::kBlack);
+  EXPECT_EQ(m.Pixel(71, 142), gfx::kBlue);
+  EXPECT_EQ(m.Pixel(571, 172), gfx::kRed);
+  EXPECT_TRUE(TextAt(m, 541 - 12, 103, "Tie", gfx::kBlack));
+  EXPECT_TRUE(TextAt(m, 401 - 24, 203, "Banker", gfx::kBlue));
+  EXPECT_TRUE(TextAt(m, 241 - 24, 233, "Player", gfx::kRed));
+  EXPECT_TRUE(TextAt(m, 219, 150, "Player", gfx::kRed));
+  EXPECT_TRUE(TextAt(m, 378, 150, "Banker", gfx::kBlue));
+  EXPECT_EQ(m.Pixel(184, 100), gfx::kBlack);  // the card frame
   EXPECT_EQ(m.Pixel(193, 76), 7);        // the first back's border
   EXPECT_EQ(t.L(), 483);
 }
@@ -184,25 +183,25 @@ TEST(BaccaratStakes, KeysAndMarkersAndTheLetterBeneath) {
   EXPECT_TRUE(t.Bank(1, 95));
   EXPECT_TRUE(t.Bet(1, 5));
   // Choice boxes are up while a seat bets with an amount.
-  EXPECT_TRUE(TextAt(m, 218, 240, "Player", kRed));
-  EXPECT_EQ(m.Pixel(203, 236), kRed);
+  EXPECT_TRUE(TextAt(m, 218, 240, "Player", gfx::kRed));
+  EXPECT_EQ(m.Pixel(203, 236), gfx::kRed);
   t.Do("B");  // B after P: the player stake comes back
   EXPECT_EQ(baccarat::g.stakes[1].player, 0);
   EXPECT_EQ(baccarat::g.stakes[1].banker, 5);
   EXPECT_TRUE(t.Bank(1, 95));
-  EXPECT_TRUE(TextAt(m, 465 + 24, 68 + 50, "P", kRed));  // the PLAYERS letter shows again
+  EXPECT_TRUE(TextAt(m, 465 + 24, 68 + 50, "P", gfx::kRed));  // the PLAYERS letter shows again
   EXPECT_EQ(t.Marker(1, baccarat::kBankerSpot), kSeatColour[1]);
   t.Do("TT");  // T twice: no tie stake
   EXPECT_EQ(baccarat::g.stakes[1].tie, 0);
-  EXPECT_EQ(t.Marker(1, baccarat::kTieSpot), kGreen);
+  EXPECT_EQ(t.Marker(1, baccarat::kTieSpot), gfx::kGreen);
   t.Do("Q2P");  // seat 2's player spot covers an S
   EXPECT_EQ(t.Marker(2, baccarat::kPlayerSpot), kSeatColour[2]);
   t.Do("R");
-  EXPECT_TRUE(TextAt(m, 463 + 24, 176 + 50, "S", kRed));
+  EXPECT_TRUE(TextAt(m, 463 + 24, 176 + 50, "S", gfx::kRed));
   EXPECT_TRUE(t.Bank(2, 100));
   EXPECT_TRUE(t.Bet(2, 0));
   t.Do("Q");
-  EXPECT_EQ(m.Pixel(210, 244), kGreen);  // the choice boxes went with the betting
+  EXPECT_EQ(m.Pixel(210, 244), gfx::kGreen);  // the choice boxes went with the betting
   t.Do("Q");  // a stake lies on the table: Q does nothing
   EXPECT_FALSE(m.Ended());
   t.Do(std::string(1, 27));  // Escape does not end the program
@@ -259,7 +258,7 @@ TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheRightHandSpots) {
     EXPECT_EQ(baccarat::g.stakes[2].banker, 0);
     // With BetAmount 0 the boxes are hidden, but a click on their place still counts.
     t.Do("A0\r");
-    EXPECT_EQ(t.m.Pixel(210, boxY), style == 35 ? 14 : kGreen);
+    EXPECT_EQ(t.m.Pixel(210, boxY), style == 35 ? 14 : gfx::kGreen);
     t.Click(320, boxY);  // B with nothing to stake: both sides cleared
     EXPECT_EQ(baccarat::g.stakes[1].banker, 0);
     t.Click(400, boxY);  // T takes the tie stake away
@@ -323,13 +322,13 @@ TEST(BaccaratCoup, TheEdgeCasesOnTheScreen) {
     const char* message;
     int colour;
   } cases[] = {
-      {"player 5 draws a king, banker 3 draws", {{2}, {1}, {3}, {2}, {kKing}, {4}}, true, true, 5, 7, "Banker Won", kBlue},
-      {"player 5 draws a king, banker 4 stands", {{2}, {1}, {3}, {3}, {kKing}, {4}}, true, false, 5, 4, "Player Won", kRed},
-      {"player 5 draws a king, banker 5 stands", {{2}, {2}, {3}, {3}, {kKing}, {4}}, true, false, 5, 5, "Tie", kBlack},
-      {"player 5 draws a king, banker 6 stands", {{2}, {3}, {3}, {3}, {kKing}, {4}}, true, false, 5, 6, "Banker Won", kBlue},
-      {"player stands on 7, banker 5 draws", {{4}, {2}, {3}, {3}, {1}, {9}}, false, true, 7, 6, "Player Won", kRed},
-      {"player stands on 7, banker 6 stands", {{4}, {3}, {3}, {3}, {1}, {9}}, false, false, 7, 6, "Player Won", kRed},
-      {"an ace counts one: 6 against 6", {{1, 2}, {kKing}, {5}, {6}, {9}, {9}}, false, false, 6, 6, "Tie", kBlack},
+      {"player 5 draws a king, banker 3 draws", {{2}, {1}, {3}, {2}, {kKing}, {4}}, true, true, 5, 7, "Banker Won", gfx::kBlue},
+      {"player 5 draws a king, banker 4 stands", {{2}, {1}, {3}, {3}, {kKing}, {4}}, true, false, 5, 4, "Player Won", gfx::kRed},
+      {"player 5 draws a king, banker 5 stands", {{2}, {2}, {3}, {3}, {kKing}, {4}}, true, false, 5, 5, "Tie", gfx::kBlack},
+      {"player 5 draws a king, banker 6 stands", {{2}, {3}, {3}, {3}, {kKing}, {4}}, true, false, 5, 6, "Banker Won", gfx::kBlue},
+      {"player stands on 7, banker 5 draws", {{4}, {2}, {3}, {3}, {1}, {9}}, false, true, 7, 6, "Player Won", gfx::kRed},
+      {"player stands on 7, banker 6 stands", {{4}, {3}, {3}, {3}, {1}, {9}}, false, false, 7, 6, "Player Won", gfx::kRed},
+      {"an ace counts one: 6 against 6", {{1, 2}, {kKing}, {5}, {6}, {9}, {9}}, false, false, 6, 6, "Tie", gfx::kBlack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -339,8 +338,8 @@ TEST(BaccaratCoup, TheEdgeCasesOnTheScreen) {
     t.Do("D");
     EXPECT_EQ(t.ThirdCardShown(239), c.p3);
     EXPECT_EQ(t.ThirdCardShown(398), c.b3);
-    EXPECT_TRUE(TextAt(t.m, 214, 139, "Score " + std::to_string(c.player), kRed));
-    EXPECT_TRUE(TextAt(t.m, 373, 139, "Score " + std::to_string(c.banker), kBlue));
+    EXPECT_TRUE(TextAt(t.m, 214, 139, "Score " + std::to_string(c.player), gfx::kRed));
+    EXPECT_TRUE(TextAt(t.m, 373, 139, "Score " + std::to_string(c.banker), gfx::kBlue));
     EXPECT_TRUE(t.Message(c.message, c.colour));
     std::vector<int> pauses = {250, 250, 250, 250, 500};
     if (c.p3) pauses.push_back(250);
@@ -358,7 +357,7 @@ TEST(BaccaratCoup, SixAgainstSixPaysTheTieAndLeavesTheSides) {
   t.Do("1PTQ2BQ");
   t.m.ClearTimeline();
   t.Do("D");
-  EXPECT_TRUE(t.Message("Tie", kBlack));
+  EXPECT_TRUE(t.Message("Tie", gfx::kBlack));
   // A pause before the banker's decision even though nobody draws.
   EXPECT_EQ(Pauses(t.m), (std::vector<int>{250, 250, 250, 250, 500}));
   // ANN: 10 staked, the tie paid 9 times (45) and charged again (5).
@@ -383,9 +382,9 @@ TEST(BaccaratCoup, NaturalEightAgainstNineInTheBlackjackTableStyle) {
   EXPECT_EQ(Pauses(t.m), (std::vector<int>{250, 250, 250, 250}));
   EXPECT_FALSE(t.ThirdCardShown(239));
   EXPECT_FALSE(t.ThirdCardShown(398));
-  EXPECT_TRUE(t.Message("Banker Won", kBlue));
-  EXPECT_TRUE(TextAt(t.m, 214, 63, "Score 8", kRed));
-  EXPECT_TRUE(TextAt(t.m, 373, 63, "Score 9", kBlue));
+  EXPECT_TRUE(t.Message("Banker Won", gfx::kBlue));
+  EXPECT_TRUE(TextAt(t.m, 214, 63, "Score 8", gfx::kRed));
+  EXPECT_TRUE(TextAt(t.m, 373, 63, "Score 9", gfx::kBlue));
   // 10 on Banker returns 19.50: Win 9.50, the 10 charged again.
   EXPECT_TRUE(t.Win(1, 9.5));
   EXPECT_TRUE(t.Bank(1, 99.5));
@@ -404,7 +403,7 @@ TEST(BaccaratCoup, WithTheSoundOffTheDealKeepsItsPauses) {
   t.Do("D");
   EXPECT_TRUE(t.m.Tones().empty());
   EXPECT_EQ(t.m.Delays(), (std::vector<int>{250, 250, 250, 250, 500}));
-  EXPECT_TRUE(t.Message("Player Won", kRed));
+  EXPECT_TRUE(t.Message("Player Won", gfx::kRed));
   EXPECT_TRUE(t.Bank(1, 100));
 }
 
@@ -416,14 +415,14 @@ TEST(BaccaratCoup, DealTwiceChargesAndSettlesTwice) {
   EXPECT_TRUE(t.Bank(1, 100));
   EXPECT_TRUE(t.Win(1, 5));
   t.Do("D");
-  EXPECT_TRUE(t.Message("Player Won", kRed));
+  EXPECT_TRUE(t.Message("Player Won", gfx::kRed));
   EXPECT_TRUE(t.Bank(1, 105));
   EXPECT_TRUE(t.Win(1, 5));
   EXPECT_EQ(t.SavedBank(1), 110);
   EXPECT_EQ(baccarat::g.count.CardsToReshuffle, 336 - 8);
   // D with nothing on the table does nothing.
   t.Do("RD");
-  EXPECT_TRUE(t.Message("Player Won", kRed));
+  EXPECT_TRUE(t.Message("Player Won", gfx::kRed));
 }
 
 TEST(BaccaratCoup, ShufflesWhenFewerThanTenCardsAreLeft) {
@@ -434,7 +433,7 @@ TEST(BaccaratCoup, ShufflesWhenFewerThanTenCardsAreLeft) {
   t.Do("D");
   EXPECT_EQ(Pauses(t.m), (std::vector<int>{250, 250, 250, 250, 125}));
   EXPECT_EQ(baccarat::g.count.CardsToReshuffle, 400);
-  EXPECT_TRUE(t.Message("Player Won", kRed));  // the result comes after the shuffle
+  EXPECT_TRUE(t.Message("Player Won", gfx::kRed));  // the result comes after the shuffle
   // A fresh shoe: the queue was refilled from it.
   EXPECT_EQ(casino::shoe.inSlots, 416 - 6);
 }
@@ -455,7 +454,7 @@ TEST(BaccaratStart, DamagedCardFilesStillDealAndSettle) {
     ASSERT_TRUE(m.Start(baccarat::Run));
     m.Keys("1PQD");
     m.Run();
-    EXPECT_TRUE(TextAt(m, 321 - 40, 85, "Player Won", kRed));
+    EXPECT_TRUE(TextAt(m, 321 - 40, 85, "Player Won", gfx::kRed));
     m.Keys("RQ");
     m.Run();
     ASSERT_TRUE(m.Ended());
@@ -552,7 +551,7 @@ TEST(BaccaratClose, DuringTheCoupTheCoupIsFinished) {
     if (closeAfterMs >= 0) t.m.CloseWindowAtMs(t.m.NowMs() + closeAfterMs);
     t.Do("D");
     if (closeAfterMs < 0) {
-      EXPECT_TRUE(t.Message("Banker Won", kBlue));
+      EXPECT_TRUE(t.Message("Banker Won", gfx::kBlue));
       t.m.CloseWindow();
       t.m.Run();
     }

@@ -13,6 +13,7 @@
 #include "common/seat_panel.h"
 #include "games/baccarat/baccarat.h"
 #include "games/baccarat/baccarat_state.h"
+#include "platform/gfx.h"
 #include "tests/money_harness.h"
 #include "tests/support.h"
 
@@ -21,14 +22,12 @@ using testing_support::TextAt;
 
 namespace {
 
-constexpr int kWhite = 15, kRed = 4;
-
 std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
 
 int PanelRight(int n, int s) { return 571 - 88 * n + 56 + 88 * s; }
 
 bool FigureShown(const Machine& m, int right, int y, const std::string& text) {
-  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, kWhite);
+  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, gfx::kWhite);
 }
 
 bool AnyStake() {
@@ -139,7 +138,7 @@ void CheckTable(const Machine& m, int n) {
   // The choice boxes are up exactly while a seat with an amount bets.
   const bool boxes = casino::table.mode == casino::TableMode::SeatBetting &&
                      casino::table.seat[casino::table.current].BetAmount > 0;
-  ASSERT_EQ(m.Pixel(203, baccarat::CurrentLook().choiceTop) == kRed, boxes);
+  ASSERT_EQ(m.Pixel(203, baccarat::CurrentLook().choiceTop) == gfx::kRed, boxes);
 }
 
 money_harness::MoneyGame BaccaratTable(int style) {

@@ -18,6 +18,7 @@
 #include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_state.h"
 #include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
 #include "tests/support.h"
 
 namespace {
@@ -28,8 +29,6 @@ using testing_support::Player;
 using testing_support::RosterBank;
 using testing_support::RosterBet;
 using testing_support::TextAt;
-
-constexpr int kGreen = 2, kLightRed = 12, kWhite = 15, kBlack = 0, kYellow = 14;
 
 struct C {
   int rank;  // 2..14
@@ -70,8 +69,8 @@ bool CardAt(const Machine& m, int x, int y, C c, int w = casino::kCardWidth - 1,
 }
 
 bool LabelAt(const Machine& m, int x, int y, const std::string& text) {
-  return m.Pixel(x, y + 9) == kBlack && m.Pixel(x + 72, y + 9) == kBlack && m.Pixel(x + 3, y + 3) == kWhite &&
-         TextAt(m, x + 37 - 8 * static_cast<int>(text.size()), y + 2, text, kLightRed, 2);
+  return m.Pixel(x, y + 9) == gfx::kBlack && m.Pixel(x + 72, y + 9) == gfx::kBlack && m.Pixel(x + 3, y + 3) == gfx::kWhite &&
+         TextAt(m, x + 37 - 8 * static_cast<int>(text.size()), y + 2, text, gfx::kLightRed, 2);
 }
 
 void Begin(Machine& m, int gameId, const std::vector<Player>& players, int effects = 1) {
@@ -145,7 +144,7 @@ TEST(BlackjackGame, VideoInsuranceIsOfferedUnderAnAceAndLost) {
   m.RandomValues(Deal(1, {{10}, {9}, {7}, {14}, {10, 2}}));
   Press(m, "OOOOP");
   EXPECT_TRUE(Offered(1));
-  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), kWhite);  // INSURANCE white
+  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), gfx::kWhite);  // INSURANCE white
   EXPECT_TRUE(Offered(4));
   EXPECT_TRUE(Offered(6));
   EXPECT_FALSE(Offered(2));
@@ -156,7 +155,7 @@ TEST(BlackjackGame, VideoInsuranceIsOfferedUnderAnAceAndLost) {
   EXPECT_EQ(casino::buttonBar.state[1], 0);
   Press(m, "M");
   EXPECT_FALSE(Offered(1));
-  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), kBlack);
+  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), gfx::kBlack);
   Press(m, "S");
   // 17 against the dealer's 20: the bet and the 2 insurance coins are lost.
   EXPECT_DOUBLE_EQ(Bank(m, 1), 94);
@@ -175,7 +174,7 @@ TEST(BlackjackGame, VideoFifthCardAndSplitLayout) {
   EXPECT_TRUE(CardAt(m, 334, 100, {2, 3}, 31, 29));
   EXPECT_TRUE(CardAt(m, 366, 85, {3}, 60, 44));
   EXPECT_TRUE(CardAt(m, 318, 130, {4}));
-  EXPECT_TRUE(TextAt(m, 380, 188, "Score:13", kWhite));
+  EXPECT_TRUE(TextAt(m, 380, 188, "Score:13", gfx::kWhite));
 
   // A split: hand 1 at x 340, hand 2 at x 120, each hit to two cards.
 }
@@ -219,11 +218,11 @@ TEST(BlackjackGame, TableStartsWithQuitAndNoDealAndLeavesWithBetsZero) {
   Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
   EXPECT_EQ(casino::buttonBar.state[1], 3);
   EXPECT_EQ(casino::buttonBar.state[2], 0);
-  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
-  EXPECT_TRUE(TextAt(m, 9, 5, " Dealer hits soft 17", kLightRed));
-  EXPECT_TRUE(TextAt(m, 9, 29, "Insurance pays 2 to 1.", kLightRed));
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", gfx::kLightRed));
+  EXPECT_TRUE(TextAt(m, 9, 5, " Dealer hits soft 17", gfx::kLightRed));
+  EXPECT_TRUE(TextAt(m, 9, 29, "Insurance pays 2 to 1.", gfx::kLightRed));
   Press(m, "150\r");
-  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 48) / 2, 325, "REMOVE", kLightRed));
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 48) / 2, 325, "REMOVE", gfx::kLightRed));
   Press(m, "R");
   EXPECT_EQ(casino::buttonBar.state[1], 3);
   Press(m, "Q");
@@ -281,15 +280,15 @@ TEST(BlackjackGame, TableHandArrowLeavesTheCardsBeneathWhole) {
   m.RandomValues(Deal(6, {{2}, {10, 2}, {10}, {2, 2}, {9}, {7}, {2, 3}, {3}, {4}}));
   Press(m, "110\r210\rD");
   // On the felt right of ANN's first card, white while she plays.
-  EXPECT_EQ(m.Pixel(564, 153), kWhite);
-  EXPECT_EQ(m.Pixel(566, 156), kGreen);
+  EXPECT_EQ(m.Pixel(564, 153), gfx::kWhite);
+  EXPECT_EQ(m.Pixel(566, 156), gfx::kGreen);
   Press(m, "H");
-  EXPECT_EQ(m.Pixel(564, 153), kWhite) << "still at the hand after a hit";
+  EXPECT_EQ(m.Pixel(564, 153), gfx::kWhite) << "still at the hand after a hit";
   Press(m, "HHS");
   ASSERT_EQ(casino::table.current, 2);
   // BOB plays: ANN's fifth card shows whole where the arrow lay.
   EXPECT_TRUE(CardAt(m, 520, 90, {4}));
-  EXPECT_EQ(m.Pixel(356 + 68, 158 + 63), kWhite) << "BOB's arrow";
+  EXPECT_EQ(m.Pixel(356 + 68, 158 + 63), gfx::kWhite) << "BOB's arrow";
 }
 
 // A hand's label box: at the hand's x plus the label offset, shifted right
@@ -329,10 +328,10 @@ TEST(BlackjackGame, TableInsuranceQuestionAndTwoToOne) {
   m.RandomValues(Deal(6, {{10}, {10, 2}, {13}, {9}, {8}, {14}}));
   Press(m, "120\r220\rD");
   const std::string q = "ANN, insure your bet?";
-  EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(q.size()), 272, q, kLightRed));
+  EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(q.size()), 272, q, gfx::kLightRed));
   Press(m, "Y");
   const std::string q2 = "BOB, insure your bet?";
-  EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(q2.size()), 272, q2, kLightRed));
+  EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(q2.size()), 272, q2, gfx::kLightRed));
   Press(m, "N");
   // ANN: the bet of 20 lost, the insurance of 10 back with 20: even.
   EXPECT_DOUBLE_EQ(Bank(m, 1), 500);
@@ -352,15 +351,15 @@ TEST(BlackjackGame, TableOptionPanelWholeAfterTheInsuranceQuestion) {
   ASSERT_FALSE(blackjack::g.seat[1].hand[1].done);
   // The frame, its middle line and the dividers where the question box lay.
   for (int x = 200; x <= 440; ++x) {
-    EXPECT_EQ(m.Pixel(x, 292), kLightRed) << x;
-    EXPECT_EQ(m.Pixel(x, 312), kLightRed) << x;
+    EXPECT_EQ(m.Pixel(x, 292), gfx::kLightRed) << x;
+    EXPECT_EQ(m.Pixel(x, 312), gfx::kLightRed) << x;
   }
-  EXPECT_EQ(m.Pixel(320, 280), kLightRed);
-  for (int x : {255, 385}) EXPECT_EQ(m.Pixel(x, 300), kLightRed) << x;
+  EXPECT_EQ(m.Pixel(320, 280), gfx::kLightRed);
+  for (int x : {255, 385}) EXPECT_EQ(m.Pixel(x, 300), gfx::kLightRed) << x;
   // SPLIT not offered (no pair): a black field with its whole caption.
-  EXPECT_EQ(m.Pixel(240, 298), kBlack);
-  EXPECT_TRUE(TextAt(m, 190 - 36, 299, "SPLIT (P)", kLightRed));
-  EXPECT_TRUE(TextAt(m, 320 - 24, 299, "DOUBLE", kLightRed));
+  EXPECT_EQ(m.Pixel(240, 298), gfx::kBlack);
+  EXPECT_TRUE(TextAt(m, 190 - 36, 299, "SPLIT (P)", gfx::kLightRed));
+  EXPECT_TRUE(TextAt(m, 320 - 24, 299, "DOUBLE", gfx::kLightRed));
 }
 
 TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {
@@ -371,17 +370,17 @@ TEST(BlackjackGame, TableWonDoubleBringsTheCircleBackToTheStandingBet) {
   EXPECT_TRUE(Offered(4));
   // The option panel: its frame and dividers, HIT, STAND and DOUBLE white,
   // SPLIT black (no pair), SURRENDER white.
-  EXPECT_EQ(m.Pixel(125, 280), kLightRed);
-  EXPECT_EQ(m.Pixel(320, 280), kLightRed);
-  EXPECT_EQ(m.Pixel(200, 292), kLightRed);
-  EXPECT_EQ(m.Pixel(140, 278), kWhite);
-  EXPECT_EQ(m.Pixel(140, 298), kBlack);
-  EXPECT_EQ(m.Pixel(270, 298), kWhite);
-  EXPECT_TRUE(TextAt(m, 222 - 12, 279, "HIT", kLightRed));
-  EXPECT_TRUE(TextAt(m, 450 - 52, 299, "SURRENDER (U)", kLightRed));
+  EXPECT_EQ(m.Pixel(125, 280), gfx::kLightRed);
+  EXPECT_EQ(m.Pixel(320, 280), gfx::kLightRed);
+  EXPECT_EQ(m.Pixel(200, 292), gfx::kLightRed);
+  EXPECT_EQ(m.Pixel(140, 278), gfx::kWhite);
+  EXPECT_EQ(m.Pixel(140, 298), gfx::kBlack);
+  EXPECT_EQ(m.Pixel(270, 298), gfx::kWhite);
+  EXPECT_TRUE(TextAt(m, 222 - 12, 279, "HIT", gfx::kLightRed));
+  EXPECT_TRUE(TextAt(m, 450 - 52, 299, "SURRENDER (U)", gfx::kLightRed));
   Press(m, "D");
   // After the round the panel is gone, to its last pixel.
-  for (int x = 120; x <= 520; ++x) EXPECT_EQ(m.Pixel(x, 292), kYellow) << x;
+  for (int x = 120; x <= 520; ++x) EXPECT_EQ(m.Pixel(x, 292), gfx::kYellow) << x;
   // 21 against 17: the double of 40 won.
   EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 40);
   EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 40);
@@ -401,7 +400,7 @@ TEST(BlackjackGame, TableRemoveAllBetsAfterARoundLetsThePlayersLeave) {
   EXPECT_FALSE(m.Ended());
   Press(m, "R");
   EXPECT_EQ(casino::buttonBar.state[1], 3);
-  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", gfx::kLightRed));
   EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 0);
   Press(m, "Q");
   ASSERT_TRUE(m.Ended());
@@ -440,7 +439,7 @@ TEST(BlackjackGame, ForeignGameIdPlaysTheTable) {
   Machine m;
   Begin(m, 23, {{"ANN", 500}});
   EXPECT_EQ(blackjack::g.mode, blackjack::kTable);
-  EXPECT_TRUE(TextAt(m, 9, 21, "Blackjack pays 3 to 2.", kLightRed));
+  EXPECT_TRUE(TextAt(m, 9, 21, "Blackjack pays 3 to 2.", gfx::kLightRed));
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ using testing_support::TextAt;
 
 namespace {
 
-constexpr int kGreen = 2, kBrown = 6, kLightRed = 12, kWhite = 15, kYellow = 14;
-
 // What the harness does after drawing the table.
 enum class Act { kBetEntry, kQuestion, kNothing };
 Act g_act;
@@ -71,18 +69,18 @@ TEST(CardTable, FeltCirclesAndEdgeOfEachProgram) {
     Machine m;
     m.InstallData();
     StartTable(m, 2, Act::kNothing, *c.style);
-    EXPECT_EQ(m.Pixel(1, 60), kYellow);
-    EXPECT_EQ(m.Pixel(c.left, 60), kBrown);
-    EXPECT_EQ(m.Pixel(c.right, 60), kBrown);
-    EXPECT_EQ(m.Pixel(c.left + 3, 60), kGreen);
-    EXPECT_EQ(m.Pixel(320, 42), kBrown);
-    EXPECT_EQ(m.Pixel(320, 200), kGreen);
-    EXPECT_EQ(m.Pixel(320, 262), kBrown);  // the ellipse's lowest row
-    EXPECT_EQ(m.Pixel(320, 266), kYellow);
+    EXPECT_EQ(m.Pixel(1, 60), gfx::kYellow);
+    EXPECT_EQ(m.Pixel(c.left, 60), gfx::kBrown);
+    EXPECT_EQ(m.Pixel(c.right, 60), gfx::kBrown);
+    EXPECT_EQ(m.Pixel(c.left + 3, 60), gfx::kGreen);
+    EXPECT_EQ(m.Pixel(320, 42), gfx::kBrown);
+    EXPECT_EQ(m.Pixel(320, 200), gfx::kGreen);
+    EXPECT_EQ(m.Pixel(320, 262), gfx::kBrown);  // the ellipse's lowest row
+    EXPECT_EQ(m.Pixel(320, 266), gfx::kYellow);
     // Each circle: a brown ring round its centre, its amount "   0" in black.
     for (int s = 1; s <= 4; ++s) {
-      EXPECT_EQ(m.Pixel(casino::kCircleX[s], casino::kCircleY[s] - 10), kBrown) << s;
-      EXPECT_EQ(m.Pixel(casino::kCircleX[s] - 24, casino::kCircleY[s]), kBrown) << s;
+      EXPECT_EQ(m.Pixel(casino::kCircleX[s], casino::kCircleY[s] - 10), gfx::kBrown) << s;
+      EXPECT_EQ(m.Pixel(casino::kCircleX[s] - 24, casino::kCircleY[s]), gfx::kBrown) << s;
       EXPECT_TRUE(TextAt(m, casino::kCircleX[s] - 16 + 24, casino::kCircleY[s] - 3, "0", 0)) << s;
     }
   }
@@ -95,7 +93,7 @@ TEST(CardTable, QuitWithNoBetsDealDisabledThenBetsAndDeal) {
   // No bets: button 1 reads QUIT, DEAL is absent (black face), the seats enabled.
   EXPECT_EQ(casino::buttonBar.state[1], 3);
   EXPECT_EQ(casino::buttonBar.state[2], 0);
-  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", kLightRed));
+  EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", gfx::kLightRed));
   EXPECT_EQ(m.Pixel(66 + 86 + 10, 325), 0);
   EXPECT_EQ(casino::buttonBar.state[3], 1);
   EXPECT_EQ(casino::buttonBar.state[4], 1);
@@ -120,7 +118,7 @@ TEST(CardTable, QuitWithNoBetsDealDisabledThenBetsAndDeal) {
   // After the round: REMOVE ALL BETS, PLAY AGAIN, no seat buttons.
   EXPECT_EQ(casino::buttonBar.state[1], 1);
   EXPECT_EQ(casino::buttonBar.state[2], 3);
-  EXPECT_TRUE(TextAt(m, 66 + 86 + 1 + (75 - 32) / 2, 325, "PLAY", kLightRed));
+  EXPECT_TRUE(TextAt(m, 66 + 86 + 1 + (75 - 32) / 2, 325, "PLAY", gfx::kLightRed));
   EXPECT_EQ(casino::buttonBar.state[3], 0);
 }
 
@@ -153,11 +151,11 @@ TEST(CardTable, QuestionCentredWithTheSeatNameAndAnsweredByKeyOrClick) {
     m.InstallData();
     StartTable(m, 2, Act::kQuestion);
     const std::string line = "BOB, insure your bet?";
-    EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(line.size()), 272, line, kLightRed));
-    EXPECT_TRUE(TextAt(m, 253, 292, "YES", kLightRed));
-    EXPECT_TRUE(TextAt(m, 368, 292, "NO", kLightRed));
-    EXPECT_EQ(m.Pixel(200, 290), kLightRed);
-    EXPECT_EQ(m.Pixel(230, 295), kLightRed);
+    EXPECT_TRUE(TextAt(m, 320 - 4 * static_cast<int>(line.size()), 272, line, gfx::kLightRed));
+    EXPECT_TRUE(TextAt(m, 253, 292, "YES", gfx::kLightRed));
+    EXPECT_TRUE(TextAt(m, 368, 292, "NO", gfx::kLightRed));
+    EXPECT_EQ(m.Pixel(200, 290), gfx::kLightRed);
+    EXPECT_EQ(m.Pixel(230, 295), gfx::kLightRed);
     m.Key('X');  // no answer
     m.Click(320, 295);
     m.Run();
@@ -168,8 +166,8 @@ TEST(CardTable, QuestionCentredWithTheSeatNameAndAnsweredByKeyOrClick) {
       m.Key(c.key);
     m.Run();
     EXPECT_EQ(g_result, c.answer);
-    EXPECT_EQ(m.Pixel(200, 290), kYellow);
-    EXPECT_EQ(m.Pixel(320, 272), kYellow);
+    EXPECT_EQ(m.Pixel(200, 290), gfx::kYellow);
+    EXPECT_EQ(m.Pixel(320, 272), gfx::kYellow);
   }
 }
 

@@ -22,7 +22,7 @@ using testing_support::TextAt;
 namespace {
 
 constexpr int kSeatColour[5] = {0, 9, 12, 7, 5};
-constexpr int kFelt = 2, kWhite = 15, kLightRed = 12, kLightGreen = 10, kRed = 4, kBlack = 0, kDarkGrey = 8;
+constexpr int kFelt = gfx::kGreen;
 
 struct Table {
   Machine m;
@@ -49,7 +49,7 @@ struct Table {
   int L() const { return 571 - 88 * n; }
   bool Shows(int seat, int row, const std::string& text) const {
     const int right = L() + 56 + 88 * seat;
-    return TextAt(m, right - 8 * static_cast<int>(text.size()), 3 + 2 + 8 * row, text, kWhite);
+    return TextAt(m, right - 8 * static_cast<int>(text.size()), 3 + 2 + 8 * row, text, gfx::kWhite);
   }
   static std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
   bool Bank(int seat, double v) const { return Shows(seat, 1, Visible(casino::FormatMoney(v))); }
@@ -68,24 +68,24 @@ struct Table {
   bool OddsMark(int x, int y) const {
     for (int dy = -3; dy <= 4; ++dy)
       for (int dx = -3; dx <= 4; ++dx)
-        if (m.Pixel(x + dx, y + dy) == kBlack) return true;
+        if (m.Pixel(x + dx, y + dy) == gfx::kBlack) return true;
     return false;
   }
   bool Message(const std::string& text) const {
     const int x = 316 - 4 * static_cast<int>(text.size());
-    return TextAt(m, x, 291, text, kLightRed);
+    return TextAt(m, x, 291, text, gfx::kLightRed);
   }
   bool MessageLineClear() const {
     for (int x = 0; x <= 630; ++x)
       for (int y = 290; y <= 299; ++y)
-        if (m.Pixel(x, y) != kLightGreen) return false;
+        if (m.Pixel(x, y) != gfx::kLightGreen) return false;
     return true;
   }
   // Button k's caption lines as drawn (centred in the 70-pixel button).
   bool Caption(int k, const std::string& line1, const std::string& line2 = "") const {
     const int x1 = 80 * k + 6;
     auto at = [&](const std::string& s, int y) {
-      return TextAt(m, x1 + 1 + static_cast<int>((69 - 8.0 * static_cast<double>(s.size())) / 2.0), y, s, kLightRed);
+      return TextAt(m, x1 + 1 + static_cast<int>((69 - 8.0 * static_cast<double>(s.size())) / 2.0), y, s, gfx::kLightRed);
     };
     if (line2.empty()) return at(line1, 315);
     return at(line1, 310) && at(line2, 320);
@@ -97,23 +97,23 @@ TEST(CrapsScreen, StartsWithTableDicePanelAndButtons) {
   Table t({{"ANN", 1000}, {"BOB", 500}}, {3, 5});
   Machine& m = t.m;
   m.SavePng("/tmp/craps_start.png");
-  EXPECT_EQ(m.Pixel(2, 2), kLightGreen);
+  EXPECT_EQ(m.Pixel(2, 2), gfx::kLightGreen);
   EXPECT_EQ(m.Pixel(21, 53), kFelt);
   EXPECT_EQ(m.Pixel(6, 150), 6);       // the rail on the left
   EXPECT_EQ(m.Pixel(300, 47), 6);      // and along the top
   EXPECT_EQ(m.Pixel(316, 283), 6);     // and the bottom
   // The dice: a red face with white pips, the total in red between them.
-  EXPECT_EQ(m.Pixel(271, 84), kWhite);
-  EXPECT_EQ(m.Pixel(273, 86), kRed);
-  EXPECT_EQ(m.Pixel(271 + 13, 84 + 11), kWhite);  // the 3's middle pip
+  EXPECT_EQ(m.Pixel(271, 84), gfx::kWhite);
+  EXPECT_EQ(m.Pixel(273, 86), gfx::kRed);
+  EXPECT_EQ(m.Pixel(271 + 13, 84 + 11), gfx::kWhite);  // the 3's middle pip
   // A pip is a ring of radius 3 round one of radius 1, the red face between.
-  EXPECT_EQ(m.Pixel(271 + 13 - 3, 84 + 11), kWhite);
-  EXPECT_EQ(m.Pixel(271 + 13 - 2, 84 + 11), kRed);
-  EXPECT_EQ(m.Pixel(271 + 13 - 1, 84 + 11), kWhite);
-  EXPECT_EQ(m.Pixel(271 + 13 + 2, 84 + 11), kRed);
-  EXPECT_EQ(m.Pixel(335 + 13, 84 + 11), kWhite);  // the 5's middle pip
-  EXPECT_EQ(m.Pixel(335 + 5, 84 + 4), kWhite);
-  EXPECT_TRUE(TextAt(m, 312, 91, "8", kRed));
+  EXPECT_EQ(m.Pixel(271 + 13 - 3, 84 + 11), gfx::kWhite);
+  EXPECT_EQ(m.Pixel(271 + 13 - 2, 84 + 11), gfx::kRed);
+  EXPECT_EQ(m.Pixel(271 + 13 - 1, 84 + 11), gfx::kWhite);
+  EXPECT_EQ(m.Pixel(271 + 13 + 2, 84 + 11), gfx::kRed);
+  EXPECT_EQ(m.Pixel(335 + 13, 84 + 11), gfx::kWhite);  // the 5's middle pip
+  EXPECT_EQ(m.Pixel(335 + 5, 84 + 4), gfx::kWhite);
+  EXPECT_TRUE(TextAt(m, 312, 91, "8", gfx::kRed));
   // Panel and buttons.
   EXPECT_TRUE(t.Bank(1, 1000));
   EXPECT_TRUE(t.Bank(2, 500));
@@ -121,12 +121,12 @@ TEST(CrapsScreen, StartsWithTableDicePanelAndButtons) {
   EXPECT_TRUE(t.Caption(2, "REMOVE", "ALL BETS"));
   EXPECT_TRUE(t.Caption(3, "ANN", "(1)"));
   EXPECT_TRUE(t.Caption(4, "BOB", "(2)"));
-  EXPECT_EQ(t.ButtonFace(1), kWhite);
-  EXPECT_NE(t.ButtonFace(2), kWhite);  // nothing to remove
-  EXPECT_NE(t.ButtonFace(5), kWhite);  // no third player
+  EXPECT_EQ(t.ButtonFace(1), gfx::kWhite);
+  EXPECT_NE(t.ButtonFace(2), gfx::kWhite);  // nothing to remove
+  EXPECT_NE(t.ButtonFace(5), gfx::kWhite);  // no third player
   // The labels in the middle.
-  EXPECT_TRUE(TextAt(m, 316 - 40, 62, "<- Come ->", kDarkGrey));
-  EXPECT_TRUE(TextAt(m, 316 - 44, 112, "<- Place ->", kDarkGrey));
+  EXPECT_TRUE(TextAt(m, 316 - 40, 62, "<- Come ->", gfx::kDarkGrey));
+  EXPECT_TRUE(TextAt(m, 316 - 44, 112, "<- Place ->", gfx::kDarkGrey));
   // No point: the point marker's places show felt.
   EXPECT_EQ(m.Pixel(96, 87), kFelt);
 }
@@ -200,21 +200,21 @@ TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   EXPECT_TRUE(t.Caption(1, "SHOOT"));
   t.m.ClearTimeline();
   t.Click(100, 318);  // SHOOT
-  EXPECT_TRUE(TextAt(t.m, 312, 91, "6", kRed));
+  EXPECT_TRUE(TextAt(t.m, 312, 91, "6", gfx::kRed));
   EXPECT_TRUE(t.Bank(1, 940));   // $50 odds
   EXPECT_TRUE(t.Bet(1, 60));
   EXPECT_TRUE(t.Win(1, 0));
   EXPECT_TRUE(t.Marker(1, 521, 230));
   EXPECT_TRUE(t.OddsMark(521, 230));
-  EXPECT_EQ(t.m.Pixel(3 * 30 + 66, 87), kBlack);        // the point marker on the 6
-  EXPECT_EQ(t.m.Pixel(3 * 30 + 356, 87), kBlack);
+  EXPECT_EQ(t.m.Pixel(3 * 30 + 66, 87), gfx::kBlack);        // the point marker on the 6
+  EXPECT_EQ(t.m.Pixel(3 * 30 + 356, 87), gfx::kBlack);
   EXPECT_EQ(t.m.Pixel(3 * 30 + 66 + 3, 87), 7);
   EXPECT_EQ(t.m.Pixel(1 * 30 + 66, 87), kFelt);
   // The roll was saved: the stake on the point is still out.
   EXPECT_DOUBLE_EQ(RosterBank(t.m.ReadFile("iddata.dat"), 1), 940);
   EXPECT_DOUBLE_EQ(RosterBet(t.m.ReadFile("iddata.dat"), 1), 60);
   // With a line bet on the point nothing comes down.
-  EXPECT_NE(t.ButtonFace(2), kWhite);
+  EXPECT_NE(t.ButtonFace(2), gfx::kWhite);
   t.Do("R");
   EXPECT_TRUE(t.Bank(1, 940));
   // With the point on, buttons 5 and 6 read COME and DON'T COME.
@@ -224,7 +224,7 @@ TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   // and so they read, greyed, while a dialogue has the number bar open.
   for (const char* prompt : {"L", "R"}) {
     t.Do(prompt);
-    EXPECT_NE(t.ButtonFace(5), kWhite) << prompt;
+    EXPECT_NE(t.ButtonFace(5), gfx::kWhite) << prompt;
     EXPECT_TRUE(t.Caption(5, "COME")) << prompt;
     EXPECT_TRUE(t.Caption(6, "DON'T", "COME")) << prompt;
     t.Do("Q");
@@ -259,7 +259,7 @@ TEST(CrapsPlay, AComeBetOnANumberIsNotTakenDown) {
   EXPECT_TRUE(t.Marker(1, 30 * 1 + 361, 65));  // and the box's bet on the 4
   EXPECT_TRUE(t.NoMarker(521, 153));
   EXPECT_TRUE(t.Caption(1, "SHOOT"));
-  EXPECT_NE(t.ButtonFace(2), kWhite);  // the come bet stays to its decision
+  EXPECT_NE(t.ButtonFace(2), gfx::kWhite);  // the come bet stays to its decision
   // Pass $5 with $25 odds paid 10 + 75; the come bet on the 5 ($5 and $26
   // odds) is out, and the box bought again after the 5 moved to the 4 with
   // $25 odds when the point was made.
@@ -287,7 +287,7 @@ TEST(CrapsPlay, RollTonesAndTumbles) {
   }
   EXPECT_EQ(tones[10].hz, 510);
   EXPECT_EQ(tones[10].ms, 100);
-  EXPECT_TRUE(TextAt(t.m, 312, 91, "7", kRed));
+  EXPECT_TRUE(TextAt(t.m, 312, 91, "7", gfx::kRed));
   EXPECT_TRUE(t.Win(1, 5));
   EXPECT_TRUE(t.Bank(1, 1000));  // paid 5, the 5 stays on the line
   EXPECT_TRUE(t.Marker(1, 521, 230));
@@ -297,12 +297,12 @@ TEST(CrapsDialogues, PlacePrompt) {
   Table t({{"ANN", 1000}}, {1, 2});
   t.Do("1L");
   EXPECT_TRUE(t.Message("Press 4,5,6,8,9 or 0 or 1 for Place Number"));
-  EXPECT_EQ(t.m.Pixel(30 * 3 + 83, 339), kWhite);    // box of the 4 lit
-  EXPECT_EQ(t.m.Pixel(30 * 1 + 83, 339), kDarkGrey); // the 2 not
-  EXPECT_EQ(t.ButtonFace(1), kWhite);
-  EXPECT_NE(t.ButtonFace(2), kWhite);
-  EXPECT_EQ(t.ButtonFace(3), kWhite);
-  EXPECT_NE(t.ButtonFace(4), kWhite);
+  EXPECT_EQ(t.m.Pixel(30 * 3 + 83, 339), gfx::kWhite);    // box of the 4 lit
+  EXPECT_EQ(t.m.Pixel(30 * 1 + 83, 339), gfx::kDarkGrey); // the 2 not
+  EXPECT_EQ(t.ButtonFace(1), gfx::kWhite);
+  EXPECT_NE(t.ButtonFace(2), gfx::kWhite);
+  EXPECT_EQ(t.ButtonFace(3), gfx::kWhite);
+  EXPECT_NE(t.ButtonFace(4), gfx::kWhite);
   t.Do("66");
   EXPECT_TRUE(t.NoMarker(451, 115));
   EXPECT_TRUE(t.MessageLineClear());
@@ -320,7 +320,7 @@ TEST(CrapsDialogues, PlacePrompt) {
   t.Do("X");
   EXPECT_TRUE(t.Message("Must Press 4,5,6,8,9 or 0 or 1"));
   t.Click(100, 318);  // button 1 ends the dialogue
-  EXPECT_EQ(t.ButtonFace(4), kWhite);
+  EXPECT_EQ(t.ButtonFace(4), gfx::kWhite);
   EXPECT_TRUE(t.Bank(1, 990));
 }
 
@@ -328,8 +328,8 @@ TEST(CrapsDialogues, PropositionPrompt) {
   Table t({{"ANN", 1000}}, {1, 2});
   t.Do("1R");
   EXPECT_TRUE(t.Message("Press 2,3,7,11,12,(C)raps,(H)orn for One Roll Number - 4,6,8,10 for Hard Way"));
-  EXPECT_NE(t.ButtonFace(3), kWhite);
-  EXPECT_EQ(t.ButtonFace(4), kWhite);
+  EXPECT_NE(t.ButtonFace(3), gfx::kWhite);
+  EXPECT_EQ(t.ButtonFace(4), gfx::kWhite);
   t.Do("11");
   EXPECT_TRUE(t.Marker(1, 366, 252));
   t.Do("15");

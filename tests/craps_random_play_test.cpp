@@ -15,6 +15,7 @@
 #include "common/seat_panel.h"
 #include "games/craps/craps.h"
 #include "games/craps/craps_state.h"
+#include "platform/gfx.h"
 #include "tests/money_harness.h"
 #include "tests/support.h"
 
@@ -23,8 +24,6 @@ using testing_support::MakeRoster;
 using testing_support::TextAt;
 
 namespace {
-
-constexpr int kWhite = 15;
 
 std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
 
@@ -53,9 +52,9 @@ void ExpectScreen(const Machine& m, int n) {
     ASSERT_EQ(seat.bet, craps::SeatTotal(g.seats[s])) << "seat " << s;
     const int right = L + 56 + 88 * s;
     const std::string bank = Visible(casino::FormatMoney(seat.bank));
-    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bank.size()), 13, bank, kWhite)) << s << " bank " << bank;
+    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bank.size()), 13, bank, gfx::kWhite)) << s << " bank " << bank;
     const std::string bet = Visible(casino::FormatMoney(seat.bet));
-    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bet.size()), 21, bet, kWhite)) << s << " bet " << bet;
+    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bet.size()), 21, bet, gfx::kWhite)) << s << " bet " << bet;
     for (int row = 1; row <= craps::kRows; ++row)
       for (int col = 1; col <= craps::kColumns; ++col) {
         if ((row == craps::kPass || row == craps::kDontPass) && col != craps::kFlat) continue;
@@ -164,7 +163,7 @@ TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
     const double win = casino::table.seat[s].win;
     const std::string text = Visible(casino::FormatMoney(win));
     const int L = 571 - 88 * casino::table.n;
-    EXPECT_TRUE(TextAt(m, L + 56 + 88 * s - 8 * static_cast<int>(text.size()), 29, text, kWhite))
+    EXPECT_TRUE(TextAt(m, L + 56 + 88 * s - 8 * static_cast<int>(text.size()), 29, text, gfx::kWhite))
         << s << " win " << text;
     return win;
   };

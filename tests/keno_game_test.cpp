@@ -15,6 +15,7 @@
 #include "games/keno/keno.h"
 #include "games/keno/keno_state.h"
 #include "platform/backends/test/test_machine.h"
+#include "platform/gfx.h"
 #include "platform/pc.h"
 #include "tests/support.h"
 
@@ -27,8 +28,6 @@ using testing_support::RosterBet;
 using testing_support::TextAt;
 
 constexpr int P = 297;
-constexpr int kWhite = 15, kLightRed = 12, kLightBlue = 9, kBlack = 0, kLightCyan = 11, kLightMagenta = 13,
-              kDarkGrey = 8;
 
 int CellX(int n) { return 46 * ((n - 1) % 10 + 1) + 46; }
 int CellY(int n) {
@@ -49,29 +48,29 @@ bool CursorShown(const Machine& m, int n, int c) {
   return m.Pixel(x, y) == c && m.Pixel(x + 40, y + 19) == c && m.Pixel(x + 20, y) == c && m.Pixel(x, y + 10) == c;
 }
 bool PickedShown(const Machine& m, int count) {
-  return TextAt(m, 109, 145, "PICKED:", kLightRed) && TextAt(m, 180, 145, Two(count), kLightRed);
+  return TextAt(m, 109, 145, "PICKED:", gfx::kLightRed) && TextAt(m, 180, 145, Two(count), gfx::kLightRed);
 }
 bool HitsShown(const Machine& m, int hits, int drawn) {
-  return TextAt(m, 443, 145, "HITS:", kLightRed) && TextAt(m, 490, 145, Two(hits) + "/" + Two(drawn), kLightRed);
+  return TextAt(m, 443, 145, "HITS:", gfx::kLightRed) && TextAt(m, 490, 145, Two(hits) + "/" + Two(drawn), gfx::kLightRed);
 }
 constexpr char kWinner[] = "* W  I  N  N  E  R *";
-bool WinnerShown(const Machine& m) { return TextAt(m, 239, 145, kWinner, kLightBlue); }
+bool WinnerShown(const Machine& m) { return TextAt(m, 239, 145, kWinner, gfx::kLightBlue); }
 bool WinnerGone(const Machine& m) {
   for (int x = 239; x < 399; ++x)
     for (int y = 145; y < 153; ++y)
-      if (m.Pixel(x, y) != kLightCyan) return false;
+      if (m.Pixel(x, y) != gfx::kLightCyan) return false;
   return true;
 }
 // Hits h's pay on the pay line: "   --" or the pay in five characters.
 bool PayShown(const Machine& m, int h, const std::string& text) {
   const int i = (h - 1) / 5 + 1, j = (h - 1) % 5 + 1;
-  return TextAt(m, 93 * j + 4, 10 * i + 14, Two(h), kDarkGrey) && TextAt(m, 93 * j + 44, 10 * i + 14, text, kDarkGrey);
+  return TextAt(m, 93 * j + 4, 10 * i + 14, Two(h), gfx::kDarkGrey) && TextAt(m, 93 * j + 44, 10 * i + 14, text, gfx::kDarkGrey);
 }
 
 bool MoneyAt(const Machine& m, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
   const size_t first = text.find_first_not_of(' ');
-  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), kWhite);
+  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), gfx::kWhite);
 }
 bool PanelBank(const Machine& m, double amount) { return MoneyAt(m, 452, P + 15, amount); }
 bool PanelWinnings(const Machine& m, double amount) { return MoneyAt(m, 452, P + 37, amount); }
@@ -128,28 +127,28 @@ class KenoGame : public ::testing::Test {
 TEST_F(KenoGame, StartScreenShowsTheBoardThePaysAndTheCabinet) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
   m.SavePng("/tmp/keno-start.png");
-  for (int n = 1; n <= 80; ++n) ASSERT_TRUE(NumberShown(m, n, kWhite)) << n;
-  EXPECT_TRUE(CursorShown(m, 1, kLightMagenta));
+  for (int n = 1; n <= 80; ++n) ASSERT_TRUE(NumberShown(m, n, gfx::kWhite)) << n;
+  EXPECT_TRUE(CursorShown(m, 1, gfx::kLightMagenta));
   EXPECT_TRUE(PickedShown(m, 0));
   EXPECT_TRUE(HitsShown(m, 0, 0));
   for (int h = 1; h <= 10; ++h) EXPECT_TRUE(PayShown(m, h, "   --")) << h;
-  EXPECT_TRUE(TextAt(m, 90, 14, "HITS   PAYS", kDarkGrey));
-  EXPECT_TRUE(TextAt(m, 93 * 5 - 3, 14, "HITS   PAYS", kDarkGrey));
-  EXPECT_EQ(m.Pixel(300, 16), kLightRed);   // the pay line's red strip
-  EXPECT_EQ(m.Pixel(300, 27), kWhite);      // and its white rows
-  EXPECT_EQ(m.Pixel(300, 32), kDarkGrey);
-  EXPECT_EQ(m.Pixel(179, 37), kDarkGrey);   // a column rule
-  EXPECT_EQ(m.Pixel(300, 44), kLightMagenta);   // the board's thick frame
-  EXPECT_EQ(m.Pixel(300, 46), kLightMagenta);
-  EXPECT_EQ(m.Pixel(300, 47), kLightCyan);
-  EXPECT_EQ(m.Pixel(91, 60), kLightMagenta);    // cell 1's outer outline
-  EXPECT_EQ(m.Pixel(93, 60), kLightMagenta);    // and its inner one
-  EXPECT_EQ(m.Pixel(300, 150), kLightCyan);     // the gap between rows 4 and 5
+  EXPECT_TRUE(TextAt(m, 90, 14, "HITS   PAYS", gfx::kDarkGrey));
+  EXPECT_TRUE(TextAt(m, 93 * 5 - 3, 14, "HITS   PAYS", gfx::kDarkGrey));
+  EXPECT_EQ(m.Pixel(300, 16), gfx::kLightRed);   // the pay line's red strip
+  EXPECT_EQ(m.Pixel(300, 27), gfx::kWhite);      // and its white rows
+  EXPECT_EQ(m.Pixel(300, 32), gfx::kDarkGrey);
+  EXPECT_EQ(m.Pixel(179, 37), gfx::kDarkGrey);   // a column rule
+  EXPECT_EQ(m.Pixel(300, 44), gfx::kLightMagenta);   // the board's thick frame
+  EXPECT_EQ(m.Pixel(300, 46), gfx::kLightMagenta);
+  EXPECT_EQ(m.Pixel(300, 47), gfx::kLightCyan);
+  EXPECT_EQ(m.Pixel(91, 60), gfx::kLightMagenta);    // cell 1's outer outline
+  EXPECT_EQ(m.Pixel(93, 60), gfx::kLightMagenta);    // and its inner one
+  EXPECT_EQ(m.Pixel(300, 150), gfx::kLightCyan);     // the gap between rows 4 and 5
   EXPECT_EQ(m.Pixel(50, 100), 10);              // the screen around the cabinet
   // At the first turn: QUIT and SKIP TURN; no coin before a mark.
   EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
-  EXPECT_TRUE(TextAt(m, 486 + 1 + (69 - 40) / 2, 265 + 5, "CLEAR", kLightRed));
-  EXPECT_TRUE(TextAt(m, 84, P + 4, "ANN", kWhite));
+  EXPECT_TRUE(TextAt(m, 486 + 1 + (69 - 40) / 2, 265 + 5, "CLEAR", gfx::kLightRed));
+  EXPECT_TRUE(TextAt(m, 84, P + 4, "ANN", gfx::kWhite));
   EXPECT_TRUE(ListBank(m, 2, 500));
   EXPECT_TRUE(PanelBank(m, 1000));
   EXPECT_TRUE(m.PointerVisible());
@@ -165,17 +164,17 @@ TEST_F(KenoGame, ArrowsEnterAndClicksMarkAndTheCursorWraps) {
   m.ExtKey(pc::kLeft);
   m.ExtKey(pc::kUp);
   m.Run();
-  EXPECT_TRUE(CursorShown(m, 80, kLightMagenta));
-  EXPECT_TRUE(CursorShown(m, 1, kLightCyan));
+  EXPECT_TRUE(CursorShown(m, 80, gfx::kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 1, gfx::kLightCyan));
   m.ExtKey(pc::kRight);  // 80 -> 71
   m.Run();
-  EXPECT_TRUE(CursorShown(m, 71, kLightMagenta));
-  EXPECT_TRUE(CursorShown(m, 80, kLightCyan));
+  EXPECT_TRUE(CursorShown(m, 71, gfx::kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 80, gfx::kLightCyan));
   m.ExtKey(pc::kDown);   // bottom row -> top row
   m.Run();
-  EXPECT_TRUE(CursorShown(m, 1, kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 1, gfx::kLightMagenta));
   Press("\r");
-  EXPECT_TRUE(NumberShown(m, 1, kLightRed));
+  EXPECT_TRUE(NumberShown(m, 1, gfx::kLightRed));
   EXPECT_TRUE(PickedShown(m, 1));
   EXPECT_TRUE(PayShown(m, 1, "    3"));
   EXPECT_TRUE(PayShown(m, 2, "   --"));
@@ -184,8 +183,8 @@ TEST_F(KenoGame, ArrowsEnterAndClicksMarkAndTheCursorWraps) {
   m.ClearTimeline();
   m.Click(CellX(35) + 20, 150);
   m.Run();
-  EXPECT_TRUE(CursorShown(m, 35, kLightMagenta));
-  EXPECT_TRUE(NumberShown(m, 35, kLightRed));
+  EXPECT_TRUE(CursorShown(m, 35, gfx::kLightMagenta));
+  EXPECT_TRUE(NumberShown(m, 35, gfx::kLightRed));
   ASSERT_EQ(m.Tones().size(), 1u);
   EXPECT_EQ(m.Tones()[0].hz, 1200);
   EXPECT_EQ(m.Tones()[0].ms, 25);
@@ -194,9 +193,9 @@ TEST_F(KenoGame, ArrowsEnterAndClicksMarkAndTheCursorWraps) {
   Press("\rXZN9");
   m.ExtKey(pc::kF10);
   m.Run();
-  EXPECT_TRUE(NumberShown(m, 35, kWhite));
+  EXPECT_TRUE(NumberShown(m, 35, gfx::kWhite));
   EXPECT_TRUE(PickedShown(m, 1));
-  EXPECT_TRUE(CursorShown(m, 35, kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 35, gfx::kLightMagenta));
   EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
 }
 
@@ -208,11 +207,11 @@ TEST_F(KenoGame, NoEleventhMark) {
   EXPECT_TRUE(PayShown(m, 5, "    5"));
   EXPECT_TRUE(PayShown(m, 4, "   --"));
   Mark({22});
-  EXPECT_TRUE(NumberShown(m, 22, kWhite));
+  EXPECT_TRUE(NumberShown(m, 22, gfx::kWhite));
   EXPECT_TRUE(PickedShown(m, 10));
   Mark({20, 22});  // one off, then the other may go on
-  EXPECT_TRUE(NumberShown(m, 20, kWhite));
-  EXPECT_TRUE(NumberShown(m, 22, kLightRed));
+  EXPECT_TRUE(NumberShown(m, 20, gfx::kWhite));
+  EXPECT_TRUE(NumberShown(m, 22, gfx::kLightRed));
   EXPECT_TRUE(PickedShown(m, 10));
 }
 
@@ -222,8 +221,8 @@ TEST_F(KenoGame, ClearNumbersTurnsTheCoinButtonsOff) {
   EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
   Press("C");
   EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
-  EXPECT_TRUE(NumberShown(m, 5, kWhite));
-  EXPECT_TRUE(NumberShown(m, 50, kWhite));
+  EXPECT_TRUE(NumberShown(m, 5, gfx::kWhite));
+  EXPECT_TRUE(NumberShown(m, 50, gfx::kWhite));
   EXPECT_TRUE(PickedShown(m, 0));
   for (int h = 1; h <= 10; ++h) EXPECT_TRUE(PayShown(m, h, "   --")) << h;
   Press("OMP");  // off: nothing goes in
@@ -271,10 +270,10 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
   want.push_back("d20");
   for (int i = 0; i < 6; ++i) want.push_back("d250");
   EXPECT_EQ(got, want);
-  EXPECT_TRUE(NumberShown(m, 33, kLightBlue));
-  EXPECT_TRUE(NumberShown(m, 2, kBlack));
-  EXPECT_TRUE(NumberShown(m, 1, kBlack));
-  EXPECT_TRUE(NumberShown(m, 80, kWhite));
+  EXPECT_TRUE(NumberShown(m, 33, gfx::kLightBlue));
+  EXPECT_TRUE(NumberShown(m, 2, gfx::kBlack));
+  EXPECT_TRUE(NumberShown(m, 1, gfx::kBlack));
+  EXPECT_TRUE(NumberShown(m, 80, gfx::kWhite));
   EXPECT_TRUE(HitsShown(m, 1, 20));
   EXPECT_TRUE(WinnerShown(m));
   EXPECT_TRUE(PanelWinnings(m, 3));
@@ -332,12 +331,12 @@ TEST_F(KenoGame, TenOfTenOnFourCoinsPaysFortyThousandInTenSteps) {
   int coinTones = 0;
   for (const pc::test::Tone& t : m.Tones()) coinTones += t.hz == 440 && t.ms == 80;
   EXPECT_EQ(coinTones, 4);
-  for (int n : ten) EXPECT_TRUE(NumberShown(m, n, kLightBlue)) << n;
+  for (int n : ten) EXPECT_TRUE(NumberShown(m, n, gfx::kLightBlue)) << n;
   EXPECT_TRUE(HitsShown(m, 10, 20));
   EXPECT_TRUE(PanelWinnings(m, 40000));
   EXPECT_TRUE(PanelBank(m, 1000 - 4 + 40000));
-  EXPECT_TRUE(TextAt(m, 408, P + 26, "Coins In:", kWhite));
-  EXPECT_TRUE(TextAt(m, 532, P + 26, "  4", kWhite));
+  EXPECT_TRUE(TextAt(m, 408, P + 26, "Coins In:", gfx::kWhite));
+  EXPECT_TRUE(TextAt(m, 532, P + 26, "  4", gfx::kWhite));
   EXPECT_TRUE(WinnerShown(m));
   Press("Q");
   ASSERT_TRUE(m.Ended());
@@ -356,7 +355,7 @@ TEST_F(KenoGame, AWinOverAHundredCoinsEndsOnTheExactAmount) {
   Press("OOOP");
   EXPECT_TRUE(PanelWinnings(m, 4956));  // 1652 x 3
   EXPECT_TRUE(PanelBank(m, 1000 - 3 + 4956));
-  EXPECT_TRUE(NumberShown(m, 8, kLightRed));  // marked, not drawn
+  EXPECT_TRUE(NumberShown(m, 8, gfx::kLightRed));  // marked, not drawn
 }
 
 TEST_F(KenoGame, FiveMarkedTwoHitPaysNothingAndCountsAsADrawNotPaid) {
@@ -395,32 +394,32 @@ TEST_F(KenoGame, MarksSurviveTheTurnAndEachSeatKeepsItsOwn) {
   Mark({7, 8});
   m.RandomValues(Drawing(TwentyWith({7}, {8})));
   Press("OP");
-  EXPECT_TRUE(NumberShown(m, 7, kLightBlue));
+  EXPECT_TRUE(NumberShown(m, 7, gfx::kLightBlue));
   Press("N");
   // BOB's board: nothing marked; ANN's drawn numbers are gone.
-  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", kWhite));
-  for (int n = 1; n <= 80; ++n) ASSERT_TRUE(NumberShown(m, n, kWhite)) << n;
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", gfx::kWhite));
+  for (int n = 1; n <= 80; ++n) ASSERT_TRUE(NumberShown(m, n, gfx::kWhite)) << n;
   EXPECT_TRUE(PickedShown(m, 0));
   EXPECT_TRUE(HitsShown(m, 0, 0));
   EXPECT_TRUE(WinnerGone(m));
   EXPECT_TRUE(PanelWinnings(m, 0));
   EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
-  EXPECT_TRUE(CursorShown(m, 1, kLightMagenta));
+  EXPECT_TRUE(CursorShown(m, 1, gfx::kLightMagenta));
   Mark({60});
   Press("S");  // BOB skips: back to ANN, marks as she left them
-  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "ANN", kWhite));
-  EXPECT_TRUE(NumberShown(m, 7, kLightRed));
-  EXPECT_TRUE(NumberShown(m, 8, kLightRed));
-  EXPECT_TRUE(NumberShown(m, 60, kWhite));
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "ANN", gfx::kWhite));
+  EXPECT_TRUE(NumberShown(m, 7, gfx::kLightRed));
+  EXPECT_TRUE(NumberShown(m, 8, gfx::kLightRed));
+  EXPECT_TRUE(NumberShown(m, 60, gfx::kWhite));
   EXPECT_TRUE(PickedShown(m, 2));
   EXPECT_TRUE(PayShown(m, 2, "   15"));
-  EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", kWhite));
+  EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", gfx::kWhite));
   EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 1, 1, 1}));  // PLAY plays her last coin again
   m.RandomValues(Drawing(TwentyWith({}, {7, 8})));
   Press("P");
   EXPECT_TRUE(PanelBank(m, 1000 - 1 + 0 - 1));
   Press("N");
-  EXPECT_TRUE(NumberShown(m, 60, kLightRed));  // BOB's mark of his skipped turn
+  EXPECT_TRUE(NumberShown(m, 60, gfx::kLightRed));  // BOB's mark of his skipped turn
   EXPECT_TRUE(ListBank(m, 1, 998));
 }
 
@@ -439,13 +438,13 @@ TEST_F(KenoGame, PlayReplaysTheLastBetAtOnceAndOneCoinStartsANewOne) {
   for (const pc::test::Tone& t : m.Tones()) EXPECT_NE(t.hz, 440) << "a coin tone in a replay";
   Press("N");
   Press("O");  // a new bet of one coin; QUIT and SKIP TURN go off
-  EXPECT_TRUE(TextAt(m, 532, P + 26, "  1", kWhite));
+  EXPECT_TRUE(TextAt(m, 532, P + 26, "  1", gfx::kWhite));
   EXPECT_TRUE(PanelBank(m, 993));
   EXPECT_TRUE(PayShown(m, 1, "    3"));
   EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 1}));
   Press("QSC");  // off or doing nothing while coins go in
   EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 1}));
-  EXPECT_TRUE(NumberShown(m, 11, kLightRed));
+  EXPECT_TRUE(NumberShown(m, 11, gfx::kLightRed));
   m.RandomValues(Drawing(TwentyWith({}, {11})));
   Press("M");  // three more: the draw starts at four
   EXPECT_TRUE(PanelBank(m, 990));

@@ -15,8 +15,6 @@ using testing_support::FindText;
 
 namespace {
 
-constexpr int kYellow = 14;
-
 struct Picture {
   Machine m;
   std::vector<uint8_t> bytes;
@@ -48,12 +46,12 @@ TEST(WheelPicture, FitsTheBlockTheProgramReads) {
 
 void ExpectYellowRect(const Machine& m, int x1, int y1, int x2, int y2) {
   for (int x = x1; x <= x2; ++x) {
-    ASSERT_EQ(m.Pixel(x, y1), kYellow) << x << "," << y1;
-    ASSERT_EQ(m.Pixel(x, y2), kYellow) << x << "," << y2;
+    ASSERT_EQ(m.Pixel(x, y1), gfx::kYellow) << x << "," << y1;
+    ASSERT_EQ(m.Pixel(x, y2), gfx::kYellow) << x << "," << y2;
   }
   for (int y = y1; y <= y2; ++y) {
-    ASSERT_EQ(m.Pixel(x1, y), kYellow) << x1 << "," << y;
-    ASSERT_EQ(m.Pixel(x2, y), kYellow) << x2 << "," << y;
+    ASSERT_EQ(m.Pixel(x1, y), gfx::kYellow) << x1 << "," << y;
+    ASSERT_EQ(m.Pixel(x2, y), gfx::kYellow) << x2 << "," << y;
   }
 }
 
@@ -75,8 +73,8 @@ TEST(WheelPicture, LayoutLinesAreYellowAtTheirPlaces) {
   for (int d = 0; d < 3; ++d) ExpectYellowRect(m, 300 + 80 * d, 232, 380 + 80 * d, 255);
   for (int k = 0; k < 6; ++k) ExpectYellowRect(m, 300 + 40 * k, 255, 340 + 40 * k, 280);
   // No yellow line inside a dozen or an even-money box.
-  EXPECT_NE(m.Pixel(340, 234), kYellow);
-  EXPECT_NE(m.Pixel(320, 257), kYellow);
+  EXPECT_NE(m.Pixel(340, 234), gfx::kYellow);
+  EXPECT_NE(m.Pixel(320, 257), gfx::kYellow);
 }
 
 TEST(WheelPicture, NumbersAreRedOrBlackAndEveryLabelReadable) {

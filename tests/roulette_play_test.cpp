@@ -25,7 +25,6 @@ using testing_support::TextAt;
 namespace {
 
 constexpr int kSeatColour[5] = {0, 9, 12, 7, 5};
-constexpr int kYellow = 14, kDarkGrey = 8, kMagenta = 5, kWhite = 15;
 
 struct Table {
   Machine m;
@@ -51,7 +50,7 @@ struct Table {
   // The visible part of a panel figure: row 1 bank, 2 bet, 3 win.
   bool Shows(int seat, int row, const std::string& text) const {
     const int right = L() + 56 + 88 * seat;
-    return TextAt(m, right - 8 * static_cast<int>(text.size()), 1 + 2 + 8 * row, text, kWhite);
+    return TextAt(m, right - 8 * static_cast<int>(text.size()), 1 + 2 + 8 * row, text, gfx::kWhite);
   }
   bool Bank(int seat, double amount) const { return Shows(seat, 1, Visible(casino::FormatMoney(amount))); }
   bool Win(int seat, double amount) const { return Shows(seat, 3, Visible(casino::FormatMoney(amount))); }
@@ -59,7 +58,7 @@ struct Table {
   bool WinRowEmpty(int seat) const {
     for (int x = L() + 88 * seat - 25; x < L() + 88 * seat + 58; ++x)
       for (int y = 27; y < 35; ++y)
-        if (m.Pixel(x, y) == kWhite) return false;
+        if (m.Pixel(x, y) == gfx::kWhite) return false;
     return true;
   }
   int Chip(int x, int y) const { return m.Pixel(x, y) == m.Pixel(x + 1, y + 1) ? m.Pixel(x, y) : -1; }
@@ -81,16 +80,16 @@ TEST(RouletteScreen, StartsWithPanelPictureSelectionAndButtons) {
   EXPECT_EQ(m.Pixel(399, 20), 10);
   EXPECT_EQ(m.Pixel(635, 20), 10);
   EXPECT_EQ(m.Pixel(636, 20), 0);
-  EXPECT_TRUE(TextAt(m, 399 + 16 + 88 - 12, 3, "ANN", kWhite));
+  EXPECT_TRUE(TextAt(m, 399 + 16 + 88 - 12, 3, "ANN", gfx::kWhite));
   EXPECT_TRUE(t.Bank(1, 1000));
   EXPECT_TRUE(t.Bank(2, 2500));
   EXPECT_TRUE(t.Bet(1, 0));
   EXPECT_TRUE(TextAt(m, 403, 27, "Win:", 12));
   // Pocket 3 is selected: its cell framed in dark grey, its neighbour's not.
-  EXPECT_EQ(m.Pixel(300, 140), kDarkGrey);
-  EXPECT_EQ(m.Pixel(310, 160), kDarkGrey);
-  EXPECT_EQ(m.Pixel(340, 140), kYellow);
-  EXPECT_EQ(m.Pixel(330, 196), kYellow);
+  EXPECT_EQ(m.Pixel(300, 140), gfx::kDarkGrey);
+  EXPECT_EQ(m.Pixel(310, 160), gfx::kDarkGrey);
+  EXPECT_EQ(m.Pixel(340, 140), gfx::kYellow);
+  EXPECT_EQ(m.Pixel(330, 196), gfx::kYellow);
   // Buttons: QUIT alone on button 1, the seats' names on 3 and 4.
   EXPECT_TRUE(TextAt(m, 105, 324, "QUIT", 12));
   EXPECT_TRUE(TextAt(m, 246 + 1 + 22, 319, "ANN", 12));
@@ -203,15 +202,15 @@ TEST(RouletteSpin, BallResultWindowFramesAndWins) {
   EXPECT_EQ(t.m.Pixel(125, 97), 0);
   EXPECT_EQ(t.m.Pixel(67, 88), 4);
   EXPECT_EQ(t.m.Pixel(185, 88), 4);
-  EXPECT_EQ(t.m.Pixel(125, 80), kWhite);  // the ball
+  EXPECT_EQ(t.m.Pixel(125, 80), gfx::kWhite);  // the ball
   // Magenta: the cell, its column (middle row), 2nd 12, 1-18, ODD, BLACK.
-  EXPECT_EQ(t.m.Pixel(400, 170), kMagenta);
-  EXPECT_EQ(t.m.Pixel(560, 170), kMagenta);
-  EXPECT_EQ(t.m.Pixel(380, 240), kMagenta);
-  EXPECT_EQ(t.m.Pixel(300, 270), kMagenta);
-  EXPECT_EQ(t.m.Pixel(480, 280), kMagenta);
-  EXPECT_EQ(t.m.Pixel(440, 280), kMagenta);
-  EXPECT_EQ(t.m.Pixel(400, 280), kYellow);  // RED lost
+  EXPECT_EQ(t.m.Pixel(400, 170), gfx::kMagenta);
+  EXPECT_EQ(t.m.Pixel(560, 170), gfx::kMagenta);
+  EXPECT_EQ(t.m.Pixel(380, 240), gfx::kMagenta);
+  EXPECT_EQ(t.m.Pixel(300, 270), gfx::kMagenta);
+  EXPECT_EQ(t.m.Pixel(480, 280), gfx::kMagenta);
+  EXPECT_EQ(t.m.Pixel(440, 280), gfx::kMagenta);
+  EXPECT_EQ(t.m.Pixel(400, 280), gfx::kYellow);  // RED lost
   EXPECT_TRUE(t.Win(1, 175));
   EXPECT_TRUE(t.Win(2, -5));
   EXPECT_TRUE(t.Bank(1, 1175 - 5));
@@ -220,10 +219,10 @@ TEST(RouletteSpin, BallResultWindowFramesAndWins) {
   t.Do("X");
   EXPECT_TRUE(t.WinRowEmpty(1));
   EXPECT_TRUE(t.WinRowEmpty(2));
-  EXPECT_EQ(t.m.Pixel(560, 170), kYellow);
-  EXPECT_EQ(t.m.Pixel(380, 240), kYellow);
-  EXPECT_EQ(t.m.Pixel(300, 270), kYellow);
-  EXPECT_EQ(t.m.Pixel(440, 280), kYellow);
+  EXPECT_EQ(t.m.Pixel(560, 170), gfx::kYellow);
+  EXPECT_EQ(t.m.Pixel(380, 240), gfx::kYellow);
+  EXPECT_EQ(t.m.Pixel(300, 270), gfx::kYellow);
+  EXPECT_EQ(t.m.Pixel(440, 280), gfx::kYellow);
   EXPECT_TRUE(t.Bank(1, 1170));
 }
 
@@ -301,7 +300,7 @@ TEST(RouletteBets, RemoveReturnsTheSeatsOrEveryonesChips) {
   t.Do("Q");  // BOB's chip is still there
   EXPECT_FALSE(t.m.Ended());
   t.Do("R");  // everyone's
-  EXPECT_EQ(t.m.Pixel(300, 140), kDarkGrey);  // the selection is back on 3
+  EXPECT_EQ(t.m.Pixel(300, 140), gfx::kDarkGrey);  // the selection is back on 3
   EXPECT_EQ(t.m.Pixel(500, 250), t.m.Pixel(501, 250));  // no chip left behind
   EXPECT_TRUE(t.Bank(2, 1000));
   EXPECT_TRUE(t.Bet(2, 0));
@@ -544,11 +543,11 @@ TEST(RouletteBets, ChipsStayOnTopOfFrames) {
     return true;
   };
   t.Arrow(pc::kLeft);  // the split 2-3: its frames run through the chip
-  EXPECT_EQ(t.m.Pixel(320, 150), kDarkGrey);
+  EXPECT_EQ(t.m.Pixel(320, 150), gfx::kDarkGrey);
   EXPECT_TRUE(same());
   t.Arrow(pc::kUp);  // pocket 3: the frame of 2 goes back to yellow
-  EXPECT_EQ(t.m.Pixel(320, 170), kYellow);
-  EXPECT_EQ(t.m.Pixel(320, 150), kDarkGrey);
+  EXPECT_EQ(t.m.Pixel(320, 170), gfx::kYellow);
+  EXPECT_EQ(t.m.Pixel(320, 150), gfx::kDarkGrey);
   EXPECT_EQ(t.Chip(320, 160), 9);
   // Taking a neighbour's chip off leaves this one whole.
   t.Click(330, 160);
@@ -677,9 +676,9 @@ TEST(RouletteReadable, TheSelectionShowsOnEveryKindOfSpot) {
     t.Click(c.x, c.y);
     t.Click(c.x, c.y);
     const int dx = c.vertical ? 1 : 0, dy = c.vertical ? 0 : 1;
-    EXPECT_EQ(t.m.Pixel(c.lx, c.ly), kDarkGrey) << c.what;
-    EXPECT_EQ(t.m.Pixel(c.lx - dx, c.ly - dy), kYellow) << c.what;
-    EXPECT_EQ(t.m.Pixel(c.lx + dx, c.ly + dy), kYellow) << c.what;
+    EXPECT_EQ(t.m.Pixel(c.lx, c.ly), gfx::kDarkGrey) << c.what;
+    EXPECT_EQ(t.m.Pixel(c.lx - dx, c.ly - dy), gfx::kYellow) << c.what;
+    EXPECT_EQ(t.m.Pixel(c.lx + dx, c.ly + dy), gfx::kYellow) << c.what;
     if (std::string(c.what) == "1 (red)") t.m.SavePng("/tmp/roulette_selection_red.png");
     if (std::string(c.what) == "2 (black)") t.m.SavePng("/tmp/roulette_selection_black.png");
     if (std::string(c.what) == "RED") t.m.SavePng("/tmp/roulette_selection_redbox.png");
@@ -697,8 +696,8 @@ TEST(RouletteStartedAlone, AForeignGameIdPlaysRouletteAndWrites23) {
     m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, gameId));
     ASSERT_TRUE(m.Start(roulette::Run));
     EXPECT_EQ(m.Title(), "Roulette");
-    EXPECT_TRUE(TextAt(m, 487 + 16 + 88 - 12, 3, "ANN", kWhite));
-    EXPECT_EQ(m.Pixel(340, 140), kYellow);  // the layout's frames
+    EXPECT_TRUE(TextAt(m, 487 + 16 + 88 - 12, 3, "ANN", gfx::kWhite));
+    EXPECT_EQ(m.Pixel(340, 140), gfx::kYellow);  // the layout's frames
     m.Keys("1");
     m.Click(410, 178);  // 5 on 17
     m.Keys("Q");

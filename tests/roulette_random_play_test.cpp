@@ -16,6 +16,7 @@
 #include "common/seat_panel.h"
 #include "games/roulette/roulette.h"
 #include "games/roulette/roulette_table.h"
+#include "platform/gfx.h"
 #include "tests/money_harness.h"
 #include "tests/support.h"
 
@@ -24,8 +25,6 @@ using testing_support::MakeRoster;
 using testing_support::TextAt;
 
 namespace {
-
-constexpr int kWhite = 15, kYellow = 14, kDarkGrey = 8, kMagenta = 5;
 
 std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
 
@@ -79,7 +78,7 @@ void ExpectFrames(const Machine& m) {
         selected = selected || (g.selectionShown && (g.selectionFrames & roulette::FrameBit(h)));
         won = won || (g.winFrames & roulette::FrameBit(h));
       }
-      ASSERT_EQ(m.Pixel(p[0], p[1]), selected ? kDarkGrey : (won ? kMagenta : kYellow))
+      ASSERT_EQ(m.Pixel(p[0], p[1]), selected ? gfx::kDarkGrey : (won ? gfx::kMagenta : gfx::kYellow))
           << "frame " << f << " at " << p[0] << "," << p[1];
     }
   }
@@ -89,7 +88,7 @@ void ExpectFrames(const Machine& m) {
 int PanelRight(int n, int s) { return 575 - 88 * n + 56 + 88 * s; }
 
 bool FigureShown(const Machine& m, int right, int y, const std::string& text) {
-  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, kWhite);
+  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, gfx::kWhite);
 }
 
 // One random key, click or button; an amount entry it opens (the pointer
@@ -184,7 +183,7 @@ void CheckTable(const Machine& m, int n) {
     if (!spun) {
       const int L = 575 - 88 * n;
       for (int x = L + 88 * s - 25; x < L + 88 * s + 58; ++x)
-        for (int y = 27; y < 35; ++y) ASSERT_NE(m.Pixel(x, y), kWhite) << "win row of " << s;
+        for (int y = 27; y < 35; ++y) ASSERT_NE(m.Pixel(x, y), gfx::kWhite) << "win row of " << s;
     }
   }
   ASSERT_EQ(onTable, roulette::g.tableTotal);

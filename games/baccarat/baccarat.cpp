@@ -23,7 +23,6 @@ namespace {
 
 using casino::table;
 
-constexpr int kBlack = 0, kBlue = 1, kRed = 4;
 constexpr int kDealPauseMs = 500, kShufflePauseMs = 125;
 
 bool refillDue = false;  // a coup was asked for: the queue is topped up before the next wait
@@ -155,7 +154,7 @@ void PlayCoup() {
   SettleSeats(t);
   if (ReshuffleDue(g.count)) {
     ClearMessage();
-    ShowMessage("Shuffling", kBlack);
+    ShowMessage("Shuffling", gfx::kBlack);
     casino::ShuffleShoe(kDecks);
     pc::Delay(kShufflePauseMs);
     ClearMessage();
@@ -163,11 +162,11 @@ void PlayCoup() {
   }
   ClearMessage();
   if (t.outcome == Outcome::kTie)
-    ShowMessage("Tie", kBlack);
+    ShowMessage("Tie", gfx::kBlack);
   else if (t.outcome == Outcome::kPlayer)
-    ShowMessage("Player Won", kRed);
+    ShowMessage("Player Won", gfx::kRed);
   else
-    ShowMessage("Banker Won", kBlue);
+    ShowMessage("Banker Won", gfx::kBlue);
   ShowScores();
   SaveRoster();
   refillDue = true;
@@ -221,7 +220,7 @@ int Run() {
   casino::LoadCardImages();
   casino::SetupTableButtons(6, 86, 80, 70, 310);
   DrawBaccaratTable();
-  ShowMessage("Shuffling", kBlack);
+  ShowMessage("Shuffling", gfx::kBlack);
   casino::ShuffleShoe(kDecks);
   ClearMessage();
   g.count.CardsToReshuffle = kCardsAfterFirstShuffle;

@@ -12,8 +12,6 @@ namespace baccarat {
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kBrown = 6, kWhite = 15;
-
 //                      bg  top  card area         frame              msg score choice    spot x              spot y (tie, banker, player) by seat
 constexpr Look kTable = {10, 150, 189, 137, 459, 218, 184, 136, 464, 223, 85, 139, 236, 252,
                          {0, 465, 463, 127, 123},
@@ -28,9 +26,6 @@ void Text(int x, int y, const char* s, int colour, int size = 1) {
   gfx::SetColor(colour);
   gfx::OutTextXY(x, y, s);
 }
-
-void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
-void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
 
 // The rim of the oval: both half circles, the top edge with its dip for the
 // dealer and the bottom edge with its cut-out.
@@ -55,8 +50,8 @@ void OvalRim() {
 // bets as concentric arcs, and short lines closing each band where its seat's
 // spot lies.
 void OvalEnd(int cx, const int* cuts, int sectors, int from, int to) {
-  gfx::SetColor(kWhite);
-  gfx::SetFillStyle(gfx::SolidFill, kGreen);
+  gfx::SetColor(gfx::kWhite);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
   for (int i = 0; i < sectors; ++i) gfx::PieSlice(cx, 175, cuts[2 * i], cuts[2 * i + 1], 125);
   for (int r : {80, 60, 35, 20}) gfx::Arc(cx, 175, from, to, r);
 }
@@ -75,7 +70,7 @@ void SpotDividers(int dx, int dy) {
   static const struct {
     int cx, angle;
   } kSpots[4] = {{496, 93}, {496, 267}, {146, 87}, {146, 273}};  // seats 1 to 4
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   for (const auto& s : kSpots)
     for (int a : {s.angle - 8, s.angle + 8}) {
       const gfx::Point p = OnCircle(s.cx, 20, a), q = OnCircle(s.cx, 80, a);
@@ -85,9 +80,9 @@ void SpotDividers(int dx, int dy) {
 
 // The middles of the ends cleared for the TIE lettering.
 void ClearEndMiddles(int dx, int dy) {
-  casino::DrawPlainBox(145 - dx, 161 - dy, 196 - dx, 189 - dy, kGreen);
-  gfx::SetColor(kGreen);
-  gfx::SetFillStyle(gfx::SolidFill, kGreen);
+  casino::DrawPlainBox(145 - dx, 161 - dy, 196 - dx, 189 - dy, gfx::kGreen);
+  gfx::SetColor(gfx::kGreen);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
   gfx::PieSlice(496 - dx, 175 - dy, 90, 270, 20);
 }
 
@@ -95,12 +90,12 @@ void ClearEndMiddles(int dx, int dy) {
 // dealer's side: drawn on the hidden page and turned through 180 degrees.
 void PlaceBoxes() {
   auto boxes = [] {
-    Thin();
-    for (int i = 1; i <= 14; ++i) casino::DrawBox(18 * i + 177, 110, 18 * i + 195, 135, kBlack, kWhite);
+    gfx::SetPen(gfx::NormWidth);
+    for (int i = 1; i <= 14; ++i) casino::DrawBox(18 * i + 177, 110, 18 * i + 195, 135, gfx::kBlack, gfx::kWhite);
     static const int kNumber[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15};
     for (int i = 1; i <= 14; ++i) {
       const std::string s = std::to_string(kNumber[i]);
-      Text(18 * i + 179 + (kNumber[i] < 10 ? 5 : 0), 120, s.c_str(), kBlack);
+      Text(18 * i + 179 + (kNumber[i] < 10 ? 5 : 0), 120, s.c_str(), gfx::kBlack);
     }
   };
   boxes();  // the frames on the screen
@@ -122,7 +117,7 @@ void RimNumbers() {
   } kRim[] = {{1, 491, 90},  {2, 531, 97},  {3, 576, 125}, {4, 596, 170},  {5, 576, 218},
               {6, 538, 242}, {7, 481, 250}, {8, 156, 250}, {9, 98, 242},   {10, 43, 218},
               {11, 32, 170}, {12, 43, 125}, {14, 83, 97},  {15, 133, 90}};
-  for (const auto& r : kRim) Text(r.x, r.y, std::to_string(r.n).c_str(), kWhite, 2);
+  for (const auto& r : kRim) Text(r.x, r.y, std::to_string(r.n).c_str(), gfx::kWhite, 2);
 }
 
 struct Letter {
@@ -148,30 +143,30 @@ void Lettering() {
       {'R', 122, 205}, {'S', 151, 208}};
   static const Letter kTie[] = {{'T', 121, 160}, {'I', 116, 172}, {'E', 121, 184},
                                 {'T', 517, 160}, {'I', 521, 172}, {'E', 517, 184}};
-  Letters(kPlayers, 14, kRed);
-  Letters(kBankers, 14, kBlue);
-  Letters(kTie, 6, kBlack);
-  Text(139, 168, "TIE", kBlack);
-  Text(483, 168, "TIE", kBlack);
+  Letters(kPlayers, 14, gfx::kRed);
+  Letters(kBankers, 14, gfx::kBlue);
+  Letters(kTie, 6, gfx::kBlack);
+  Text(139, 168, "TIE", gfx::kBlack);
+  Text(483, 168, "TIE", gfx::kBlack);
   gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 3);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(kBlack);
+  gfx::SetColor(gfx::kBlack);
   gfx::OutTextXY(140, 177, "8 to 1");
   gfx::OutTextXY(484, 177, "8 to 1");
 }
 
 void LabelledFrame(int x, int y, const char* s, int colour, int x1, int y1, int x2, int y2) {
-  Thin();
-  casino::DrawBox(x1, y1, x2, y2, kBlack, kWhite);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(x1, y1, x2, y2, gfx::kBlack, gfx::kWhite);
   Text(x, y, s, colour);
 }
 
 void DrawOvalTable() {
-  Thin();
-  gfx::SetColor(kWhite);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetColor(gfx::kWhite);
   OvalRim();
-  gfx::SetFillStyle(gfx::SolidFill, kGreen);
-  gfx::FloodFill(191, 82, kWhite);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::FloodFill(191, 82, gfx::kWhite);
 
   static const int kLeftCuts[] = {100, 131, 131, 162, 162, 198, 198, 230, 230, 262};
   static const int kRightCuts[] = {49, 80, 18, 49, 311, 342, 280, 311};
@@ -180,27 +175,27 @@ void DrawOvalTable() {
   SpotDividers(0, 0);
   ClearEndMiddles(0, 0);
 
-  LabelledFrame(219, 225, "Player", kRed, 213, 223, 272, 234);
-  LabelledFrame(378, 225, "Banker", kBlue, 372, 223, 431, 234);
+  LabelledFrame(219, 225, "Player", gfx::kRed, 213, 223, 272, 234);
+  LabelledFrame(378, 225, "Banker", gfx::kBlue, 372, 223, 431, 234);
   PlaceBoxes();
   RimNumbers();
   Lettering();
 
-  Thick();
-  gfx::SetColor(kBrown);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBrown);
   OvalRim();
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
 }
 
 void DrawHalfRoundTable() {
-  Thick();
-  gfx::SetColor(kBrown);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBrown);
   gfx::Line(21, 108, 21, 58);
   gfx::Line(21, 58, 621, 58);
   gfx::Line(621, 58, 621, 108);
   gfx::Ellipse(321, 108, 180, 360, 300, 170);
-  gfx::SetFillStyle(gfx::SolidFill, kGreen);
-  gfx::FloodFill(321, 61, kBrown);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::FloodFill(321, 61, gfx::kBrown);
 
   // Boxes 1 to 4 from the left: seats 4, 3, 2, 1.
   static const struct {
@@ -209,22 +204,22 @@ void DrawHalfRoundTable() {
   static const struct {
     const char* label;
     int colour;
-  } kBets[3] = {{"Tie", kBlack}, {"Banker", kBlue}, {"Player", kRed}};
+  } kBets[3] = {{"Tie", gfx::kBlack}, {"Banker", gfx::kBlue}, {"Player", gfx::kRed}};
   for (const auto& b : kBoxes)
     for (int k = 0; k < 3; ++k) {
       const int y = b.top + 30 * k;
-      Thick();
+      gfx::SetPen(gfx::ThickWidth);
       gfx::SetColor(kBets[k].colour);
       gfx::Rectangle(b.x, y, b.x + 60, y + 25);
-      Thin();
+      gfx::SetPen(gfx::NormWidth);
       gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
       gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
       gfx::OutTextXY(b.x + 30, y + 3, kBets[k].label);
       gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
     }
-  LabelledFrame(219, 150, "Player", kRed, 212, 148, 272, 160);
-  LabelledFrame(378, 150, "Banker", kBlue, 371, 148, 431, 160);
-  Thin();
+  LabelledFrame(219, 150, "Player", gfx::kRed, 212, 148, 272, 160);
+  LabelledFrame(378, 150, "Banker", gfx::kBlue, 371, 148, 431, 160);
+  gfx::SetPen(gfx::NormWidth);
 }
 
 }  // namespace
@@ -234,8 +229,8 @@ void RedrawBandLines(int x1, int y1, int x2, int y2) {
   const bool right = x1 > 321;
   const int cx = right ? 496 : 146;
   gfx::SetViewPort(x1, y1, x2, y2, true);
-  Thin();
-  gfx::SetColor(kWhite);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetColor(gfx::kWhite);
   for (int r : {80, 60, 35, 20}) gfx::Arc(cx - x1, 175 - y1, right ? 260 : 80, right ? 100 : 280, r);
   SpotDividers(x1, y1);
   ClearEndMiddles(x1, y1);
@@ -255,8 +250,8 @@ void SpotPoint(int seat, int spot, int* x, int* y) {
 void DrawBaccaratTable() {
   casino::HidePointer();
   const Look& l = CurrentLook();
-  Thin();
-  casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kBrown, l.background);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, gfx::kBrown, l.background);
   if (g.style == kBlackjackStyle) {
     DrawHalfRoundTable();
     // The blackjack table's markers are drawn flatter from here on.
@@ -264,8 +259,8 @@ void DrawBaccaratTable() {
   } else {
     DrawOvalTable();
   }
-  Thin();
-  gfx::SetColor(kBlack);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetColor(gfx::kBlack);
   gfx::Rectangle(l.frameX1, l.frameY1, l.frameX2, l.frameY2);
   casino::ShowPointer();
 }

@@ -13,8 +13,6 @@ namespace baccarat {
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kWhite = 15;
-
 int StakeOn(const Stakes& s, int spot) {
   return spot == kTieSpot ? s.tie : (spot == kBankerSpot ? s.banker : s.player);
 }
@@ -24,7 +22,7 @@ int StakeOn(const Stakes& s, int spot) {
 void DrawBetMarkers(int seat) {
   if (seat < 1 || seat > casino::kMaxSeats) return;
   casino::HidePointer();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   const Stakes& s = g.stakes[seat];
   for (int spot = kTieSpot; spot <= kPlayerSpot; ++spot) {
     if (StakeOn(s, spot) > 0) continue;
@@ -32,12 +30,12 @@ void DrawBetMarkers(int seat) {
     SpotPoint(seat, spot, &x, &y);
     // From one row higher than the dot's own box: the table style's dots
     // reach four rows above their centre.
-    casino::DrawPlainBox(x + 21, y + 49, x + 33, y + 57, kGreen);
+    casino::DrawPlainBox(x + 21, y + 49, x + 33, y + 57, gfx::kGreen);
     RedrawBandLines(x + 21, y + 49, x + 33, y + 57);
     if (g.style == kTableStyle && spot != kTieSpot) {
       const bool nearEnd = seat == 1 || seat == 4;
-      if (spot == kBankerSpot) casino::DrawText(x + 24, y + 50, nearEnd ? "B" : "S", kBlue);
-      if (spot == kPlayerSpot) casino::DrawText(x + 24, y + 50, nearEnd ? "P" : "S", kRed);
+      if (spot == kBankerSpot) casino::DrawText(x + 24, y + 50, nearEnd ? "B" : "S", gfx::kBlue);
+      if (spot == kPlayerSpot) casino::DrawText(x + 24, y + 50, nearEnd ? "P" : "S", gfx::kRed);
     }
   }
   gfx::SetColor(casino::table.seat[seat].colour);
@@ -57,11 +55,11 @@ void ShowChoiceBoxes() {
   if (g.choiceBoxesShown) return;
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  for (int i = 0; i <= 2; ++i) casino::DrawBox(203 + 80 * i, l.choiceTop, 278 + 80 * i, l.choiceBottom, kRed, kWhite);
-  casino::DrawText(218, l.choiceTop + 4, "Player", kRed);
-  casino::DrawText(298, l.choiceTop + 4, "Banker", kBlue);
-  casino::DrawText(381, l.choiceTop + 4, " Tie  ", kBlack);
+  gfx::SetPen(gfx::NormWidth);
+  for (int i = 0; i <= 2; ++i) casino::DrawBox(203 + 80 * i, l.choiceTop, 278 + 80 * i, l.choiceBottom, gfx::kRed, gfx::kWhite);
+  casino::DrawText(218, l.choiceTop + 4, "Player", gfx::kRed);
+  casino::DrawText(298, l.choiceTop + 4, "Banker", gfx::kBlue);
+  casino::DrawText(381, l.choiceTop + 4, " Tie  ", gfx::kBlack);
   g.choiceBoxesShown = true;
   casino::ShowPointer();
 }
@@ -70,10 +68,10 @@ void HideChoiceBoxes() {
   if (!g.choiceBoxesShown) return;
   casino::HidePointer();
   const Look& l = CurrentLook();
-  const int c = g.style == kTableStyle ? kGreen : l.background;
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  const int c = g.style == kTableStyle ? gfx::kGreen : l.background;
+  gfx::SetPen(gfx::ThickWidth);
   casino::DrawBox(203, l.choiceTop, 438, l.choiceBottom, c, c);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   g.choiceBoxesShown = false;
   casino::ShowPointer();
 }
@@ -91,7 +89,7 @@ void ShowMessage(const char* text, int colour) {
 void ClearMessage() {
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   casino::DrawBox(226, l.messageY, 421, l.messageY + 7, l.background, l.background);
   casino::ShowPointer();
 }
@@ -99,16 +97,16 @@ void ClearMessage() {
 void ClearCardArea() {
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  casino::DrawBox(l.areaX1, l.areaY1, l.areaX2, l.areaY2, kGreen, kGreen);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(l.areaX1, l.areaY1, l.areaX2, l.areaY2, gfx::kGreen, gfx::kGreen);
   casino::ShowPointer();
 }
 
 void ShowScores() {
   casino::HidePointer();
   const int y = CurrentLook().scoreY;
-  casino::DrawText(214, y, "Score " + std::to_string(g.playerScore), kRed);
-  casino::DrawText(373, y, "Score " + std::to_string(g.bankerScore), kBlue);
+  casino::DrawText(214, y, "Score " + std::to_string(g.playerScore), gfx::kRed);
+  casino::DrawText(373, y, "Score " + std::to_string(g.bankerScore), gfx::kBlue);
   casino::ShowPointer();
 }
 

@@ -17,8 +17,6 @@ namespace blackjack {
 
 namespace {
 
-constexpr int kGreen = 2, kLightGreen = 10, kWhite = 15;
-
 bool Video() { return g.mode == kVideo; }
 
 // The table's circle brought in step with the seat's money on the table.
@@ -58,10 +56,10 @@ void ShuffleWhenDue() {
     return;
   }
   if (!TableShuffleDue(casino::shoe.cardsLeft)) return;
-  ShuffleMessage(kLightGreen);
+  ShuffleMessage(gfx::kLightGreen);
   pc::Delay(1000);
   casino::ShuffleShoe(kTableDecks);
-  ShuffleMessage(kGreen);
+  ShuffleMessage(gfx::kGreen);
 }
 
 void RedrawFirstCard(int seat, int hand) {
@@ -118,7 +116,7 @@ void HitHand(int seat, int hand) {
   // that taking it away later cannot mark the card.
   if (seat != kDealer && ArrowShown(seat, hand)) {
     const int ax = g.handX[seat][hand] + 65, ay = g.handY[seat][hand] + 59;
-    if (x - 1 <= ax + 6 && x + 61 >= ax && y - 1 <= ay + 8 && y + 68 >= ay) HandArrow(seat, hand, kGreen);
+    if (x - 1 <= ax + 6 && x + 61 >= ax && y - 1 <= ay + 8 && y + 68 >= ay) HandArrow(seat, hand, gfx::kGreen);
   }
   casino::DealFaceUp(x, y);
   AddCardToHand(h, casino::lastRank, casino::lastSuit);
@@ -147,7 +145,7 @@ void DoubleDown(int seat, int hand) {
 
 void SplitPair(int seat) {
   SeatRound& s = g.seat[seat];
-  if (!Video()) HandArrow(seat, 1, kGreen);
+  if (!Video()) HandArrow(seat, 1, gfx::kGreen);
   ClearHand(seat, 1);
   SplitHands(s, Bank(seat));
   ShowBank(seat);
@@ -176,11 +174,11 @@ void TurnUpHoleCard() {
   HandState& d = g.seat[kDealer].hand[1];
   casino::HidePointer();
   if (Video()) {
-    casino::DrawPlainBox(269, 11, 366, 82, kGreen);
+    casino::DrawPlainBox(269, 11, 366, 82, gfx::kGreen);
   } else {
     int x2, y2;
     DealerCardPlace(2, &x2, &y2);
-    casino::DrawPlainBox(g.layout.dealerX - 1, g.layout.dealerY - 1, x2 + 61, y2 + 68, kGreen);
+    casino::DrawPlainBox(g.layout.dealerX - 1, g.layout.dealerY - 1, x2 + 61, y2 + 68, gfx::kGreen);
   }
   casino::ShowPointer();
   for (int n = 1; n <= 2; ++n) {
@@ -281,7 +279,7 @@ void PlaySeatHands(int seat) {
       }
     }
     if (h.total > 21) h.total = 0;
-    if (!Video()) HandArrow(seat, hand, kGreen);
+    if (!Video()) HandArrow(seat, hand, gfx::kGreen);
   }
   if (s.hand[1].total == 0 && s.hand[2].total == 0) g.liveCount -= 1;
 }

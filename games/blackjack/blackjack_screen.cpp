@@ -26,11 +26,6 @@ const int kTableSplitDx[kSeats][3] = {{0, 0, 0}, {0, 40, -30}, {0, 40, -30}, {0,
 
 namespace {
 
-constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kLightGreen = 10, kLightRed = 12, kWhite = 15;
-
-void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
-void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
-
 bool Video() { return g.mode == kVideo; }
 
 std::string Width2(int n) {
@@ -60,16 +55,16 @@ const PanelField kPanel[6] = {
 
 void DrawBarButton(int i) {
   casino::HidePointer();
-  Thick();
+  gfx::SetPen(gfx::ThickWidth);
   const int x1 = 82 * i - 4, x2 = 82 * i + 71;
-  casino::DrawBox(x1, 244, x2, 270, kLightRed, g.offered[i] ? kWhite : kBlack);
-  Thin();
+  casino::DrawBox(x1, 244, x2, 270, gfx::kLightRed, g.offered[i] ? gfx::kWhite : gfx::kBlack);
+  gfx::SetPen(gfx::NormWidth);
   auto centred = [&](const char* s) { return x1 + (x2 - x1 + 1 - 8 * static_cast<int>(std::string(s).size())) / 2; };
   if (kBarCaption2[i][0] == '\0') {
-    casino::DrawText(centred(kBarCaption1[i]), 254, kBarCaption1[i], kLightRed);
+    casino::DrawText(centred(kBarCaption1[i]), 254, kBarCaption1[i], gfx::kLightRed);
   } else {
-    casino::DrawText(centred(kBarCaption1[i]), 249, kBarCaption1[i], kLightRed);
-    casino::DrawText(centred(kBarCaption2[i]), 259, kBarCaption2[i], kLightRed);
+    casino::DrawText(centred(kBarCaption1[i]), 249, kBarCaption1[i], gfx::kLightRed);
+    casino::DrawText(centred(kBarCaption2[i]), 259, kBarCaption2[i], gfx::kLightRed);
   }
   casino::ShowPointer();
 }
@@ -77,8 +72,8 @@ void DrawBarButton(int i) {
 void DrawPanelField(int i) {
   casino::HidePointer();
   const PanelField& f = kPanel[i];
-  casino::DrawBox(f.centre - f.half, f.top, f.centre + f.half, f.top + 14, kLightRed, g.offered[i] ? kWhite : kBlack);
-  casino::DrawText(f.centre - 4 * static_cast<int>(std::string(f.caption).size()), f.top + 4, f.caption, kLightRed);
+  casino::DrawBox(f.centre - f.half, f.top, f.centre + f.half, f.top + 14, gfx::kLightRed, g.offered[i] ? gfx::kWhite : gfx::kBlack);
+  casino::DrawText(f.centre - 4 * static_cast<int>(std::string(f.caption).size()), f.top + 4, f.caption, gfx::kLightRed);
   casino::ShowPointer();
 }
 
@@ -115,16 +110,16 @@ void ShowHandTotal(int seat, int hand) {
   const int total = g.seat[seat].hand[hand].total;
   if (seat == kDealer) {
     const int x = g.layout.dealerX, y = g.layout.dealerY;
-    casino::DrawPlainBox(x - 70, y + 54, x - 5, y + 65, kGreen);
-    casino::DrawText(x - 70, y + 54, "Score:" + Width2(total), kWhite);
+    casino::DrawPlainBox(x - 70, y + 54, x - 5, y + 65, gfx::kGreen);
+    casino::DrawText(x - 70, y + 54, "Score:" + Width2(total), gfx::kWhite);
   } else if (Video()) {
     const int x = g.handX[seat][hand], y = g.handY[seat][hand];
-    casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, kGreen);
-    casino::DrawText(x + 110, y + 58, "Score:" + Width2(total), kWhite);
+    casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, gfx::kGreen);
+    casino::DrawText(x + 110, y + 58, "Score:" + Width2(total), gfx::kWhite);
   } else {
     const int x = g.handX[seat][hand], y = g.handY[seat][hand];
-    casino::DrawPlainBox(x, y - 23, x + 16, y - 15, kGreen);
-    casino::DrawText(x, y - 23, Width2(total), kWhite);
+    casino::DrawPlainBox(x, y - 23, x + 16, y - 15, gfx::kGreen);
+    casino::DrawText(x, y - 23, Width2(total), gfx::kWhite);
   }
   casino::ShowPointer();
 }
@@ -136,19 +131,19 @@ void ShowHandLabel(int seat, int hand, const char* text) {
   const int y = g.handY[seat][hand] + 24;
   const std::string s = text;
   casino::HidePointer();
-  Thick();
-  casino::DrawBox(x, y, x + 72, y + 18, kBlack, kWhite);
-  Thin();
+  gfx::SetPen(gfx::ThickWidth);
+  casino::DrawBox(x, y, x + 72, y + 18, gfx::kBlack, gfx::kWhite);
+  gfx::SetPen(gfx::NormWidth);
   const int tx = x + 37 - 8 * static_cast<int>(s.size());
   if (casino::roster.EffectsOn == 1 && s.size() > 1) {
     for (int i = 0; i < 3; ++i) {
-      casino::DrawText(tx, y + 2, s, kLightRed, 2);
+      casino::DrawText(tx, y + 2, s, gfx::kLightRed, 2);
       pc::Delay(100);
-      casino::DrawText(tx, y + 2, s, kWhite, 2);
+      casino::DrawText(tx, y + 2, s, gfx::kWhite, 2);
       pc::Delay(100);
     }
   }
-  casino::DrawText(tx, y + 2, s, kLightRed, 2);
+  casino::DrawText(tx, y + 2, s, gfx::kLightRed, 2);
   casino::ShowPointer();
   pc::Delay(500);
 }
@@ -159,13 +154,13 @@ void ClearHand(int seat, int hand) {
   for (int n = 1; n <= h.cards; ++n) {
     int cx, cy;
     CardPlace(seat, hand, n, &cx, &cy);
-    casino::DrawPlainBox(cx - 1, cy - 1, cx + 61, cy + 68, kGreen);
+    casino::DrawPlainBox(cx - 1, cy - 1, cx + 61, cy + 68, gfx::kGreen);
   }
   const int x = g.handX[seat][hand], y = g.handY[seat][hand];
   if (Video())
-    casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, kGreen);
+    casino::DrawPlainBox(x + 110, y + 58, x + 175, y + 70, gfx::kGreen);
   else
-    casino::DrawPlainBox(x, y - 23, x + 16, y - 15, kGreen);
+    casino::DrawPlainBox(x, y - 23, x + 16, y - 15, gfx::kGreen);
   casino::ShowPointer();
 }
 
@@ -188,7 +183,7 @@ void HandArrow(int seat, int hand, int colour) {
   casino::HidePointer();
   const int x = g.handX[seat][hand], y = g.handY[seat][hand];
   ArrowUnder& under = arrowUnder[seat][hand];
-  if (colour == kGreen) {
+  if (colour == gfx::kGreen) {
     if (under.shown) gfx::PutImage(x + 65, y + 59, under.image.data(), gfx::CopyPut);
     under.shown = false;
     casino::ShowPointer();
@@ -199,7 +194,7 @@ void HandArrow(int seat, int hand, int colour) {
     gfx::GetImage(x + 65, y + 59, x + 71, y + 67, under.image.data());
     under.shown = true;
   }
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetColor(colour);
   gfx::Line(x + 68, y + 59, x + 68, y + 67);
   gfx::Line(x + 65, y + 62, x + 68, y + 59);
@@ -214,12 +209,12 @@ void ForgetHandArrows() {
 
 void BlinkHandArrow(int seat, int hand) {
   for (int i = 0; i < 2; ++i) {
-    HandArrow(seat, hand, kWhite);
+    HandArrow(seat, hand, gfx::kWhite);
     pc::Delay(100);
-    HandArrow(seat, hand, kGreen);
+    HandArrow(seat, hand, gfx::kGreen);
     pc::Delay(100);
   }
-  HandArrow(seat, hand, kWhite);
+  HandArrow(seat, hand, gfx::kWhite);
 }
 
 void ShowCardBackAt(int x, int y) {
@@ -249,8 +244,8 @@ void DrawOptionBar() {
 
 void DrawOptionPanel() {
   casino::HidePointer();
-  Thin();
-  gfx::SetColor(kLightRed);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetColor(gfx::kLightRed);
   gfx::Rectangle(125, 272, 515, 312);
   gfx::Line(124, 292, 516, 292);
   gfx::Line(320, 272, 320, 292);
@@ -312,11 +307,11 @@ char WaitForOption() {
 
 void DrawRulesBox() {
   casino::HidePointer();
-  Thin();
-  casino::DrawBox(5, 3, 185, 39, kCyan, kWhite);
-  casino::DrawText(9, 5, " Dealer hits soft 17", kLightRed);
-  casino::DrawText(9, 21, "Blackjack pays 3 to 2.", kLightRed);
-  casino::DrawText(9, 29, "Insurance pays 2 to 1.", kLightRed);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(5, 3, 185, 39, gfx::kCyan, gfx::kWhite);
+  casino::DrawText(9, 5, " Dealer hits soft 17", gfx::kLightRed);
+  casino::DrawText(9, 21, "Blackjack pays 3 to 2.", gfx::kLightRed);
+  casino::DrawText(9, 29, "Insurance pays 2 to 1.", gfx::kLightRed);
   casino::ShowPointer();
 }
 

@@ -17,8 +17,6 @@ namespace {
 using casino::cardTable;
 using casino::table;
 
-constexpr int kGreen = 2, kWhite = 15;
-
 void ShowSeatMoney(int s) {
   table.seat[s].win = g.seat[s].win;
   casino::RefreshBank(s);
@@ -83,9 +81,9 @@ void InsuranceAndDealerCheck() {
   }
   const bool bj = DealerBlackjack(d);
   const char* text = bj ? "Dealer has Blackjack" : "Dealer does not have Blackjack";
-  DealerMessage(text, kWhite);
+  DealerMessage(text, gfx::kWhite);
   pc::Delay(1200);
-  DealerMessage(text, kGreen);
+  DealerMessage(text, gfx::kGreen);
   for (int s = 1; s <= table.n; ++s) {
     if (!g.seat[s].active) continue;
     InsuranceOutcome(g.seat[s], table.seat[s].bet, bj);
@@ -120,9 +118,9 @@ void ClearTable() {
   }
   const HandState& d = g.seat[kDealer].hand[1];
   casino::HidePointer();
-  casino::DrawPlainBox(259, 44, g.layout.dealerX + 12 * (d.cards - 1) + 62, 115, kGreen);
+  casino::DrawPlainBox(259, 44, g.layout.dealerX + 12 * (d.cards - 1) + 62, 115, gfx::kGreen);
   casino::DrawPlainBox(g.layout.dealerX - 70, g.layout.dealerY + 54, g.layout.dealerX - 5, g.layout.dealerY + 65,
-                       kGreen);
+                       gfx::kGreen);
   casino::ShowPointer();
 }
 

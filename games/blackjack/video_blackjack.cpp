@@ -14,8 +14,6 @@ namespace blackjack {
 
 namespace {
 
-constexpr int kGreen = 2;
-
 casino::MachineSettings Settings() {
   casino::MachineSettings m;
   casino::UseVideoBlackjackCabinet(m);
@@ -66,7 +64,7 @@ char VideoTurn() {
 
   BeginRound('S');
   casino::HidePointer();
-  casino::DrawPlainBox(83, 10, 558, 198, kGreen);
+  casino::DrawPlainBox(83, 10, 558, 198, gfx::kGreen);
   casino::ShowPointer();
   SeatRound& s = g.seat[seat];
   s.active = true;

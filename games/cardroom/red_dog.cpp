@@ -18,19 +18,15 @@ namespace {
 using casino::cardTable;
 using casino::table;
 
-constexpr int kGreen = 2, kLightRed = 12, kWhite = 15;
 constexpr int kBoxY1 = 45, kBoxY2 = 115;
 constexpr int kBoxX[3] = {185, 287, 389};       // left, middle, right card box
 constexpr int kFirstX = 187, kThirdX = 289, kSecondX = 391, kCardY = 46;
 
-void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
-void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
-
 void DrawCardBoxes() {
   casino::HidePointer();
-  Thick();
-  for (int x : kBoxX) casino::DrawBox(x, kBoxY1, x + 64, kBoxY2, kLightRed, kGreen);
-  Thin();
+  gfx::SetPen(gfx::ThickWidth);
+  for (int x : kBoxX) casino::DrawBox(x, kBoxY1, x + 64, kBoxY2, gfx::kLightRed, gfx::kGreen);
+  gfx::SetPen(gfx::NormWidth);
   casino::ShowPointer();
 }
 
@@ -84,8 +80,8 @@ void SpreadCell(int c) {
   casino::HidePointer();
   const int x1 = 30 * c + 78, x2 = 30 * c + 107;
   gfx::GetImage(x1, 132, x2, 152, g.cellBackground);
-  casino::DrawPlainBox(x1, 132, x2, 152, kLightRed);
-  CellLabel(c, kWhite);
+  casino::DrawPlainBox(x1, 132, x2, 152, gfx::kLightRed);
+  CellLabel(c, gfx::kWhite);
   g.markedCell = c;
   casino::ShowPointer();
 }
@@ -105,24 +101,24 @@ void SetCircle(int s, double amount) { casino::SetCircleAmount(s, amount); }
 void DrawRedDogFelt() {
   casino::HidePointer();
   DrawCardBoxes();
-  gfx::SetColor(kLightRed);
+  gfx::SetColor(gfx::kLightRed);
   gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
   gfx::OutTextXY(320, 190, "Red Dog");
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
 
-  Thick();
-  casino::DrawBox(108, 132, 528, 172, kLightRed, kWhite);
-  Thin();
-  gfx::SetColor(kLightRed);
+  gfx::SetPen(gfx::ThickWidth);
+  casino::DrawBox(108, 132, 528, 172, gfx::kLightRed, gfx::kWhite);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetColor(gfx::kLightRed);
   gfx::Line(438, 122, 438, 172);
   gfx::Line(528, 122, 528, 132);
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::OutTextXY(449, 123, "NO RAISES");
   gfx::Line(108, 152, 528, 152);
   for (int i = 1; i <= 13; ++i) gfx::Line(108 + 30 * i, 132, 108 + 30 * i, 172);
-  for (int c = 1; c <= 11; ++c) CellLabel(c, kLightRed);
-  gfx::SetColor(kLightRed);
+  for (int c = 1; c <= 11; ++c) CellLabel(c, gfx::kLightRed);
+  gfx::SetColor(gfx::kLightRed);
   Centred8x8(122, 158, "5:1", 1);
   Centred8x8(152, 158, "4:1", 1);
   Centred8x8(182, 158, "2:1", 1);
@@ -130,7 +126,7 @@ void DrawRedDogFelt() {
   Centred8x8(482, 158, "TIE", 1);
   Centred8x8(512, 158, "11:1", 1);
   for (int i = 1; i <= 8; ++i) Lettered(30 * i + 174, 151, 5, 4, "EVEN");
-  for (int c = kConsecutiveCell; c <= kThreeOfAKindCell; ++c) CellLabel(c, kLightRed);
+  for (int c = kConsecutiveCell; c <= kThreeOfAKindCell; ++c) CellLabel(c, gfx::kLightRed);
   casino::ShowPointer();
 }
 

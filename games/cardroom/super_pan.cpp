@@ -18,8 +18,6 @@ namespace {
 using casino::cardTable;
 using casino::table;
 
-constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kLightRed = 12, kWhite = 15;
-
 // Hand places of seats 1..4; the dealer's row starts at (260, 45).
 constexpr int kHandX[kDealer + 1] = {0, 438, 320, 175, 52, 260};
 constexpr int kHandY[kDealer + 1] = {0, 90, 155, 155, 90, 45};
@@ -36,7 +34,7 @@ void ShowScore(int seat) {
   casino::HidePointer();
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(kBlack);
+  gfx::SetColor(gfx::kBlack);
   gfx::OutTextXY(ScoreX(seat), ScoreY(seat), "Score=" + std::to_string(g.hand[seat].score));
   g.hand[seat].scoreShown = true;
   casino::ShowPointer();
@@ -45,14 +43,14 @@ void ShowScore(int seat) {
 
 void EraseScore(int seat) {
   casino::HidePointer();
-  casino::DrawPlainBox(ScoreX(seat), ScoreY(seat), ScoreX(seat) + 56, ScoreY(seat) + 8, kGreen);
+  casino::DrawPlainBox(ScoreX(seat), ScoreY(seat), ScoreX(seat) + 56, ScoreY(seat) + 8, gfx::kGreen);
   g.hand[seat].scoreShown = false;
   casino::ShowPointer();
 }
 
 void PaintPlace(int seat, int n) {
   const int x = CardX(seat, n), y = CardY(seat, n);
-  casino::DrawPlainBox(x - 1, y - 1, x + 61, y + 68, kGreen);
+  casino::DrawPlainBox(x - 1, y - 1, x + 61, y + 68, gfx::kGreen);
 }
 
 void Count(int seat) {
@@ -95,10 +93,10 @@ void ClearFelt() {
 
 void DrawPanRulesBox() {
   casino::HidePointer();
-  casino::DrawBox(19, 3, 205, 39, kCyan, kWhite);
+  casino::DrawBox(19, 3, 205, 39, gfx::kCyan, gfx::kWhite);
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  gfx::SetColor(kLightRed);
+  gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(23, 5, "Aces=1, 2-9=face value.");
   gfx::OutTextXY(23, 13, "Tens & face cards = 0.");
   gfx::OutTextXY(23, 21, "Dealer hits 0-5, and");

@@ -16,15 +16,12 @@ namespace {
 constexpr int kMid = 316;
 int Mirror(int x) { return 2 * kMid - x; }
 
-void Thick() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth); }
-void Thin() { gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth); }
-
 void WhiteLine(int x1, int y1, int x2, int y2) {
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   gfx::Line(x1, y1, x2, y2);
 }
 void WhiteRect(int x1, int y1, int x2, int y2) {
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   gfx::Rectangle(x1, y1, x2, y2);
 }
 
@@ -71,11 +68,11 @@ void NumberLabel(int centreX, int n) {
     for (int i = 0; i < len; ++i) {
       const char letter[2] = {word[i], 0};
       const int x = centreX - 3 * (len - 1) + 6 * i;
-      Stroked(gfx::SmallFont, 4, x, 104 - 3 * i, letter, kWhite);
+      Stroked(gfx::SmallFont, 4, x, 104 - 3 * i, letter, gfx::kWhite);
     }
     return;
   }
-  Stroked(gfx::TriplexFont, 2, centreX, 100, std::to_string(n).c_str(), kWhite);
+  Stroked(gfx::TriplexFont, 2, centreX, 100, std::to_string(n).c_str(), gfx::kWhite);
 }
 
 const int kNumbers[7] = {0, 4, 5, 6, 8, 9, 10};
@@ -85,7 +82,7 @@ const int kNumbers[7] = {0, 4, 5, 6, 8, 9, 10};
 void DrawSide(bool right) {
   auto X = [right](int x) { return right ? Mirror(x) : x; };
   auto Left = [&](int a, int b) { return right ? Mirror(b) : a; };
-  Thick();
+  gfx::SetPen(gfx::ThickWidth);
   // Number boxes: come strip, don't come strip, the number, place strip.
   const int bx1 = right ? 371 : 81, bx2 = bx1 + 180;
   WhiteRect(bx1, 60, bx2, 120);
@@ -97,15 +94,15 @@ void DrawSide(bool right) {
   WhiteRect(Left(61, 81), 60, Left(61, 81) + 20, 120);
   WhiteRect(Left(41, 61), 60, Left(41, 61) + 20, 170);
   const int bc = X(51);
-  Stroked(gfx::SmallFont, 2, bc, 70, "DONT", kWhite);
-  Stroked(gfx::SmallFont, 2, bc, 80, "COME", kWhite);
-  Stroked(gfx::SmallFont, 2, bc, 90, "BAR", kWhite);
+  Stroked(gfx::SmallFont, 2, bc, 70, "DONT", gfx::kWhite);
+  Stroked(gfx::SmallFont, 2, bc, 80, "COME", gfx::kWhite);
+  Stroked(gfx::SmallFont, 2, bc, 90, "BAR", gfx::kWhite);
   DrawDie(bc - 6, 100, 12, 10, 6);
   DrawDie(bc - 6, 113, 12, 10, 6);
 
   // Come.
   WhiteRect(Left(91, 231), 120, Left(91, 231) + 140, 168);
-  Stroked(gfx::TriplexFont, 3, X(161), 150, "COME", kLightRed);
+  Stroked(gfx::TriplexFont, 3, X(161), 150, "COME", gfx::kLightRed);
 
   // Field: the numbers on an arch, the 2 and the 12 circled and marked.
   WhiteRect(Left(91, 231), 168, Left(91, 231) + 140, 200);
@@ -113,16 +110,16 @@ void DrawSide(bool right) {
   struct FieldNumber { int dx, dy; const char* s; } const fieldNumbers[] = {
       {22, 6, "2"}, {40, 4, "3"}, {56, 3, "4"}, {70, 2, "9"}, {86, 3, "10"}, {104, 4, "11"}, {122, 6, "12"},
   };
-  for (const FieldNumber& f : fieldNumbers) Stroked(gfx::SmallFont, 4, fx + f.dx, 173 + f.dy, f.s, kYellow);
-  gfx::SetColor(kYellow);
-  Thin();
+  for (const FieldNumber& f : fieldNumbers) Stroked(gfx::SmallFont, 4, fx + f.dx, 173 + f.dy, f.s, gfx::kYellow);
+  gfx::SetColor(gfx::kYellow);
+  gfx::SetPen(gfx::NormWidth);
   gfx::Circle(fx + 22, 179, 7);
   gfx::Circle(fx + 122, 179, 8);
   // The markers of the seats sit at fx + 10, fx + 20 and fx + 120 on this row.
-  Stroked(gfx::SmallFont, 3, fx + 36, 191, "2x", kRed);
-  Stroked(gfx::SmallFont, 3, fx + 108, 191, "3x", kRed);
-  Stroked(gfx::SmallFont, 5, fx + 72, 190, "FIELD", kWhite);
-  Thick();
+  Stroked(gfx::SmallFont, 3, fx + 36, 191, "2x", gfx::kRed);
+  Stroked(gfx::SmallFont, 3, fx + 108, 191, "3x", gfx::kRed);
+  Stroked(gfx::SmallFont, 5, fx + 72, 190, "FIELD", gfx::kWhite);
+  gfx::SetPen(gfx::ThickWidth);
 
   // Don't pass with its bar.
   WhiteRect(Left(91, 231), 200, Left(91, 231) + 140, 220);
@@ -134,14 +131,14 @@ void DrawSide(bool right) {
     const int w2 = gfx::TextWidth("BAR");
     const int w = w1 + 2 + w2 + 1 + 18;
     const int x0 = fx + 25 + (91 - w) / 2;
-    Stroked(gfx::SmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", kWhite);
-    Stroked(gfx::SmallFont, 2, x0 + w1 + 2 + w2 / 2, 210, "BAR", kWhite);
+    Stroked(gfx::SmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", gfx::kWhite);
+    Stroked(gfx::SmallFont, 2, x0 + w1 + 2 + w2 / 2, 210, "BAR", gfx::kWhite);
     DrawDie(x0 + w1 + 2 + w2 + 1, 206, 10, 8, 6);
     DrawDie(x0 + w1 + 2 + w2 + 9, 206, 10, 8, 6);
   }
 
   // Pass line: along the bottom and up the side, round the corner.
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   const int outer = X(21), inner = X(41);
   gfx::Line(inner, 60, inner, 220);
   gfx::Line(outer, 60, outer, 220);
@@ -156,13 +153,13 @@ void DrawSide(bool right) {
   }
   // Centred between the seats' pass markers (x 101 and 211 on the left,
   // 421 and 521 on the right).
-  Stroked(gfx::SmallFont, 5, right ? 471 : 156, 230, "PASS LINE", kWhite);
+  Stroked(gfx::SmallFont, 5, right ? 471 : 156, 230, "PASS LINE", gfx::kWhite);
   // Big 6 and big 8 in the corner, split on the diagonal.
   WhiteLine(X(41), 170, X(91), 170);
   WhiteLine(X(91), 170, X(91), 220);
   WhiteLine(X(91), 170, X(41), 220);
-  Stroked(gfx::TriplexFont, 2, X(56), 185, right ? "8" : "6", kRed);
-  Stroked(gfx::TriplexFont, 2, X(77), 197, right ? "6" : "8", kRed);
+  Stroked(gfx::TriplexFont, 2, X(56), 185, right ? "8" : "6", gfx::kRed);
+  Stroked(gfx::TriplexFont, 2, X(77), 197, right ? "6" : "8", gfx::kRed);
 }
 
 // An 8x8 text across the line that splits a row of the middle: both halves
@@ -170,25 +167,25 @@ void DrawSide(bool right) {
 void SpanningText(int y, const char* s) {
   const int half = 4 * static_cast<int>(std::strlen(s));
   casino::DrawPlainBox(kMid - half - 1, y - 1, kMid + half, y + 8, kFelt);
-  Text8(kMid, y, s, kYellow, true);
+  Text8(kMid, y, s, gfx::kYellow, true);
 }
 
 void DrawMiddle() {
-  Thick();
+  gfx::SetPen(gfx::ThickWidth);
   // Labels over the come, don't come and place strips.
   WhiteRect(261, 60, 371, 120);
   WhiteLine(261, 70, 371, 70);
   WhiteLine(261, 80, 371, 80);
   WhiteLine(261, 110, 371, 110);
-  Text8(kMid, 62, "<- Come ->", kDarkGrey, true);
-  Text8(kMid, 72, "<-Don't Come->", kDarkGrey, true);
-  Text8(kMid, 112, "<- Place ->", kDarkGrey, true);
+  Text8(kMid, 62, "<- Come ->", gfx::kDarkGrey, true);
+  Text8(kMid, 72, "<-Don't Come->", gfx::kDarkGrey, true);
+  Text8(kMid, 112, "<- Place ->", gfx::kDarkGrey, true);
 
   // Hardways under their trapezoid.
   const gfx::Point trap[5] = {{266, 120}, {366, 120}, {396, 130}, {236, 130}, {266, 120}};
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   gfx::DrawPoly(5, trap);
-  Text8(kMid, 121, "HARDWAY BETS", kYellow, true);
+  Text8(kMid, 121, "HARDWAY BETS", gfx::kYellow, true);
   WhiteRect(236, 130, 396, 170);
   WhiteLine(kMid, 130, kMid, 170);
   WhiteLine(236, 150, 396, 150);
@@ -203,11 +200,11 @@ void DrawMiddle() {
   WhiteRect(236, 180, 396, 270);
   for (int y : {190, 200, 220, 240, 260}) WhiteLine(236, y, 396, y);
   WhiteLine(kMid, 220, kMid, 260);
-  Text8(kMid, 182, "ONE ROLL BETS", kYellow, true);
-  Text8(kMid, 192, "ANY SEVEN", kLightRed, true);
-  Stroked(gfx::SmallFont, 3, 247, 194, "4to1", kYellow);
-  Stroked(gfx::SmallFont, 3, 385, 194, "4to1", kYellow);
-  Text8(kMid, 202, "HORN HIGH", kWhite, true);
+  Text8(kMid, 182, "ONE ROLL BETS", gfx::kYellow, true);
+  Text8(kMid, 192, "ANY SEVEN", gfx::kLightRed, true);
+  Stroked(gfx::SmallFont, 3, 247, 194, "4to1", gfx::kYellow);
+  Stroked(gfx::SmallFont, 3, 385, 194, "4to1", gfx::kYellow);
+  Text8(kMid, 202, "HORN HIGH", gfx::kWhite, true);
   // The horn's four numbers as overlapping pairs under its name.
   const int hornDice[4][2] = {{6, 5}, {1, 2}, {6, 6}, {1, 1}};
   for (int i = 0; i < 4; ++i) {
@@ -221,18 +218,18 @@ void DrawMiddle() {
   SmallDice(370, 245, 6, 5);
   SpanningText(226, "29to1");
   SpanningText(246, "14to1");
-  Text8(kMid, 262, "ANY CRAPS", kLightRed, true);
-  Stroked(gfx::SmallFont, 3, 247, 264, "7to1", kYellow);
-  Stroked(gfx::SmallFont, 3, 385, 264, "7to1", kYellow);
+  Text8(kMid, 262, "ANY CRAPS", gfx::kLightRed, true);
+  Stroked(gfx::SmallFont, 3, 247, 264, "7to1", gfx::kYellow);
+  Stroked(gfx::SmallFont, 3, 385, 264, "7to1", gfx::kYellow);
 }
 
 // The texts along the right rail, reading upward.
 void RailTexts() {
-  Thick();
+  gfx::SetPen(gfx::ThickWidth);
   WhiteLine(606, 60, 606, 240);
   WhiteLine(620, 70, 620, 230);
-  Stroked(gfx::SmallFont, 4, 599, 140, "PASS LINE", kWhite, gfx::VertDir);
-  Stroked(gfx::SmallFont, 3, 613, 150, "DONT PASS BAR", kWhite, gfx::VertDir);
+  Stroked(gfx::SmallFont, 4, 599, 140, "PASS LINE", gfx::kWhite, gfx::VertDir);
+  Stroked(gfx::SmallFont, 3, 613, 150, "DONT PASS BAR", gfx::kWhite, gfx::VertDir);
 }
 
 }  // namespace
@@ -241,16 +238,16 @@ void DrawTable() {
   casino::HidePointer();
   casino::DrawPlainBox(0, 0, 634, 349, kScreenColour);
   // The rail: three strokes with rounded corners; the felt inside it.
-  gfx::SetColor(kBrown);
-  Thick();
+  gfx::SetColor(gfx::kBrown);
+  gfx::SetPen(gfx::ThickWidth);
   for (int i = 0; i < 3; ++i) RoundRect(4 + 2 * i + 1, 45 + 2 * i + 1, 628 - 2 * i - 1, 285 - 2 * i - 1, 20 - 2 * i);
   gfx::SetFillStyle(gfx::SolidFill, kFelt);
-  gfx::FloodFill(21, 53, kBrown);
+  gfx::FloodFill(21, 53, gfx::kBrown);
   DrawSide(false);
   DrawSide(true);
   DrawMiddle();
   RailTexts();
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   casino::ShowPointer();
@@ -269,21 +266,21 @@ void RestoreArea(int x1, int y1, int x2, int y2) {
 
 void DrawDie(int x, int y, int w, int h, int v) {
   casino::HidePointer();
-  Thin();
-  casino::DrawBox(x, y, x + w - 1, y + h - 1, kWhite, kRed);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(x, y, x + w - 1, y + h - 1, gfx::kWhite, gfx::kRed);
   // Pip columns and rows in the proportions of the 26 x 22 die.
   const int cx[3] = {x + (w * 5 + 13) / 26, x + w / 2, x + w - 1 - (w * 5 + 13) / 26};
   const int cy[3] = {y + (h * 4 + 11) / 22, y + h / 2, y + h - 1 - (h * 4 + 11) / 22};
   auto pip = [&](int col, int row) {
-    gfx::SetColor(kWhite);
+    gfx::SetColor(gfx::kWhite);
     if (w >= 18) {
       // A ring of radius 3 (1 on the middle-sized dice) with one of radius 1
       // inside it.
       if (w >= 26) gfx::Circle(cx[col], cy[row], 3);
       gfx::Circle(cx[col], cy[row], 1);
-      gfx::PutPixel(cx[col], cy[row], kWhite);
+      gfx::PutPixel(cx[col], cy[row], gfx::kWhite);
     } else {
-      gfx::PutPixel(cx[col], cy[row], kWhite);
+      gfx::PutPixel(cx[col], cy[row], gfx::kWhite);
     }
   };
   if (v == 1 || v == 3 || v == 5) pip(1, 1);
@@ -317,7 +314,7 @@ void DrawTotal() {
   casino::HidePointer();
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
-  gfx::SetColor(kRed);
+  gfx::SetColor(gfx::kRed);
   gfx::OutTextXY(kMid, 95, std::to_string(g.d1 + g.d2));
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   casino::ShowPointer();
@@ -325,15 +322,15 @@ void DrawTotal() {
 
 void DrawPointMarker() {
   casino::HidePointer();
-  Thin();
+  gfx::SetPen(gfx::NormWidth);
   for (int i = 1; i <= 6; ++i)
     for (int x : {30 * i + 66, 30 * i + 356}) {
       RestoreArea(x - 6, 81, x + 6, 93);
       if (g.point != kNumbers[i]) continue;
-      gfx::SetColor(kBlack);
-      gfx::SetFillStyle(gfx::SolidFill, kBlack);
+      gfx::SetColor(gfx::kBlack);
+      gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
       gfx::PieSlice(x, 87, 0, 360, 5);
-      gfx::SetColor(kLightGrey);
+      gfx::SetColor(gfx::kLightGrey);
       gfx::Circle(x, 87, 3);
     }
   casino::ShowPointer();

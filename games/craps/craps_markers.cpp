@@ -135,7 +135,7 @@ void DrawCellMarker(int seat, int row, int col) {
   RestoreArea(x - 3, y - 3, x + 4, y + 4);
   if (stake != 0) {
     const int colour = casino::table.seat[seat].colour;
-    gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+    gfx::SetPen(gfx::NormWidth);
     gfx::SetColor(colour);
     for (int r = 1; r <= 3; ++r) gfx::Circle(x, y, r);
     gfx::SetFillStyle(gfx::SolidFill, colour);
@@ -143,7 +143,7 @@ void DrawCellMarker(int seat, int row, int col) {
     if (odds) {
       gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
       gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-      gfx::SetColor(kBlack);
+      gfx::SetColor(gfx::kBlack);
       gfx::OutTextXY(x - 3, y - 3, "O");
     }
   }
@@ -167,13 +167,13 @@ const char* const kBoxLabels[16] = {"", "2", "3", "4", "5", "6", "7", "8", "9", 
 
 void DrawNumberBar(uint32_t lit) {
   casino::HidePointer();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
   for (int k = 1; k <= 15; ++k) {
     const int x1 = 30 * k + 81;
-    casino::DrawBox(x1, 337, x1 + 20, 349, kLightRed, (lit & BoxBit(k)) ? kWhite : kDarkGrey);
-    gfx::SetColor(kBlack);
+    casino::DrawBox(x1, 337, x1 + 20, 349, gfx::kLightRed, (lit & BoxBit(k)) ? gfx::kWhite : gfx::kDarkGrey);
+    gfx::SetColor(gfx::kBlack);
     gfx::OutTextXY(x1 + 11, 340, kBoxLabels[k]);
   }
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
@@ -207,7 +207,7 @@ void ShowMessage(const char* text) {
   casino::HidePointer();
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
-  gfx::SetColor(kLightRed);
+  gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(316, 291, text);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   casino::ShowPointer();

@@ -9,8 +9,7 @@
 
 namespace craps {
 
-constexpr int kFelt = 2, kScreenColour = 10, kWhite = 15, kBlack = 0, kRed = 4, kBrown = 6;
-constexpr int kLightGrey = 7, kDarkGrey = 8, kLightRed = 12, kYellow = 14;
+constexpr int kFelt = gfx::kGreen, kScreenColour = gfx::kLightGreen;
 
 struct State {
   CrapsSeat seats[casino::kMaxSeats + 1];

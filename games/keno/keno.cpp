@@ -33,7 +33,7 @@ casino::MachineSettings Settings() {
   m.maximumBet = kMaxCoins * kCoinValue;
   m.glassBottom = 255;
   m.panelTop = 297;
-  m.glassColour = kLightCyan;
+  m.glassColour = gfx::kLightCyan;
   m.trayInset = 17;
   m.buttonTop = 265;
   m.buttonCount = 6;
@@ -118,12 +118,12 @@ Command WaitCommand() {
 
 void MoveCursorTo(int n) {
   if (n == g.cursor) {
-    DrawCursor(n, kLightMagenta);
+    DrawCursor(n, gfx::kLightMagenta);
     return;
   }
-  DrawCursor(g.cursor, kLightCyan);
+  DrawCursor(g.cursor, gfx::kLightCyan);
   g.cursor = n;
-  DrawCursor(g.cursor, kLightMagenta);
+  DrawCursor(g.cursor, gfx::kLightMagenta);
 }
 
 void ToggleUnderCursor() {
@@ -131,7 +131,7 @@ void ToggleUnderCursor() {
   const int before = m.count;
   const Toggle t = ToggleMark(m, g.cursor);
   if (t == Toggle::kRefused) return;  // no eleventh mark: it stays white
-  DrawNumber(g.cursor, t == Toggle::kMarked ? kLightRed : kWhite);
+  DrawNumber(g.cursor, t == Toggle::kMarked ? gfx::kLightRed : gfx::kWhite);
   if (before == 0 || m.count == 0) SetPhase(Phase::kCoin);
   RedrawPickCount();
   DrawPays();
@@ -268,12 +268,12 @@ void ShowWinner() {
     pc::Delay(20);
     casino::DrawWinningsFigure();
   }
-  ShowWinnerText(kLightBlue);
+  ShowWinnerText(gfx::kLightBlue);
   if (Effects())
     for (int i = 0; i < 3; ++i) {
-      ShowWinnerText(kLightCyan);
+      ShowWinnerText(gfx::kLightCyan);
       pc::Delay(250);
-      ShowWinnerText(kLightBlue);
+      ShowWinnerText(gfx::kLightBlue);
       pc::Delay(250);
     }
 }
@@ -304,10 +304,10 @@ void TheDraw() {
     const int n = DrawNext(g.draw, marks, PcRandom, nullptr);
     CountRecord(g.stats, n);
     if (marks.marked[n]) {
-      DrawNumber(n, kLightBlue);
+      DrawNumber(n, gfx::kLightBlue);
       casino::Beep(1200, 25, 0);
     } else {
-      DrawNumber(n, kBlack);
+      DrawNumber(n, gfx::kBlack);
       casino::Beep(50, 25, 0);
     }
     RedrawHitLine();
@@ -334,7 +334,7 @@ void TheDraw() {
 
 void PassTurn() {
   casino::SetSeatWinnings(0);
-  if (g.winnerShown) ShowWinnerText(kLightCyan);
+  if (g.winnerShown) ShowWinnerText(gfx::kLightCyan);
   StartDraw(g.draw);
   DrawSeatNumbers();
   RedrawHitLine();
@@ -435,10 +435,10 @@ int Run() {
   casino::DrawSeatList();
   DrawPays();
   DrawBoard();
-  DrawPickLine(kLightRed);
+  DrawPickLine(gfx::kLightRed);
   casino::DrawCommandRow(1, 0, 0, 0, 1, 0);
   casino::CopyCabinetSides();
-  DrawCursor(g.cursor, kLightMagenta);
+  DrawCursor(g.cursor, gfx::kLightMagenta);
   casino::ShowPointer();
   pc::SetCloseHandler(OnClose);
 

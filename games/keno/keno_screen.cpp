@@ -37,8 +37,8 @@ constexpr char kWinnerText[] = "* W  I  N  N  E  R *";
 // colour, then the new one in light red.
 void ReplaceFigure(int x, std::string& shown, const std::string& now) {
   casino::HidePointer();
-  if (!shown.empty()) casino::DrawText(x, kLineY, shown, kLightCyan);
-  casino::DrawText(x, kLineY, now, kLightRed);
+  if (!shown.empty()) casino::DrawText(x, kLineY, shown, gfx::kLightCyan);
+  casino::DrawText(x, kLineY, now, gfx::kLightRed);
   shown = now;
   casino::ShowPointer();
 }
@@ -49,14 +49,14 @@ std::string HitsText() { return Two(g.draw.hits) + "/" + Two(g.draw.count); }
 
 void DrawBoard() {
   casino::HidePointer();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
-  Outline(86, 45, 552, 253, kLightMagenta);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::ThickWidth);
+  Outline(86, 45, 552, 253, gfx::kLightMagenta);
+  gfx::SetPen(gfx::NormWidth);
   for (int n = 1; n <= kNumbers; ++n) {
     const int x = CellX(n), y = CellY(n);
-    Outline(x - 1, y - 1, x + 41, y + 20, kLightMagenta);
-    Outline(x + 1, y + 1, x + 39, y + 18, kLightMagenta);
-    DrawNumber(n, kWhite);
+    Outline(x - 1, y - 1, x + 41, y + 20, gfx::kLightMagenta);
+    Outline(x + 1, y + 1, x + 39, y + 18, gfx::kLightMagenta);
+    DrawNumber(n, gfx::kWhite);
   }
   casino::ShowPointer();
 }
@@ -73,7 +73,7 @@ void DrawNumber(int n, int colour) {
 void DrawCursor(int n, int colour) {
   if (n < 1 || n > kNumbers) return;
   casino::HidePointer();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   Outline(CellX(n), CellY(n), CellX(n) + 40, CellY(n) + 19, colour);
   casino::ShowPointer();
 }
@@ -81,7 +81,7 @@ void DrawCursor(int n, int colour) {
 void DrawSeatNumbers() {
   casino::HidePointer();
   const Marks& m = SeatMarks();
-  for (int n = 1; n <= kNumbers; ++n) DrawNumber(n, m.marked[n] ? kLightRed : kWhite);
+  for (int n = 1; n <= kNumbers; ++n) DrawNumber(n, m.marked[n] ? gfx::kLightRed : gfx::kWhite);
   casino::ShowPointer();
 }
 
@@ -89,9 +89,9 @@ void DrawPickLine(int colour) {
   casino::HidePointer();
   casino::DrawText(109, kLineY, "PICKED:", colour);
   casino::DrawText(443, kLineY, "HITS:", colour);
-  if (colour == kLightCyan) {
-    if (!g.pickShown.empty()) casino::DrawText(180, kLineY, g.pickShown, kLightCyan);
-    if (!g.hitsShown.empty()) casino::DrawText(490, kLineY, g.hitsShown, kLightCyan);
+  if (colour == gfx::kLightCyan) {
+    if (!g.pickShown.empty()) casino::DrawText(180, kLineY, g.pickShown, gfx::kLightCyan);
+    if (!g.hitsShown.empty()) casino::DrawText(490, kLineY, g.hitsShown, gfx::kLightCyan);
     g.pickShown.clear();
     g.hitsShown.clear();
   } else {
@@ -106,15 +106,15 @@ void RedrawHitLine() { ReplaceFigure(490, g.hitsShown, HitsText()); }
 
 void DrawPays() {
   casino::HidePointer();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  casino::DrawBox(86, 11, 552, 22, kDarkGrey, kLightRed);
-  casino::DrawBox(86, 22, 552, 42, kDarkGrey, kWhite);
-  Line(86, 22, 552, 22, kDarkGrey);
-  Line(86, 32, 552, 32, kDarkGrey);
-  casino::DrawText(90, 14, "HITS   PAYS", kDarkGrey);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(86, 11, 552, 22, gfx::kDarkGrey, gfx::kLightRed);
+  casino::DrawBox(86, 22, 552, 42, gfx::kDarkGrey, gfx::kWhite);
+  Line(86, 22, 552, 22, gfx::kDarkGrey);
+  Line(86, 32, 552, 32, gfx::kDarkGrey);
+  casino::DrawText(90, 14, "HITS   PAYS", gfx::kDarkGrey);
   for (int i = 2; i <= 5; ++i) {
-    Line(93 * i - 7, 11, 93 * i - 7, 42, kDarkGrey);
-    casino::DrawText(93 * i - 3, 14, "HITS   PAYS", kDarkGrey);
+    Line(93 * i - 7, 11, 93 * i - 7, 42, gfx::kDarkGrey);
+    casino::DrawText(93 * i - 3, 14, "HITS   PAYS", gfx::kDarkGrey);
   }
   const casino::ConsoleSeat& s = Seat();
   const double coin = casino::console.settings.coinValue;
@@ -123,14 +123,14 @@ void DrawPays() {
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 5; ++j) {
       const int h = 5 * (i - 1) + j;
-      casino::DrawText(93 * j + 4, 10 * i + 14, Two(h), kDarkGrey);
+      casino::DrawText(93 * j + 4, 10 * i + 14, Two(h), gfx::kDarkGrey);
       const int pay = Pay(spots, h);
       char buf[16];
       if (pay == 0 || spots == 0)
         std::snprintf(buf, sizeof buf, "   --");
       else
         std::snprintf(buf, sizeof buf, "%5d", pay * coins);
-      casino::DrawText(93 * j + 44, 10 * i + 14, buf, kDarkGrey);
+      casino::DrawText(93 * j + 44, 10 * i + 14, buf, gfx::kDarkGrey);
     }
   casino::ShowPointer();
 }
@@ -142,7 +142,7 @@ void ShowWinnerText(int colour) {
   gfx::SetColor(colour);
   gfx::OutTextXY(319, kLineY, kWinnerText);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  g.winnerShown = colour != kLightCyan;
+  g.winnerShown = colour != gfx::kLightCyan;
   casino::ShowPointer();
 }
 

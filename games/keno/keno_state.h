@@ -50,9 +50,6 @@ void ShowWinnerText(int colour);
 // Every number of the current seat white or light red by its marks.
 void DrawSeatNumbers();
 
-constexpr int kWhite = 15, kLightRed = 12, kLightBlue = 9, kBlack = 0, kLightCyan = 11,
-              kLightMagenta = 13, kDarkGrey = 8;
-
 // ballpick.dat.
 constexpr char kStatsFile[] = "ballpick.dat";
 constexpr int kStatsFileSize = 4 * kStatRecords;

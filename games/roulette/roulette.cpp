@@ -101,7 +101,7 @@ void OnCommand(const casino::TableCommand&) {
   for (int f = kColumnFrame + 1; f <= kFrames; ++f) outside |= FrameBit(f);
   if (g.winFrames & outside) {
     for (int f = kColumnFrame + 1; f <= kFrames; ++f)
-      if (g.winFrames & FrameBit(f)) DrawFrame(f, kYellow);
+      if (g.winFrames & FrameBit(f)) DrawFrame(f, gfx::kYellow);
     g.winFrames &= ~outside;
     RedrawOverlay();
   }

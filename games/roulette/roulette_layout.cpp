@@ -12,7 +12,6 @@ namespace roulette {
 
 namespace {
 
-constexpr int kWhite = 15;
 constexpr int kRowTop[4] = {0, 124, 160, 196};  // top, middle and bottom row
 
 struct Rect {
@@ -45,12 +44,12 @@ void DrawFrames(FrameSet frames, int colour) {
 }
 
 void DrawChip(int x, int y, int colour) {
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetColor(colour);
   gfx::SetFillStyle(gfx::SolidFill, colour);
   gfx::PieSlice(x, y, 0, 360, 4);
   gfx::PieSlice(x + 1, y, 0, 360, 4);
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   gfx::Circle(x, y, 5);
 }
 
@@ -90,7 +89,7 @@ FrameSet FramesOf(int spot) {
 void DrawFrame(int frame, int colour) {
   casino::HidePointer();
   const Rect r = FrameRect(frame);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   gfx::SetColor(colour);
   gfx::Rectangle(r.x1, r.y1, r.x2, r.y2);
   casino::ShowPointer();
@@ -138,8 +137,8 @@ void DrawSpotChip(int spot) {
 
 void RedrawOverlay() {
   casino::HidePointer();
-  DrawFrames(g.winFrames, kMagenta);
-  if (g.selectionShown) DrawFrames(g.selectionFrames, kDarkGrey);
+  DrawFrames(g.winFrames, gfx::kMagenta);
+  if (g.selectionShown) DrawFrames(g.selectionFrames, gfx::kDarkGrey);
   DrawChips();
   casino::ShowPointer();
 }
@@ -148,10 +147,10 @@ void SelectSpot(Point p) {
   casino::HidePointer();
   const FrameSet old = g.selectionShown ? g.selectionFrames : 0;
   const FrameSet now = FramesOf(SpotAtSelection(p));
-  DrawFrames(old, kYellow);
+  DrawFrames(old, gfx::kYellow);
   g.winFrames &= ~old;
-  DrawFrames(g.winFrames & ~now, kMagenta);
-  DrawFrames(now, kDarkGrey);
+  DrawFrames(g.winFrames & ~now, gfx::kMagenta);
+  DrawFrames(now, gfx::kDarkGrey);
   g.selection = p;
   g.selectionFrames = now;
   g.selectionShown = true;
@@ -162,7 +161,7 @@ void SelectSpot(Point p) {
 void HideSelection() {
   if (!g.selectionShown) return;
   casino::HidePointer();
-  DrawFrames(g.selectionFrames, kYellow);
+  DrawFrames(g.selectionFrames, gfx::kYellow);
   g.selectionShown = false;
   RedrawOverlay();
   casino::ShowPointer();

@@ -11,7 +11,6 @@ namespace roulette {
 
 namespace {
 
-constexpr int kBlack = 0, kRed = 4, kBrown = 6, kGreen = 10, kWhite = 15;
 constexpr int kWheelX = 124, kWheelY = 200, kTrack = 100;
 constexpr int kBallSteps = 65, kBallDegrees = 7, kBallMs = 15;
 
@@ -30,7 +29,7 @@ gfx::Point Around(int cx, int cy, double r, double degrees) {
           cy - static_cast<int>(std::lround(r * std::sin(a) * Aspect()))};
 }
 
-int PocketColour(int p) { return IsRed(p) ? kRed : (IsBlack(p) ? kBlack : kGreen); }
+int PocketColour(int p) { return IsRed(p) ? gfx::kRed : (IsBlack(p) ? gfx::kBlack : gfx::kLightGreen); }
 
 }  // namespace
 
@@ -48,24 +47,24 @@ void PrepareBall() {
   // over the wheel.
   const int page = gfx::screen().activePage;
   gfx::SetActivePage(1);
-  gfx::SetFillStyle(gfx::SolidFill, kBlack);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
   gfx::Bar(0, 0, 10, 10);
-  gfx::SetColor(kWhite);
-  gfx::SetFillStyle(gfx::SolidFill, kWhite);
+  gfx::SetColor(gfx::kWhite);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kWhite);
   gfx::FillEllipse(5, 5, 5, 4);
   gfx::GetImage(0, 0, 10, 10, g.ball);
-  gfx::SetFillStyle(gfx::SolidFill, kBlack);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
   gfx::Bar(0, 0, 10, 10);
   gfx::SetActivePage(page);
 }
 
 void DrawResultWindow(int w) {
   casino::HidePointer();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  casino::DrawBox(0, 39, 265, 101, kYellow, kBrown);
-  const int left = w ? PocketColour(WheelLeft(w)) : kBlack;
-  const int middle = w ? PocketColour(w) : kBlack;
-  const int right = w ? PocketColour(WheelRight(w)) : kBlack;
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawBox(0, 39, 265, 101, gfx::kYellow, gfx::kBrown);
+  const int left = w ? PocketColour(WheelLeft(w)) : gfx::kBlack;
+  const int middle = w ? PocketColour(w) : gfx::kBlack;
+  const int right = w ? PocketColour(WheelRight(w)) : gfx::kBlack;
   // The fan reaches well below the window: a clipping viewport cuts it to
   // the window, and points inside it are relative to its corner (1, 40).
   gfx::SetViewPort(1, 40, 264, 100, true);
@@ -74,7 +73,7 @@ void DrawResultWindow(int w) {
     struct Part {
       double from, to;
       int fill;
-    } parts[] = {{220, 240, left}, {240, 245, kYellow}, {245, 300, middle}, {300, 305, kYellow},
+    } parts[] = {{220, 240, left}, {240, 245, gfx::kYellow}, {245, 300, middle}, {300, 305, gfx::kYellow},
                  {305, 325, right}};
     for (const Part& p : parts) {
       constexpr int kSteps = 10;
@@ -89,19 +88,19 @@ void DrawResultWindow(int w) {
         pts[n++] = {q.x - 1, q.y - 40};
       }
       pts[n++] = pts[0];
-      gfx::SetColor(kYellow);
+      gfx::SetColor(gfx::kYellow);
       gfx::SetFillStyle(gfx::SolidFill, p.fill);
       gfx::FillPoly(n, pts);
     }
   }
   gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, true);
   if (w != 0) {
-    gfx::SetColor(kWhite);
-    gfx::SetFillStyle(gfx::SolidFill, kWhite);
+    gfx::SetColor(gfx::kWhite);
+    gfx::SetFillStyle(gfx::SolidFill, gfx::kWhite);
     gfx::PieSlice(125, 80, 0, 360, 10);
     gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 2);
     gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
-    gfx::SetColor(kWhite);
+    gfx::SetColor(gfx::kWhite);
     gfx::OutTextXY(125, 53, PocketLabel(w));
     gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
     gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
@@ -118,7 +117,7 @@ void SpinWheel() {
   const FrameSet lastWin = g.winFrames;
   g.winFrames = 0;
   for (int f = 1; f <= kFrames; ++f)
-    if (lastWin & FrameBit(f)) DrawFrame(f, kYellow);
+    if (lastWin & FrameBit(f)) DrawFrame(f, gfx::kYellow);
   HideSelection();
   RedrawOverlay();
 

@@ -18,8 +18,6 @@ constexpr int kFrames = 50;
 using FrameSet = uint64_t;
 constexpr FrameSet FrameBit(int f) { return FrameSet{1} << f; }
 
-constexpr int kYellow = 14, kDarkGrey = 8, kMagenta = 5;
-
 constexpr int kPictureBytes = 60199;
 // Saved images of the screen: header, rows of four plane slices, two spare bytes.
 constexpr int kChipImageBytes = 4 + 11 * 4 * 2 + 2;  // an 11 x 11 square

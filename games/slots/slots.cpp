@@ -24,7 +24,7 @@ const char kNoGameLine[] = "\nNo game chosen: the slot machines close without pl
 
 namespace {
 
-constexpr int kBrown = 6, kBlack = 0, kRed = 4, kGlassColour = 8;
+constexpr int kGlassColour = gfx::kDarkGrey;
 constexpr int kCoinTone = 440, kCoinToneMs = 80;
 
 casino::MachineSettings Settings() {
@@ -164,18 +164,18 @@ void Pull() {
   SpinTo(stops);
   s.winnings = g.pull.win;
   if (g.pull.win > 0) {
-    DrawPayCell(g.pull.row, g.pullCoins, kBlack);
-    ShowWinnerText(kBlack);
+    DrawPayCell(g.pull.row, g.pullCoins, gfx::kBlack);
+    ShowWinnerText(gfx::kBlack);
     if (casino::roster.EffectsOn == 1) {
       for (int i = 0; i < 3; ++i) {
-        ShowWinnerText(kBrown);
+        ShowWinnerText(gfx::kBrown);
         pc::Delay(100);
-        ShowWinnerText(kBlack);
+        ShowWinnerText(gfx::kBlack);
         pc::Delay(100);
       }
     }
     CountUp(g.pull.win);
-    DrawPayCell(g.pull.row, g.pullCoins, kRed);
+    DrawPayCell(g.pull.row, g.pullCoins, gfx::kRed);
   }
   PayIn(k, g.pull.win);
   casino::SetSeatBank(Bank(k).bank);
@@ -257,7 +257,7 @@ void PlayTurns() {
       if (c == 'N' && state[4] == 3) {
         g.afterPull = false;
         for (SlotSeat& s : g.seat) s.winnings = 0;
-        ShowWinnerText(kBrown);
+        ShowWinnerText(gfx::kBrown);
         StartTurn();
       }
       continue;

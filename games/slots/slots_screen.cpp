@@ -13,8 +13,6 @@
 namespace slots {
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kBrown = 6, kLightGrey = 7, kDarkGrey = 8,
-              kLightGreen = 10, kYellow = 14, kWhite = 15;
 constexpr int kReelLeft = 260, kReelPitch = 50;
 
 void Text(int x, int y, const std::string& s, int colour, int size = 1, int h = gfx::LeftText,
@@ -28,69 +26,69 @@ void Text(int x, int y, const std::string& s, int colour, int size = 1, int h = 
 }
 
 void ThickBox(int x1, int y1, int x2, int y2, int outline, int fill) {
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetPen(gfx::ThickWidth);
   casino::DrawBox(x1, y1, x2, y2, outline, fill);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
 }
 
 void ReelArea() {
   const int Y = g.Y;
-  ThickBox(243, Y + 140, 400, Y + 222, kBrown, kDarkGrey);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
-  gfx::SetColor(kBlack);
+  ThickBox(243, Y + 140, 400, Y + 222, gfx::kBrown, gfx::kDarkGrey);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBlack);
   gfx::Line(245, Y + 180, 398, Y + 180);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
   for (int i = 0; i < kReels; ++i)
-    casino::DrawBox(kReelLeft + kReelPitch * i, Y + 143, 286 + kReelPitch * i, Y + 218, kLightGrey, kLightGrey);
+    casino::DrawBox(kReelLeft + kReelPitch * i, Y + 143, 286 + kReelPitch * i, Y + 218, gfx::kLightGrey, gfx::kLightGrey);
 }
 
 int CellTop(int row) { return row == 1 ? 15 : 13 * row + 4; }
 
 void PayTable() {
   const int rows = PayRows(g.machine);
-  gfx::SetColor(kWhite);
+  gfx::SetColor(gfx::kWhite);
   gfx::Line(106, 16, 177, 16);
   gfx::PutImage(106, 17, g.label, gfx::CopyPut);
-  gfx::SetColor(kBrown);
+  gfx::SetColor(gfx::kBrown);
   for (int x = 174; x <= 176; ++x) gfx::Line(x, 16, x, 13 * rows + 17);
   for (int n = 1; n <= kMaxCoins; ++n)
     for (int k = 1; k <= rows; ++k) {
-      casino::DrawBox(71 * n + 106, CellTop(k), 71 * n + 177, 13 * k + 17, kBlack, n % 2 ? kYellow : kLightGrey);
-      DrawPayCell(k, n, kRed);
+      casino::DrawBox(71 * n + 106, CellTop(k), 71 * n + 177, 13 * k + 17, gfx::kBlack, n % 2 ? gfx::kYellow : gfx::kLightGrey);
+      DrawPayCell(k, n, gfx::kRed);
     }
 }
 
 void Signs() {
   const int Y = g.Y;
-  ThickBox(106, Y + 147, 186, Y + 187, kBrown, kGreen);
+  ThickBox(106, Y + 147, 186, Y + 187, gfx::kBrown, gfx::kGreen);
   const char* left[] = {"ALL", "JACKPOTS", "Paid By", "MACHINE"};
-  for (int i = 0; i < 4; ++i) Text(146, Y + 151 + 8 * i, left[i], kBlack, 1, gfx::CenterText);
-  ThickBox(451, Y + 147, 531, Y + 217, kBrown, kYellow);
+  for (int i = 0; i < 4; ++i) Text(146, Y + 151 + 8 * i, left[i], gfx::kBlack, 1, gfx::CenterText);
+  ThickBox(451, Y + 147, 531, Y + 217, gfx::kBrown, gfx::kYellow);
   const char* right[] = {"PLAY", "ONE", "To", "FIVE", "COINS", "BEFORE", "PULLING", "HANDLE"};
   for (int i = 0; i < 8; ++i)
-    Text(491, Y + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? kRed : kBlack, 1, gfx::CenterText);
+    Text(491, Y + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? gfx::kRed : gfx::kBlack, 1, gfx::CenterText);
 }
 
 void CoinSign() {
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
-  gfx::SetColor(kBlack);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBlack);
   gfx::Circle(146, 208, 25);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  Text(146, 209, "$1", kBlack, 2, gfx::CenterText, gfx::VCenterText);
+  gfx::SetPen(gfx::NormWidth);
+  Text(146, 209, "$1", gfx::kBlack, 2, gfx::CenterText, gfx::VCenterText);
 }
 
 void Handle() {
   const gfx::Point outline[9] = {{567, 230}, {580, 220}, {580, 160}, {590, 140}, {610, 140},
                                  {600, 160}, {600, 220}, {569, 250}, {567, 230}};
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
-  gfx::SetColor(kBlue);
+  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetColor(gfx::kBlue);
   gfx::DrawPoly(9, outline);
-  gfx::SetFillStyle(gfx::SolidFill, kDarkGrey);
-  gfx::FloodFill(575, 235, kBlue);
-  gfx::SetColor(kBlue);
+  gfx::SetFillStyle(gfx::SolidFill, gfx::kDarkGrey);
+  gfx::FloodFill(575, 235, gfx::kBlue);
+  gfx::SetColor(gfx::kBlue);
   gfx::Circle(600, 120, 25);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  gfx::FloodFill(600, 120, kBlue);
+  gfx::SetPen(gfx::NormWidth);
+  gfx::FloodFill(600, 120, gfx::kBlue);
 }
 
 }  // namespace
@@ -98,9 +96,9 @@ void Handle() {
 void DrawMachine() {
   casino::HidePointer();
   gfx::ClearDevice();
-  casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kGreen, kGreen);
+  casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, gfx::kGreen, gfx::kGreen);
   casino::DrawCabinet();
-  Text(320, 285, "$1.00", kLightGreen, 2, gfx::CenterText);
+  Text(320, 285, "$1.00", gfx::kLightGreen, 2, gfx::CenterText);
   casino::DrawSeatList();
   casino::DrawPlayerPanel();
   ReelArea();
@@ -141,7 +139,7 @@ void ShowWinningsFigure(double amount) {
   const std::string now = casino::FormatMoney(amount);
   casino::HidePointer();
   if (!g.winningsShown.empty()) Text(452, P + 37, g.winningsShown, beneath);
-  Text(452, P + 37, now, kWhite);
+  Text(452, P + 37, now, gfx::kWhite);
   g.winningsShown = now;
   casino::ShowPointer();
 }
@@ -152,9 +150,9 @@ void RepaintSeatListBank(int i) {
   casino::HidePointer();
   casino::DrawBox(156, P - 7 + 11 * i, 236, P + 11 * i, s.colour, s.colour);
   // A name of ten letters reaches into that strip: it is written again.
-  if (84 + 8 * static_cast<int>(s.name.size()) > 156) Text(84, P - 7 + 11 * i, s.name, kWhite);
+  if (84 + 8 * static_cast<int>(s.name.size()) > 156) Text(84, P - 7 + 11 * i, s.name, gfx::kWhite);
   const std::string bank = casino::FormatMoney(s.bank);
-  Text(236 - 8 * static_cast<int>(bank.size()), P - 7 + 11 * i, bank, kWhite);
+  Text(236 - 8 * static_cast<int>(bank.size()), P - 7 + 11 * i, bank, gfx::kWhite);
   casino::console.listBankShown[i] = bank;
   casino::ShowPointer();
 }

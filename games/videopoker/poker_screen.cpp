@@ -14,8 +14,6 @@
 namespace videopoker {
 namespace {
 
-constexpr int kWhite = 15, kBrown = 6, kLightBlue = 9, kLightRed = 12, kYellow = 14, kLightGreen = 10;
-
 std::string Number4(int n) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%4d", n);
@@ -33,14 +31,14 @@ void DrawPay(int handClass, int coins, int colour) {
 
 void DrawPayTable() {
   casino::HidePointer();
-  casino::DrawBox(81, 10, 559, 108, kWhite, kWhite);
-  casino::DrawBox(81, 109, 560, 113, kBrown, kBrown);
-  casino::DrawBox(89, 22, 552, 24, kBrown, kBrown);
-  casino::DrawText(100, 13, "Coins In:", kLightBlue);
-  for (int c = 1; c <= kPayColumns; ++c) casino::DrawText(62 * c + 192, 13, Number4(c), kLightBlue);
+  casino::DrawBox(81, 10, 559, 108, gfx::kWhite, gfx::kWhite);
+  casino::DrawBox(81, 109, 560, 113, gfx::kBrown, gfx::kBrown);
+  casino::DrawBox(89, 22, 552, 24, gfx::kBrown, gfx::kBrown);
+  casino::DrawText(100, 13, "Coins In:", gfx::kLightBlue);
+  for (int c = 1; c <= kPayColumns; ++c) casino::DrawText(62 * c + 192, 13, Number4(c), gfx::kLightBlue);
   for (int cls = 1; cls <= kClassCount; ++cls) {
-    casino::DrawText(100, RowY(cls), kClassNames[cls], kLightBlue);
-    for (int c = 1; c <= kPayColumns; ++c) DrawPay(cls, c, kLightRed);
+    casino::DrawText(100, RowY(cls), kClassNames[cls], gfx::kLightBlue);
+    for (int c = 1; c <= kPayColumns; ++c) DrawPay(cls, c, gfx::kLightRed);
   }
   casino::ShowPointer();
 }
@@ -56,18 +54,18 @@ void HighlightClass(int handClass, int colour) {
 void RemoveHighlight(int handClass) {
   if (handClass < 1 || handClass > kClassCount) return;
   casino::HidePointer();
-  casino::DrawText(100, RowY(handClass), kClassNames[handClass], kLightBlue);
-  for (int c = 1; c <= kPayColumns; ++c) DrawPay(handClass, c, kLightRed);
+  casino::DrawText(100, RowY(handClass), kClassNames[handClass], gfx::kLightBlue);
+  for (int c = 1; c <= kPayColumns; ++c) DrawPay(handClass, c, gfx::kLightRed);
   casino::ShowPointer();
 }
 
 void DrawHoldBox(int k) {
   casino::HidePointer();
   const bool held = poker.hold[k] == kHold;
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
-  casino::DrawBox(100 * k - 14, 216, 100 * k + 55, 237, kLightRed, held ? kYellow : kLightGreen);
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  casino::DrawText(100 * k - 10, 220, held ? "HOLD" : "DRAW", held ? kLightRed : kLightBlue, 2);
+  gfx::SetPen(gfx::ThickWidth);
+  casino::DrawBox(100 * k - 14, 216, 100 * k + 55, 237, gfx::kLightRed, held ? gfx::kYellow : gfx::kLightGreen);
+  gfx::SetPen(gfx::NormWidth);
+  casino::DrawText(100 * k - 10, 220, held ? "HOLD" : "DRAW", held ? gfx::kLightRed : gfx::kLightBlue, 2);
   casino::ShowPointer();
 }
 
@@ -84,7 +82,7 @@ void ResetPlayDisplay() {
     poker.hold[i] = poker.dealHeld ? kHold : kDraw;
     ShowCardBack(i);
     DrawHoldBox(i);
-    casino::DrawText(100 * i + 18, 206, std::string(1, static_cast<char>('0' + i)), kWhite);
+    casino::DrawText(100 * i + 18, 206, std::string(1, static_cast<char>('0' + i)), gfx::kWhite);
   }
   casino::ShowPointer();
 }
@@ -98,13 +96,13 @@ void ShowWinnerText(int colour) {
 void FlashWinner() {
   if (casino::roster.EffectsOn == 1) {
     for (int i = 0; i < 3; ++i) {
-      ShowWinnerText(kLightRed);
+      ShowWinnerText(gfx::kLightRed);
       pc::Delay(100);
       ShowWinnerText(casino::console.settings.glassColour);
       pc::Delay(100);
     }
   }
-  ShowWinnerText(kLightRed);
+  ShowWinnerText(gfx::kLightRed);
   pc::Delay(100);
 }
 

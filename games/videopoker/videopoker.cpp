@@ -21,8 +21,7 @@ PokerState poker;
 
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kScreenColour = 10;
+constexpr int kScreenColour = gfx::kLightGreen;
 constexpr int kHoldTop = 135, kHoldBottom = 238;
 
 casino::MachineSettings Settings() {
@@ -144,7 +143,7 @@ char PlayTurn() {
   for (int i = 1; i <= kHandSize; ++i) DealTo(i);
   poker.dealtClass = ClassOfHand();
   if (poker.dealtClass) {
-    HighlightClass(poker.dealtClass, kGreen);
+    HighlightClass(poker.dealtClass, gfx::kGreen);
     casino::Beep(1000, 25, 0);
   }
 
@@ -156,7 +155,7 @@ char PlayTurn() {
   casino::PlayDecided(pay * coin);
   if (poker.dealtClass) RemoveHighlight(poker.dealtClass);
   if (poker.finalClass) {
-    HighlightClass(poker.finalClass, kGreen);
+    HighlightClass(poker.finalClass, gfx::kGreen);
     casino::CountUpWinnings(pay, coin, FlashWinner);
     poker.winClass = poker.finalClass;
   }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kBrown = 6, kLightGrey = 7,
-              kLightGreen = 10, kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
 constexpr int kSymbol = 25;
 constexpr double kAspect = 1.37;
 
@@ -123,23 +121,23 @@ void Text8(Canvas& c, int x, int y, const char* s, int colour) {
 
 // --- the symbols -----------------------------------------------------------
 
-void Leaf(Canvas& c, double cx, double cy) { Shape(c, Ellipse(cx, cy, 4, 1.7), kLightGreen, kGreen); }
+void Leaf(Canvas& c, double cx, double cy) { Shape(c, Ellipse(cx, cy, 4, 1.7), gfx::kLightGreen, gfx::kGreen); }
 
 void Lemon(Canvas& c) {
   const Inside body = Union(Ellipse(12.5, 13, 9.8, 7.2),
                             Union(Ellipse(2.6, 13, 2.2, 1.6), Ellipse(22.4, 13, 2.2, 1.6)));
-  Shape(c, body, kYellow, kBrown);
-  Shape(c, Ellipse(9, 10, 3.2, 1.3), kWhite, -1);
-  c.set(15, 15, kBrown);
-  c.set(11, 16, kBrown);
-  c.set(18, 12, kBrown);
+  Shape(c, body, gfx::kYellow, gfx::kBrown);
+  Shape(c, Ellipse(9, 10, 3.2, 1.3), gfx::kWhite, -1);
+  c.set(15, 15, gfx::kBrown);
+  c.set(11, 16, gfx::kBrown);
+  c.set(18, 12, gfx::kBrown);
 }
 
 void Seven(Canvas& c) {
   Shape(c, Polygon({{3, 2}, {22, 2}, {22, 7}, {14.5, 23}, {8, 23}, {15.5, 7.5}, {6.5, 7.5}, {6.5, 9}, {3, 9}}),
-        kLightRed, kRed);
+        gfx::kLightRed, gfx::kRed);
   // A dark edge on the right and below gives the figure some body.
-  Shape(c, Polygon({{20.2, 7.8}, {22, 7}, {14.5, 23}, {13, 23}}), kRed, -1);
+  Shape(c, Polygon({{20.2, 7.8}, {22, 7}, {14.5, 23}, {13, 23}}), gfx::kRed, -1);
 }
 
 void Bell(Canvas& c) {
@@ -155,38 +153,38 @@ void Bell(Canvas& c) {
     const double h = half(y);
     return h > 0 && std::fabs(x - 12.5) <= h;
   };
-  Shape(c, Union(body, Round(12.5, 3.2, 2.2)), kYellow, kBrown);
-  Shape(c, Stroke(8.5, 9, 7.6, 16, 0.7), kWhite, -1);
-  Shape(c, Stroke(2.5, 19.5, 22.5, 19.5, 0.5), kBrown, -1);
-  Shape(c, Ellipse(12.5, 22.6, 2.6, 1.7), kBrown, kBrown);
+  Shape(c, Union(body, Round(12.5, 3.2, 2.2)), gfx::kYellow, gfx::kBrown);
+  Shape(c, Stroke(8.5, 9, 7.6, 16, 0.7), gfx::kWhite, -1);
+  Shape(c, Stroke(2.5, 19.5, 22.5, 19.5, 0.5), gfx::kBrown, -1);
+  Shape(c, Ellipse(12.5, 22.6, 2.6, 1.7), gfx::kBrown, gfx::kBrown);
 }
 
 void Orange(Canvas& c) {
   // The screen has no orange: yellow and light red in a fine checker read
   // as one at the reel's size.
   Shape(
-      c, Round(12.5, 14, 10.3), [](int x, int y) { return (x + y) % 2 ? kYellow : kLightRed; }, kBrown);
-  Shape(c, Ellipse(8.5, 11, 2.6, 1.4), kYellow, -1);
-  Shape(c, Stroke(12.5, 6.8, 12.5, 4.5, 0.6), kBrown, -1);
+      c, Round(12.5, 14, 10.3), [](int x, int y) { return (x + y) % 2 ? gfx::kYellow : gfx::kLightRed; }, gfx::kBrown);
+  Shape(c, Ellipse(8.5, 11, 2.6, 1.4), gfx::kYellow, -1);
+  Shape(c, Stroke(12.5, 6.8, 12.5, 4.5, 0.6), gfx::kBrown, -1);
   Leaf(c, 16.5, 4.5);
 }
 
 void Plum(Canvas& c) {
-  Shape(c, Ellipse(12.5, 14.5, 8.6, 8.2), kMagenta, kBlue);
-  Shape(c, Ellipse(9.4, 11.5, 1.8, 2.6), kLightMagenta, -1);
-  Shape(c, Stroke(12.5, 14, 12.5, 21, 0.5), kBlue, -1);  // the plum's seam
-  Shape(c, Stroke(12.5, 6.5, 14, 2.5, 0.6), kBrown, -1);
+  Shape(c, Ellipse(12.5, 14.5, 8.6, 8.2), gfx::kMagenta, gfx::kBlue);
+  Shape(c, Ellipse(9.4, 11.5, 1.8, 2.6), gfx::kLightMagenta, -1);
+  Shape(c, Stroke(12.5, 14, 12.5, 21, 0.5), gfx::kBlue, -1);  // the plum's seam
+  Shape(c, Stroke(12.5, 6.5, 14, 2.5, 0.6), gfx::kBrown, -1);
   Leaf(c, 18, 4);
 }
 
 void Cherry(Canvas& c) {
-  Shape(c, Stroke(7, 14, 13, 3.5, 0.75), kGreen, -1);
-  Shape(c, Stroke(18, 15, 13, 3.5, 0.75), kGreen, -1);
+  Shape(c, Stroke(7, 14, 13, 3.5, 0.75), gfx::kGreen, -1);
+  Shape(c, Stroke(18, 15, 13, 3.5, 0.75), gfx::kGreen, -1);
   Leaf(c, 17.5, 3.5);
-  Shape(c, Round(7, 18, 6), kRed, kBlack);
-  Shape(c, Round(18, 19, 6), kRed, kBlack);
-  Shape(c, Ellipse(5, 16.6, 1.5, 1), kLightRed, -1);
-  Shape(c, Ellipse(16, 17.6, 1.5, 1), kLightRed, -1);
+  Shape(c, Round(7, 18, 6), gfx::kRed, gfx::kBlack);
+  Shape(c, Round(18, 19, 6), gfx::kRed, gfx::kBlack);
+  Shape(c, Ellipse(5, 16.6, 1.5, 1), gfx::kLightRed, -1);
+  Shape(c, Ellipse(16, 17.6, 1.5, 1), gfx::kLightRed, -1);
 }
 
 // Black bars with white lettering, each 7 rows tall.
@@ -194,8 +192,8 @@ void Bars(Canvas& c, int count) {
   const int tops[4][3] = {{0, 0, 0}, {9, 0, 0}, {5, 13, 0}, {1, 9, 17}};
   for (int i = 0; i < count; ++i) {
     const int t = tops[count][i];
-    Rect(c, 1, t, 23, t + 6, kBlack);
-    TinyText(c, 7, t + 1, "BAR", kWhite);
+    Rect(c, 1, t, 23, t + 6, gfx::kBlack);
+    TinyText(c, 7, t + 1, "BAR", gfx::kWhite);
   }
 }
 
@@ -215,7 +213,7 @@ void DrawSymbol(Canvas& c, int code) {
 }
 
 Canvas SymbolCanvas(int code) {
-  Canvas c(kSymbol, kSymbol, kLightGrey);
+  Canvas c(kSymbol, kSymbol, gfx::kLightGrey);
   DrawSymbol(c, code);
   return c;
 }
@@ -231,7 +229,7 @@ void MiniSymbol(Canvas& label, int code, int x0, int y0, int bw, int bh) {
   int minX = kSymbol, minY = kSymbol, maxX = -1, maxY = -1;
   for (int y = 0; y < kSymbol; ++y)
     for (int x = 0; x < kSymbol; ++x)
-      if (s.get(x, y) != kLightGrey) {
+      if (s.get(x, y) != gfx::kLightGrey) {
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
       }
@@ -251,16 +249,16 @@ void MiniSymbol(Canvas& label, int code, int x0, int y0, int bw, int bh) {
           const double ay = std::min<double>(y + 1, sy1) - std::max<double>(y, sy0);
           if (ax <= 0 || ay <= 0) continue;
           const int col = s.get(x, y);
-          weight[col] += ax * ay * (col == kLightGrey ? 0.6 : 1.0);
+          weight[col] += ax * ay * (col == gfx::kLightGrey ? 0.6 : 1.0);
         }
-      int best = kLightGrey;
+      int best = gfx::kLightGrey;
       for (int col = 0; col < 16; ++col)
         if (weight[col] > weight[best]) best = col;
       // The orange's checker falls apart when made smaller (one of its two
       // colours wins whole stretches): it is laid again at the small size.
-      if (code == 5 && (best == kYellow || best == kLightRed))
-        best = (ox + tx + oy + ty) % 2 ? kYellow : kLightRed;
-      if (best != kLightGrey) label.set(ox + tx, oy + ty, best);
+      if (code == 5 && (best == gfx::kYellow || best == gfx::kLightRed))
+        best = (ox + tx + oy + ty) % 2 ? gfx::kYellow : gfx::kLightRed;
+      if (best != gfx::kLightGrey) label.set(ox + tx, oy + ty, best);
     }
 }
 
@@ -269,7 +267,7 @@ void MiniSymbol(Canvas& label, int code, int x0, int y0, int bw, int bh) {
 void MiniBars(Canvas& label, int count, int x0, int y0, int bw, int bh) {
   const int height = 4 * count - 2;
   const int top = y0 + (bh - height + 1) / 2;
-  for (int i = 0; i < count; ++i) Rect(label, x0 + 2, top + 4 * i, x0 + bw - 3, top + 4 * i + 1, kBlack);
+  for (int i = 0; i < count; ++i) Rect(label, x0 + 2, top + 4 * i, x0 + bw - 3, top + 4 * i + 1, gfx::kBlack);
 }
 
 void MiniItem(Canvas& label, int code, int x0, int y0, int bw, int bh) {
@@ -290,12 +288,12 @@ constexpr int kRowHeight = 13, kLabelWidth = 72, kContentWidth = 67;
 void DrawRow(Canvas& label, int k, const Row& row) {
   const int y0 = kRowHeight * (k - 1) + 1, bh = kRowHeight - 1;
   if (row.items[0] == kAnyBar) {
-    Text8(label, 1 + (kContentWidth - 56) / 2, y0 + 2, "ANY BAR", kBlack);
+    Text8(label, 1 + (kContentWidth - 56) / 2, y0 + 2, "ANY BAR", gfx::kBlack);
     return;
   }
   if (row.items[1] == kAny && row.items[2] == kAny) {
     MiniSymbol(label, row.items[0], 1, y0, 10, bh);
-    Text8(label, 12, y0 + 2, "ANY ANY", kBlack);
+    Text8(label, 12, y0 + 2, "ANY ANY", gfx::kBlack);
     return;
   }
   // The three places: 21 pixels each, or 19 where "ANY" stands beside.
@@ -305,7 +303,7 @@ void DrawRow(Canvas& label, int k, const Row& row) {
   for (int i = 0; i < 3; ++i) {
     const int item = row.items[i];
     if (item == kAny) {
-      Text8(label, x, y0 + 2, "ANY", kBlack);
+      Text8(label, x, y0 + 2, "ANY", gfx::kBlack);
       x += 25;
       continue;
     }
@@ -313,8 +311,8 @@ void DrawRow(Canvas& label, int k, const Row& row) {
       // The pair's own symbol or any bar, as "symbol/bar": the symbol small,
       // a slash, and one bar as the bar rows draw it.
       MiniSymbol(label, row.items[0], x, y0, 10, bh);
-      for (int i = 0; i < 8; ++i) label.set(x + 13 - i / 3, y0 + 2 + i, kBlack);
-      Rect(label, x + 15, y0 + 5, x + symbolWidth - 1, y0 + 6, kBlack);
+      for (int i = 0; i < 8; ++i) label.set(x + 13 - i / 3, y0 + 2 + i, gfx::kBlack);
+      Rect(label, x + 15, y0 + 5, x + symbolWidth - 1, y0 + 6, gfx::kBlack);
     } else {
       MiniItem(label, item, x, y0, symbolWidth, bh);
     }
@@ -337,9 +335,9 @@ std::vector<Row> LabelRows(int machine) {
 Canvas LabelCanvas(int machine) {
   const std::vector<Row> rows = LabelRows(machine);
   const int R = static_cast<int>(rows.size());
-  Canvas c(kLabelWidth, kRowHeight * R + 1, kWhite);
-  for (int k = 0; k <= R; ++k) Rect(c, 0, kRowHeight * k, kLabelWidth - 1, kRowHeight * k, kBlack);
-  Rect(c, 0, 0, 0, c.h - 1, kBlack);
+  Canvas c(kLabelWidth, kRowHeight * R + 1, gfx::kWhite);
+  for (int k = 0; k <= R; ++k) Rect(c, 0, kRowHeight * k, kLabelWidth - 1, kRowHeight * k, gfx::kBlack);
+  Rect(c, 0, 0, 0, c.h - 1, gfx::kBlack);
   for (int k = 1; k <= R; ++k) DrawRow(c, k, rows[static_cast<size_t>(k - 1)]);
   return c;
 }

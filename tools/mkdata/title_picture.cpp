@@ -18,7 +18,8 @@ constexpr int kWidth = 62, kHeight = 60;
 constexpr double kAspect = 1.37;
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr int kInk = 8, kCard = 15, kRed = 12, kGold = 14, kGoldEdge = 6, kJewel = 11;
+constexpr int kInk = gfx::kDarkGrey, kCard = gfx::kWhite, kGold = gfx::kYellow, kGoldEdge = gfx::kBrown,
+              kJewel = gfx::kLightCyan;
 
 // The fan turns about a point below the middle of the cards.
 constexpr double kPivotX = 31, kPivotY = 59;
@@ -113,25 +114,25 @@ void Crown() {
   gfx::FillPoly(8, c);
   // The band, and the jewels on it and on the tips.
   gfx::Line(16, 21, 46, 21);
-  Jewel(30, 23, kRed);
+  Jewel(30, 23, gfx::kLightRed);
   Jewel(22, 23, kJewel);
   Jewel(38, 23, kJewel);
-  Jewel(14, 5, kRed);
-  Jewel(30, 2, kRed);
-  Jewel(46, 5, kRed);
+  Jewel(14, 5, gfx::kLightRed);
+  Jewel(30, 2, gfx::kLightRed);
+  Jewel(46, 5, gfx::kLightRed);
 }
 
 bool WriteTitlePicture(const std::string& dir) {
   gfx::InitGraph();
   gfx::ClearDevice();
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
+  gfx::SetPen(gfx::NormWidth);
 
   Card(24, kLift);
   const gfx::Point heart = OnCard(-7, kLift + 29, 24);
-  Heart(heart.x, heart.y, 8, kRed);
+  Heart(heart.x, heart.y, 8, gfx::kLightRed);
   Card(-24, kLift);
   const gfx::Point diamond = OnCard(7, kLift + 29, -24);
-  Diamond(diamond.x, diamond.y, 9, kRed);
+  Diamond(diamond.x, diamond.y, 9, gfx::kLightRed);
   Card(0, 0);
   const gfx::Point spade = OnCard(0, 17, 0);
   Spade(spade.x, spade.y, 18, kInk);

@@ -21,9 +21,6 @@ constexpr int kTop = 101;
 constexpr int kRight = 567;
 constexpr int kBottom = 311;
 
-constexpr int kBlack = 0, kBrown = 6, kLightGrey = 7, kDarkGrey = 8, kLightGreen = 10,
-              kLightRed = 12, kYellow = 14, kWhite = 15;
-
 constexpr int kWheelX = 124, kWheelY = 200;
 
 double Aspect() {
@@ -76,9 +73,9 @@ void TinyLabel(int cx, int cy, const char* label, int colour) {
 }
 
 void DrawWheel() {
-  Disc(122, kBrown, kYellow);            // the wooden bowl
-  Disc(112, kDarkGrey, kLightGrey);      // the ball track, radius about 100
-  Disc(94, kBlack, kYellow);
+  Disc(122, gfx::kBrown, gfx::kYellow);            // the wooden bowl
+  Disc(112, gfx::kDarkGrey, gfx::kLightGrey);      // the ball track, radius about 100
+  Disc(94, gfx::kBlack, gfx::kYellow);
   // The numbers round the rim in their order on the wheel, each on a plate
   // of its colour, and inside them the 38 pockets, painted in palette
   // entries 1, 2, 3, 4 repeating, with brass frets.
@@ -87,27 +84,27 @@ void DrawWheel() {
     const int pocket = roulette::kWheelOrder[i];
     const double from = 90 - (i + 1) * kPocket, to = 90 - i * kPocket;
     const bool green = pocket == roulette::kZero || pocket == roulette::kDoubleZero;
-    const int plate = green ? kLightGreen : (roulette::IsRed(pocket) ? kLightRed : kBlack);
-    RingSegment(80, 93, from, to, plate, kYellow);
+    const int plate = green ? gfx::kLightGreen : (roulette::IsRed(pocket) ? gfx::kLightRed : gfx::kBlack);
+    RingSegment(80, 93, from, to, plate, gfx::kYellow);
     const gfx::Point c = OnWheel(86.5, (from + to) / 2);
-    TinyLabel(c.x, c.y, roulette::PocketLabel(pocket), green ? kBlack : kWhite);
-    RingSegment(66, 79, from, to, 1 + i % 4, kYellow);
+    TinyLabel(c.x, c.y, roulette::PocketLabel(pocket), green ? gfx::kBlack : gfx::kWhite);
+    RingSegment(66, 79, from, to, 1 + i % 4, gfx::kYellow);
   }
-  Disc(65, kBrown, kYellow);             // the cone
-  gfx::SetColor(kYellow);
+  Disc(65, gfx::kBrown, gfx::kYellow);             // the cone
+  gfx::SetColor(gfx::kYellow);
   gfx::Circle(kWheelX, kWheelY, 46);
   // The turret: four brass spokes round a silver cap.
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::ThickWidth);
+  gfx::SetPen(gfx::ThickWidth);
   for (int k = 0; k < 4; ++k) {
     const gfx::Point a = OnWheel(12, 45 + 90 * k), b = OnWheel(40, 45 + 90 * k);
     gfx::Line(a.x, a.y, b.x, b.y);
   }
-  gfx::SetLineStyle(gfx::SolidLn, 0, gfx::NormWidth);
-  Disc(12, kLightGrey, kYellow);
+  gfx::SetPen(gfx::NormWidth);
+  Disc(12, gfx::kLightGrey, gfx::kYellow);
   for (int k = 0; k < 4; ++k) {
     const gfx::Point b = OnWheel(40, 45 + 90 * k);
-    gfx::SetColor(kYellow);
-    gfx::SetFillStyle(gfx::SolidFill, kYellow);
+    gfx::SetColor(gfx::kYellow);
+    gfx::SetFillStyle(gfx::SolidFill, gfx::kYellow);
     gfx::FillEllipse(b.x, b.y, 3, 2);
   }
 }
@@ -129,7 +126,7 @@ void Fill(int x1, int y1, int x2, int y2, int colour) {
 // selection) or magenta (the winning pocket) then lie between two yellow
 // edges and show on every cell, whatever its colour.
 void Frame(int x1, int y1, int x2, int y2) {
-  gfx::SetColor(kYellow);
+  gfx::SetColor(gfx::kYellow);
   for (int d = -1; d <= 1; ++d) gfx::Rectangle(x1 - d, y1 - d, x2 + d, y2 + d);
 }
 
@@ -139,7 +136,7 @@ void Frame(int x1, int y1, int x2, int y2) {
 // ones included, stands out on it.
 void DeepRed(int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) gfx::PutPixel(x, y, (x + y) % 2 ? kLightRed : kBlack);
+    for (int x = x1; x <= x2; ++x) gfx::PutPixel(x, y, (x + y) % 2 ? gfx::kLightRed : gfx::kBlack);
 }
 
 // Text centred in the box between x1 and x2; `advance` below 8 packs the
@@ -154,12 +151,12 @@ void Label(int x1, int x2, int y, const std::string& s, int colour, int advance 
 void DrawLayout() {
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-  Label(270, 560, 108, "DOUBLE ZERO ROULETTE", kYellow);
+  Label(270, 560, 108, "DOUBLE ZERO ROULETTE", gfx::kYellow);
 
   // The zeros, left of the numbers.
-  Fill(270, 124, 300, 232, kLightGreen);
-  Label(271, 299, 147, "00", kBlack);
-  Label(271, 299, 201, "0", kBlack);
+  Fill(270, 124, 300, 232, gfx::kLightGreen);
+  Label(271, 299, 147, "00", gfx::kBlack);
+  Label(271, 299, 201, "0", gfx::kBlack);
 
   // The numbers: column c spans x 300 + 20 (c - 1) to 320 + 20 (c - 1); the
   // top row holds 3c, the middle 3c - 1, the bottom 3c - 2.
@@ -170,33 +167,33 @@ void DrawLayout() {
       if (IsRedNumber(n)) {
         DeepRed(x1, y1, x1 + 20, y1 + 36);
       } else {
-        Fill(x1, y1, x1 + 20, y1 + 36, kBlack);
+        Fill(x1, y1, x1 + 20, y1 + 36, gfx::kBlack);
       }
       // The number on a black plate above the chip's place at the centre.
       const std::string label = std::to_string(n);
       const int width = 8 * static_cast<int>(label.size()) - 1;
       const int lx = x1 + 1 + (19 - width) / 2;
-      Fill(lx - 1, y1 + 3, lx + width, y1 + 11, kBlack);
-      Label(x1 + 1, x1 + 19, y1 + 4, label, kWhite);
+      Fill(lx - 1, y1 + 3, lx + width, y1 + 11, gfx::kBlack);
+      Label(x1 + 1, x1 + 19, y1 + 4, label, gfx::kWhite);
     }
 
   // The column boxes, right of the numbers.
   for (int r = 0; r < 3; ++r) {
     const int y1 = kRowTop[r];
-    Label(541, 559, y1 + 5, "2", kWhite);
-    Label(541, 559, y1 + 14, "to", kWhite);
-    Label(541, 559, y1 + 23, "1", kWhite);
+    Label(541, 559, y1 + 5, "2", gfx::kWhite);
+    Label(541, 559, y1 + 14, "to", gfx::kWhite);
+    Label(541, 559, y1 + 23, "1", gfx::kWhite);
   }
 
   // The dozens and the even-money boxes below.
   static const char* const kDozens[3] = {"1st 12", "2nd 12", "3rd 12"};
-  for (int d = 0; d < 3; ++d) Label(300 + 80 * d, 380 + 80 * d, 240, kDozens[d], kWhite);
+  for (int d = 0; d < 3; ++d) Label(300 + 80 * d, 380 + 80 * d, 240, kDozens[d], gfx::kWhite);
   static const char* const kEven[6] = {"1-18", "EVEN", "RED", "BLACK", "ODD", "19-36"};
   DeepRed(380, 255, 420, 280);
-  Fill(385, 263, 415, 271, kBlack);  // a plate for the word
+  Fill(385, 263, 415, 271, gfx::kBlack);  // a plate for the word
   for (int k = 0; k < 6; ++k) {
     const std::string s = kEven[k];
-    Label(300 + 40 * k + 1, 340 + 40 * k - 1, 264, s, kWhite, s.size() > 4 ? 7 : 8);
+    Label(300 + 40 * k + 1, 340 + 40 * k - 1, 264, s, gfx::kWhite, s.size() > 4 ? 7 : 8);
   }
 
   // Every frame in yellow, on exactly the lines the program draws over.
