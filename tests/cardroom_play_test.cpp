@@ -89,7 +89,7 @@ struct Room {
 
 TEST(RedDogPlay, StartScreenFeltAndButtons) {
   Room r({{"ANN", 1000}, {"BOB", 500}}, 32);
-  r.m.SavePng("/tmp/reddog_start.png");
+  r.m.SavePng(testing_support::PicturePath("reddog_start.png"));
   EXPECT_EQ(r.State(1), 3);  // QUIT
   EXPECT_EQ(r.State(2), 0);  // no bet: DEAL not there
   EXPECT_EQ(r.State(3), 1);
@@ -141,14 +141,14 @@ TEST(RedDogPlay, RaisedAndWon) {
   EXPECT_EQ(r.State(2), 1);  // DEAL
   r.Deal({{5}, {9}, {7}});
   r.Do("D");
-  r.m.SavePng("/tmp/reddog_question.png");
+  r.m.SavePng(testing_support::PicturePath("reddog_question.png"));
   EXPECT_EQ(r.m.Pixel(30 * 3 + 80, 134), 12);  // cell 3 marked, its number white
   EXPECT_TRUE(InkAt(r.m, 30 * 3 + 92 - 8, 136, "3", 15, 2));
   EXPECT_TRUE(TextAt(r.m, 320 - 4 * 21, 272, "ANN, double your bet?", 12));
   r.Do("Y");
   EXPECT_EQ(r.Circle(1), 20);
   r.Do("N");
-  r.m.SavePng("/tmp/reddog_won.png");
+  r.m.SavePng(testing_support::PicturePath("reddog_won.png"));
   EXPECT_TRUE(r.Win(1, 40));
   EXPECT_TRUE(r.Win(2, 10));
   EXPECT_EQ(r.BankNow(1), 980);
@@ -256,7 +256,7 @@ TEST(RedDogPlay, ReshuffleAfterThirtyFourCoups) {
 
 TEST(PanPlay, DealDrawAndSettle) {
   Room r({{"ANN", 1000}, {"BOB", 500}}, 33);
-  r.m.SavePng("/tmp/pan_start.png");
+  r.m.SavePng(testing_support::PicturePath("pan_start.png"));
   EXPECT_TRUE(TextAt(r.m, 23, 5, "Aces=1, 2-9=face value.", 12));
   r.Do("110\r");
   r.Do("210\r");
@@ -268,7 +268,7 @@ TEST(PanPlay, DealDrawAndSettle) {
   // The dealer's cards are still face down while ANN is asked.
   EXPECT_TRUE(TextAt(r.m, 320 - 4 * 23, 272, "ANN, draw another card?", 12));
   EXPECT_TRUE(TextAt(r.m, 438 + 64, 90 + 60, "Score=8", 0));
-  r.m.SavePng("/tmp/pan_question.png");
+  r.m.SavePng(testing_support::PicturePath("pan_question.png"));
   EXPECT_EQ(cardroom::g.hand[5].count, 3);
   // How much of the dealer's third card is white: a face is mostly white,
   // the back mostly blue.
@@ -283,7 +283,7 @@ TEST(PanPlay, DealDrawAndSettle) {
   EXPECT_LT(whiteShare(), 0.25);  // BOB still to answer
   EXPECT_TRUE(TextAt(r.m, 320 - 4 * 23, 272, "BOB, draw another card?", 12));
   r.Do("Y");
-  r.m.SavePng("/tmp/pan_settled.png");
+  r.m.SavePng(testing_support::PicturePath("pan_settled.png"));
   EXPECT_EQ(cardroom::g.hand[1].count, 3);
   EXPECT_EQ(cardroom::g.hand[2].count, 4);
   EXPECT_EQ(cardroom::g.hand[2].score, 8);

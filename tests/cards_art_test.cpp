@@ -1,6 +1,6 @@
 // The installed card art: every face and the back shown on the screen of a
 // card program. Writes two contact sheets (cards_sheet_1.png, _2.png in the
-// test's temporary directory) for a person to look at.
+// test's own picture directory) for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "common/screen_kit.h"
 #include "platform/backends/test/test_machine.h"
 #include "platform/gfx.h"
+#include "tests/support.h"
 
 using casino::cardPictures;
 using pc::test::Machine;
@@ -56,7 +57,7 @@ int Sheet(int a, int b, bool back) {
 }
 
 void SaveSheet(Machine& m, const char* name) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = testing_support::PicturePath(name);
   ASSERT_TRUE(m.SavePng(path));
   std::printf("contact sheet: %s\n", path.c_str());
 }

@@ -96,7 +96,7 @@ struct Table {
 TEST(CrapsScreen, StartsWithTableDicePanelAndButtons) {
   Table t({{"ANN", 1000}, {"BOB", 500}}, {3, 5});
   Machine& m = t.m;
-  m.SavePng("/tmp/craps_start.png");
+  m.SavePng(testing_support::PicturePath("craps_start.png"));
   EXPECT_EQ(m.Pixel(2, 2), gfx::kLightGreen);
   EXPECT_EQ(m.Pixel(21, 53), kFelt);
   EXPECT_EQ(m.Pixel(6, 150), 6);       // the rail on the left

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "tests/support.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(GfxImage, PngShowsThePageThroughThePalette) {
   PutPixel(5, 3, 13);
   SetActivePage(1);
   PutPixel(5, 3, 14);
-  const std::string path = ::testing::TempDir() + "gfx_palette.png";
+  const std::string path = testing_support::PicturePath("gfx_palette.png");
   ASSERT_TRUE(WritePng(path.c_str(), 0));
   std::FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);

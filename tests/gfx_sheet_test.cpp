@@ -1,5 +1,5 @@
 // A sheet of every primitive and font, written as a PNG for a person to look
-// at (gfx_sheet.png in the test temporary directory), with checks that each
+// at (gfx_sheet.png in the test's own picture directory), with checks that each
 // piece drew where it should.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "platform/backends/test/test_machine.h"
 #include "platform/gfx.h"
+#include "tests/support.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(GfxSheet, EveryPrimitiveAndFont) {
   OutTextXY(450, 320, "EVEN CONS PAIR");
   SetTextStyle(DefaultFont, HorizDir, 1);
 
-  const std::string path = ::testing::TempDir() + "gfx_sheet.png";
+  const std::string path = testing_support::PicturePath("gfx_sheet.png");
   EXPECT_TRUE(WritePng(path.c_str(), 0));
   std::printf("sheet: %s\n", path.c_str());
 
@@ -191,7 +192,7 @@ TEST(GfxSheet, TablesAndLettering) {
   SetColor(15);
   OutTextXY(560, 300, "00");
 
-  const std::string path = ::testing::TempDir() + "gfx_tables.png";
+  const std::string path = testing_support::PicturePath("gfx_tables.png");
   EXPECT_TRUE(WritePng(path.c_str(), 0));
   std::printf("sheet: %s\n", path.c_str());
   EXPECT_EQ(GetPixel(320, 200), 2);   // felt inside the edge

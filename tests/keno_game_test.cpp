@@ -126,7 +126,7 @@ class KenoGame : public ::testing::Test {
 
 TEST_F(KenoGame, StartScreenShowsTheBoardThePaysAndTheCabinet) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
-  m.SavePng("/tmp/keno-start.png");
+  m.SavePng(testing_support::PicturePath("keno-start.png"));
   for (int n = 1; n <= 80; ++n) ASSERT_TRUE(NumberShown(m, n, gfx::kWhite)) << n;
   EXPECT_TRUE(CursorShown(m, 1, gfx::kLightMagenta));
   EXPECT_TRUE(PickedShown(m, 0));
@@ -241,7 +241,7 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
   m.RandomValues(Drawing(twenty));
   m.ClearTimeline();
   Press("OP");
-  m.SavePng("/tmp/keno-one-of-one.png");
+  m.SavePng(testing_support::PicturePath("keno-one-of-one.png"));
   std::vector<std::string> got;
   const std::vector<pc::test::Event>& t = m.Timeline();
   for (size_t i = 0; i < t.size(); ++i) {

@@ -495,7 +495,7 @@ TEST(GameIndex, Screen) {
   Lobby l;
   l.Start("ANN\r\rCC");
   ExpectIndex(l.m);
-  l.m.SavePng("/tmp/lobby_index.png");
+  l.m.SavePng(testing_support::PicturePath("lobby_index.png"));
 }
 
 // What a game program found in the roster at its start.

@@ -75,7 +75,7 @@ std::vector<uint8_t> Screen(const Machine& m) {
 TEST(RouletteScreen, StartsWithPanelPictureSelectionAndButtons) {
   Table t({{"ANN", 1000}, {"BOB", 2500}});
   Machine& m = t.m;
-  m.SavePng("/tmp/roulette_start.png");
+  m.SavePng(testing_support::PicturePath("roulette_start.png"));
   // Panel: L = 575 - 88 * 2, frame light green from y 1 to 37.
   EXPECT_EQ(m.Pixel(399, 20), 10);
   EXPECT_EQ(m.Pixel(635, 20), 10);
@@ -189,7 +189,7 @@ TEST(RouletteSpin, BallResultWindowFramesAndWins) {
   };
   const std::vector<int> before = wheel();
   t.Do("S");
-  t.m.SavePng("/tmp/roulette_spin.png");
+  t.m.SavePng(testing_support::PicturePath("roulette_spin.png"));
   EXPECT_EQ(wheel(), before);  // the ball left no trace
   // 65 ball positions held 15 ms each, and not a sound.
   const std::vector<int> delays = t.m.Delays();
@@ -417,7 +417,7 @@ TEST(RouletteBets, EverySpotCanBeClicked) {
     ASSERT_EQ(t.Chip(s.x, s.y), 9) << "spot " << k << " at " << s.x << "," << s.y;
   }
   EXPECT_TRUE(t.Bank(1, 1000 - 5 * 159));
-  t.m.SavePng("/tmp/roulette_all_chips.png");
+  t.m.SavePng(testing_support::PicturePath("roulette_all_chips.png"));
   t.Do("Q");
   t.Do("R");
   EXPECT_TRUE(t.Bank(1, 1000));
@@ -574,7 +574,7 @@ TEST(RouletteScreen, FourSeatsBetAndSpin) {
   EXPECT_EQ(t.Chip(330, 214), 7);  // the highest seat with a chip there
   t.m.RandomValues({3});
   t.Do("S");
-  t.m.SavePng("/tmp/roulette_four.png");
+  t.m.SavePng(testing_support::PicturePath("roulette_four.png"));
   EXPECT_TRUE(t.Win(1, 170));   // 5 on 4 brings 180 back; 5 on 13-24 lost
   EXPECT_TRUE(t.Win(2, 1750));  // 50 on 4
   EXPECT_TRUE(t.Win(3, 170));
@@ -604,7 +604,7 @@ struct ChipCase {
 // round it: the disc is the seat's colour, and at most half of the pixels
 // just outside its white ring have that colour (a red cell mixes light red
 // with black; a cell all in the chip's colour would hide it).
-void ExpectChipsStandOut(Table& t, const std::vector<ChipCase>& chips, const char* png) {
+void ExpectChipsStandOut(Table& t, const std::vector<ChipCase>& chips, const std::string& png) {
   for (int seat = 1; seat <= 4; ++seat) {
     t.Do(std::to_string(seat));
     for (const ChipCase& c : chips)
@@ -638,7 +638,7 @@ TEST(RouletteReadable, EverySeatsChipShowsOnRedBlackAndGreenCells) {
                          {4, 350, 142, "9 red"},     {4, 350, 178, "8 black"}, {4, 440, 273, "BLACK box"},
                          {1, 340, 250, "1st 12"},    {2, 550, 142, "top column"}, {3, 360, 273, "EVEN"},
                          {4, 520, 273, "19-36"}},
-                        "/tmp/roulette_chips_a.png");
+                        testing_support::PicturePath("roulette_chips_a.png"));
   }
   {
     Table t({{"ANN", 1000}, {"BOB", 1000}, {"CAT", 1000}, {"DAN", 1000}});
@@ -647,7 +647,7 @@ TEST(RouletteReadable, EverySeatsChipShowsOnRedBlackAndGreenCells) {
                          {2, 440, 273, "BLACK box"}, {1, 370, 178, "11 black"}, {2, 390, 178, "14 red"},
                          {3, 410, 178, "17 black"},  {4, 430, 142, "21 red"},   {2, 320, 160, "corner"},
                          {4, 340, 196, "corner"},    {1, 300, 124, "five numbers"}, {3, 320, 178, "split"}},
-                        "/tmp/roulette_chips_b.png");
+                        testing_support::PicturePath("roulette_chips_b.png"));
   }
 }
 
@@ -679,10 +679,10 @@ TEST(RouletteReadable, TheSelectionShowsOnEveryKindOfSpot) {
     EXPECT_EQ(t.m.Pixel(c.lx, c.ly), gfx::kDarkGrey) << c.what;
     EXPECT_EQ(t.m.Pixel(c.lx - dx, c.ly - dy), gfx::kYellow) << c.what;
     EXPECT_EQ(t.m.Pixel(c.lx + dx, c.ly + dy), gfx::kYellow) << c.what;
-    if (std::string(c.what) == "1 (red)") t.m.SavePng("/tmp/roulette_selection_red.png");
-    if (std::string(c.what) == "2 (black)") t.m.SavePng("/tmp/roulette_selection_black.png");
-    if (std::string(c.what) == "RED") t.m.SavePng("/tmp/roulette_selection_redbox.png");
-    if (std::string(c.what) == "00") t.m.SavePng("/tmp/roulette_selection_green.png");
+    if (std::string(c.what) == "1 (red)") t.m.SavePng(testing_support::PicturePath("roulette_selection_red.png"));
+    if (std::string(c.what) == "2 (black)") t.m.SavePng(testing_support::PicturePath("roulette_selection_black.png"));
+    if (std::string(c.what) == "RED") t.m.SavePng(testing_support::PicturePath("roulette_selection_redbox.png"));
+    if (std::string(c.what) == "00") t.m.SavePng(testing_support::PicturePath("roulette_selection_green.png"));
   }
 }
 

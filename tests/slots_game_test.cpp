@@ -130,7 +130,7 @@ TEST_F(SlotsGame, TheGlassShowsPayTableLabelSignsAndReels) {
     mm.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 500}}, c.machine));
     mm.RandomValues(StopsOf(1, 2, 24));
     ASSERT_TRUE(mm.Start(slots::Run));
-    mm.SavePng("/tmp/slots-" + std::to_string(c.machine) + ".png");
+    mm.SavePng(testing_support::PicturePath("slots-" + std::to_string(c.machine) + ".png"));
     const int Y = c.Y;
     // The pay table with its label picture, the cells in yellow and grey.
     // (its last columns lie under the brown lines and the first cells' border)
@@ -231,7 +231,7 @@ TEST_F(SlotsGame, APullTakesTheCoinsSpinsToTheStopsAndCountsTheWinIn) {
   Stops(1, 4, 4);
   m.ClearTimeline();
   Press("P");
-  m.SavePng("/tmp/slots-win.png");
+  m.SavePng(testing_support::PicturePath("slots-win.png"));
   EXPECT_TRUE(OnPayLine(m, 0, 1, slots::kCherry));
   EXPECT_TRUE(OnPayLine(m, 0, 2, slots::kCherry));
   EXPECT_TRUE(OnPayLine(m, 0, 3, slots::kLemon));

@@ -1,6 +1,9 @@
 // Helpers shared by the tests: roster files, reading text back off the screen.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,20 @@
 #include "platform/gfx.h"
 
 namespace testing_support {
+
+// Where the running test saves a picture to look at: a directory of its own
+// under the build's test-pictures/ (Suite.Test), so that tests running side
+// by side, or two builds, never write the same file.
+inline std::string PicturePath(const std::string& name) {
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string own = t ? std::string(t->test_suite_name()) + "." + t->name() : "outside-tests";
+  for (char& c : own)
+    if (c == '/') c = '_';  // parameterized names
+  const std::filesystem::path dir = std::filesystem::path(CASINO_TEST_PICTURES_DIR) / own;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return (dir / name).string();
+}
 
 struct Player {
   std::string name;

@@ -162,13 +162,13 @@ TEST_F(VideoConsole, DrawsTheCabinetSeatListAndPanel) {
   EXPECT_EQ(State(6), 0);
   EXPECT_TRUE(TextAt(m, 86 + 1 + (69 - 32) / 2, T + 10, "QUIT", 12))
       << testing_support::FindText(m, "QUIT", 12).first << "," << testing_support::FindText(m, "QUIT", 12).second;
-  m.SavePng("/tmp/console-start.png");
+  m.SavePng(testing_support::PicturePath("console-start.png"));
 }
 
 TEST_F(VideoConsole, DrawsTheBlackjackMachinesCabinet) {
   plays.blackjackCabinet = true;
   Begin({{"ANN", 1000}});
-  m.SavePng("/tmp/console-blackjack.png");
+  m.SavePng(testing_support::PicturePath("console-blackjack.png"));
   struct Px {
     int x, y, colour;
     const char* what;
@@ -511,7 +511,7 @@ TEST_F(VideoConsole, CountUpPaysUnitByUnitWithRisingTones) {
   EXPECT_EQ(ToneHz(m), expected);
   EXPECT_TRUE(PanelBank(m, 102));
   EXPECT_TRUE(PanelWinnings(m, 3));
-  m.SavePng("/tmp/console-countup.png");
+  m.SavePng(testing_support::PicturePath("console-countup.png"));
   // Coin tone, then per unit its 10 ms tone, 20 ms with the figure erased and
   // 10 ms with it shown.
   const std::vector<int> pauses = {80, 10, 20, 10, 10, 20, 10, 10, 20, 10};

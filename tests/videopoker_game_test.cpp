@@ -168,7 +168,7 @@ class VideoPokerGame : public ::testing::Test {
 
 TEST_F(VideoPokerGame, StartScreenShowsThePayTableAndTheCabinet) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
-  m.SavePng("/tmp/videopoker-start.png");
+  m.SavePng(testing_support::PicturePath("videopoker-start.png"));
   EXPECT_TRUE(TextAt(m, 100, 13, "Coins In:", 9));
   for (int c = 1; c <= 5; ++c) EXPECT_TRUE(TextAt(m, 62 * c + 192, 13, Number4(c), 9)) << c;
   const int onePay[10] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
@@ -238,7 +238,7 @@ TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   ScriptDeal(m, dealt, {{11, 3}, {2, 2}, {13, 4}});
   m.ClearTimeline();
   Press("M");
-  m.SavePng("/tmp/videopoker-dealt.png");
+  m.SavePng(testing_support::PicturePath("videopoker-dealt.png"));
   for (int i = 1; i <= 5; ++i) {
     EXPECT_TRUE(FaceAt(m, i, dealt[i - 1])) << "place " << i;
     EXPECT_TRUE(DrawShown(m, i)) << "place " << i;
@@ -265,7 +265,7 @@ TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   EXPECT_TRUE(DrawShown(m, 3));
   m.ClearTimeline();
   Press("D");
-  m.SavePng("/tmp/videopoker-paid.png");
+  m.SavePng(testing_support::PicturePath("videopoker-paid.png"));
   EXPECT_TRUE(FaceAt(m, 1, dealt[0]));
   EXPECT_TRUE(FaceAt(m, 2, dealt[1]));
   EXPECT_TRUE(FaceAt(m, 3, {11, 3}));
