@@ -107,7 +107,7 @@ void BM_PutCardImage(benchmark::State& state) {
   InitGraph();
   static uint8_t img[2182];
   GetImage(0, 0, 60, 67, img);
-  for (auto _ : state) PutImage(200, 100, img, CopyPut);
+  for (auto _ : state) PutImage(200, 100, img, sizeof img, CopyPut);
 }
 BENCHMARK(BM_PutCardImage)->Unit(benchmark::kMicrosecond);
 

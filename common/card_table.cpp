@@ -91,7 +91,7 @@ void DrawBetCircles() {
   std::vector<uint8_t> image(gfx::ImageSize(x4 - 25, y4 - 10, x4 + 24, y4 + 11));
   gfx::GetImage(x4 - 25, y4 - 10, x4 + 24, y4 + 11, image.data());
   for (int s = 1; s <= 3; ++s)
-    gfx::PutImage(cardTable.circleX[s] - 25, cardTable.circleY[s] - 10, image.data(), gfx::CopyPut);
+    gfx::PutImage(cardTable.circleX[s] - 25, cardTable.circleY[s] - 10, image.data(), image.size(), gfx::CopyPut);
   for (int s = 1; s <= kMaxSeats; ++s) ShowCircleAmount(s);
   ShowPointer();
 }

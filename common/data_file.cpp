@@ -27,7 +27,7 @@ void DefaultMessage(const char* text) {
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   Beep(220, 300, 0);
   pc::Delay(kMessageMs);
-  gfx::PutImage(kBoxX1, kBoxY1, g_under, gfx::CopyPut);
+  gfx::PutImage(kBoxX1, kBoxY1, g_under, sizeof g_under, gfx::CopyPut);
   ShowPointer();
 }
 

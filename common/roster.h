@@ -54,12 +54,20 @@ void AssignTablePositions();
 // OpenRoster takes it (again); when another program holds it, it says on the
 // text screen that the casino is already open and ends the program with
 // status 1, having touched nothing. The launcher calls it before anything
-// else, lets it go (ReleaseRoster) while a game it started runs, and takes it
-// back afterwards. A game without iddata.dat locks nothing and creates no
-// file.
+// else and never lets it go while it runs: it hands the lock to the game it
+// starts (HandOnRosterLock before, KeepRosterLock after), so there is no
+// moment in which a second program could take the roster. A game without
+// iddata.dat locks nothing and creates no file.
 void OpenRoster();
 void ReleaseRoster();
 bool RosterLockHeld();
+// The held lock is inherited by the next program started (its descriptor
+// stays open across exec, named in kRosterLockVariable), and that program's
+// OpenRoster adopts it: both hold one lock until the game ends.
+void HandOnRosterLock();
+// Back to a lock of this program's own (no longer inherited).
+void KeepRosterLock();
+constexpr char kRosterLockVariable[] = "ROYALE_ROSTER_LOCK_FD";
 constexpr char kCasinoOpenText[] = "The casino is already open in another program.";
 
 // The two halves of ReadRoster and WriteRoster that touch no file: the record

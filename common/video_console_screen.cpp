@@ -125,7 +125,7 @@ void CopyCabinetSides() {
   for (const SideCopy& s : console.settings.sides) {
     if (gfx::ImageSize(s.fromLeft, 0, s.fromRight, gfx::kMaxY) > sizeof strip) continue;
     gfx::GetImage(s.fromLeft, 0, s.fromRight, gfx::kMaxY, strip);
-    gfx::PutImage(s.toLeft, 0, strip, gfx::CopyPut);
+    gfx::PutImage(s.toLeft, 0, strip, sizeof strip, gfx::CopyPut);
   }
   ShowPointer();
 }

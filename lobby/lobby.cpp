@@ -31,16 +31,25 @@ void PlayGame(int gameId) {
   CentredText(320, 225, 15, "One moment, please...");
 
   // The last game wrote the banks and bets; pick them up, name the new game.
-  casino::ReadRoster();
+  // A roster this program could not write stays as it has it: the file then
+  // holds an older one.
+  if (!casino::RosterUnsaved()) casino::ReadRoster();
   casino::roster.GameId = gameId;
-  casino::WriteRoster();
+  if (!casino::WriteRoster()) {
+    // The game would start on whatever the file holds: another evening's
+    // players, perhaps. It is not started.
+    CentredText(320, 225, 15, "    The game cannot start: the players' money could not be saved.    ");
+    pc::Delay(2000);
+    DrawIndex();
+    return;
+  }
 
-  // The game takes the roster's lock for as long as it runs; the launcher
-  // takes it back afterwards (or ends, should another program have it now).
-  // A missing program or one that fails is no different from one that ended.
-  casino::ReleaseRoster();
+  // The game shares the launcher's lock for as long as it runs, so no other
+  // program gets in while it starts or after it ends. A missing program or
+  // one that fails is no different from one that ended.
+  casino::HandOnRosterLock();
   pc::RunProgram(game->program);
-  casino::OpenRoster();
+  casino::KeepRosterLock();
 
   gfx::CloseGraph();
   pc::CloseDisplay();
@@ -76,7 +85,9 @@ int Run() {
   casino::roster.GameId = 0;
   TitleScreen();
   CasinoSetup();
-  casino::ReadRoster();
+  // Read back what the setup wrote, unless it could not be written: the file
+  // then holds an older evening's players.
+  if (!casino::RosterUnsaved()) casino::ReadRoster();
   casino::ShowPointer();
   DrawIndex();
 

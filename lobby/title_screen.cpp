@@ -23,7 +23,7 @@ long ReadPicture() { return casino::ReadDataFile(kPictureFile, picture, sizeof p
 // Draws as much of the picture as the file and the buffer hold; a damaged
 // file (its size more than it holds) is named on stderr.
 void DrawPicture(long got) {
-  const bool whole = gfx::PutImageChecked(kPictureX, kPictureY, picture, sizeof picture, gfx::CopyPut);
+  const bool whole = gfx::PutImage(kPictureX, kPictureY, picture, sizeof picture, gfx::CopyPut);
   if (got < 0) return;  // no file: nothing to report
   const int w = (picture[0] | picture[1] << 8) + 1;
   const int h = (picture[2] | picture[3] << 8) + 1;

@@ -149,12 +149,12 @@ int TextHeight(std::string_view s);
 // then 2 spare bytes that ImageSize counts (GetImage leaves them alone).
 size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, uint8_t* buffer);
-void PutImage(int x, int y, const uint8_t* buffer, int mode);
-// PutImage for a picture read from a file into size bytes: draws the rows of
-// the picture that the bytes hold, never reading past them; a header larger
-// than the screen draws nothing. False when the picture was not drawn whole
-// (a damaged or short file).
-bool PutImageChecked(int x, int y, const uint8_t* buffer, size_t size, int mode);
+// Every put names the size of its buffer, whether the picture was saved by
+// GetImage or read from a file: it draws the rows of the picture that the
+// bytes hold, never reading past them; a header larger than the screen draws
+// nothing. False when the picture was not drawn whole (a damaged or short
+// file). There is no put that trusts a header.
+bool PutImage(int x, int y, const uint8_t* buffer, size_t size, int mode);
 
 // The 8x8 font: 8 bytes per character code 0..255, top row first, bit 7 leftmost.
 const uint8_t* Font8x8Glyph(int c);

@@ -83,12 +83,7 @@ void PutRows(int x, int y, const uint8_t* buffer, int w, int h, int mode) {
 
 }  // namespace
 
-void PutImage(int x, int y, const uint8_t* buffer, int mode) {
-  if (!buffer) return;
-  PutRows(x, y, buffer, (buffer[0] | (buffer[1] << 8)) + 1, (buffer[2] | (buffer[3] << 8)) + 1, mode);
-}
-
-bool PutImageChecked(int x, int y, const uint8_t* buffer, size_t size, int mode) {
+bool PutImage(int x, int y, const uint8_t* buffer, size_t size, int mode) {
   if (!buffer || size < 4) return false;
   const int w = (buffer[0] | (buffer[1] << 8)) + 1;
   const int h = (buffer[2] | (buffer[3] << 8)) + 1;

@@ -50,7 +50,7 @@ int Sheet(int a, int b, bool back) {
     }
   if (back) {
     Place(i, &x, &y);
-    gfx::PutImage(x, y, cardPictures.back, gfx::CopyPut);
+    casino::PutCard(x, y, cardPictures.back);
     casino::DrawCardBorder(x, y);
   }
   return 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "games/baccarat/baccarat.h"
+#include "games/blackjack/blackjack.h"
 #include "games/cardroom/cardroom.h"
 #include "games/craps/craps.h"
 #include "games/keno/keno.h"
@@ -100,6 +101,10 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
       {"red dog", cardroom::Run, 32,
        {"cards.grf", "graphics.dat", "standard.cfg", "trip.jhf", "litt.jhf"}, "15\rDNQ"},
       {"super pan 9", cardroom::Run, 33, {"cards.grf", "graphics.dat"}, "15\rDNQ"},
+      // One coin, the deal, stand, quit: the dealer's hole card is the back.
+      {"video blackjack", blackjack::Run, 11, {"cards.grf", "graphics.dat", "standard.cfg"}, "OPSQ"},
+      // A bet of 5, the deal, stand, the bet taken down, quit.
+      {"table blackjack", blackjack::Run, 31, {"cards.grf", "graphics.dat", "standard.cfg"}, "15\rDSRQ"},
   };
   for (const Program& p : programs) {
     for (const std::string& file : p.files) {

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <cstring>
 #include <string>
@@ -204,6 +205,39 @@ TEST(RosterWrite, NoGameCreatesAMissingRosterButTheLaunchersFirstDoes) {
   EXPECT_FALSE(m.FileExists("iddata.dat.new"));
 }
 
+// Seated on a full disk, the players are not in the file: the launcher
+// starts no game on the older roster the file still holds (another evening's
+// players and banks), says so, and starts it once the roster is written.
+TEST(RosterWrite, TheLauncherStartsNoGameOnARosterItCouldNotWrite) {
+  Machine m;
+  m.InstallData();
+  const Bytes before = MakeRoster({{"OLD", 5000}}, 13);
+  m.WriteFile("iddata.dat", before);
+  std::vector<std::string> seatedAtStart;
+  m.OnRunProgram([&](const std::string&) {
+    const Bytes file = m.ReadFile("iddata.dat");
+    seatedAtStart.push_back(file.size() >= 100 ? std::string(file.begin() + 5, file.begin() + 5 + file[4]) : "");
+    return 0;
+  });
+  testing::internal::CaptureStderr();
+  {
+    FaultyFiles faulty(Fault::kDiskFull);
+    m.Keys(" ZED\r\rCC");
+    ASSERT_TRUE(m.Start(lobby::Run));
+    m.Keys("C");
+    m.Run();
+    EXPECT_TRUE(seatedAtStart.empty());
+    EXPECT_FALSE(m.Ended());
+    EXPECT_EQ(m.ReadFile("iddata.dat"), before);
+    EXPECT_EQ(casino::roster.PlayerName[1], "ZED");
+  }
+  m.Keys("C");
+  m.Run();
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(seatedAtStart.size(), 1u);
+  EXPECT_EQ(seatedAtStart[0], "ZED");
+}
+
 // A file in the roster's place that is no regular file is neither read (a
 // FIFO would block) nor replaced.
 TEST(RosterWrite, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
@@ -289,48 +323,87 @@ TEST(RosterLock, ASecondProgramSaysTheCasinoIsOpenAndTouchesNothing) {
   }
 }
 
-TEST(RosterLock, TheLauncherLetsItGoWhileItsGameRuns) {
+// The launcher never lets the lock go: the game it starts inherits the very
+// lock it holds, so no second program gets in while the game starts, runs or
+// ends.
+TEST(RosterLock, TheLauncherHandsItsLockToItsGame) {
   Machine m;
   m.InstallData();
-  bool freeDuringGame = false;
+  bool freeDuringGame = true, handedOn = false, foreignShut = false;
   m.OnRunProgram([&](const std::string&) {
     freeDuringGame = Lockable(m);
+    // What the started program finds: the descriptor, open across exec, of
+    // the lock file, holding the lock. A real program of its own
+    // (flock(1), which locks the descriptor it is given) sees it held by
+    // its own descriptor, and a program that opens the file anew does not
+    // get it.
+    const char* fd = std::getenv(casino::kRosterLockVariable);
+    if (fd) {
+      const std::string dir = m.Dir();
+      handedOn = std::system(("flock -n " + std::string(fd) + " true").c_str()) == 0;
+      foreignShut = std::system(("flock -n " + dir + "/iddata.lck true").c_str()) != 0;
+    }
     return 0;
   });
   // Setup: one name, the bankroll, sound; then game C.
   m.Keys(" ANN\r\rCC");
   ASSERT_TRUE(m.Start(lobby::Run));
   EXPECT_FALSE(Lockable(m));  // the launcher holds it at its index
+  EXPECT_EQ(std::getenv(casino::kRosterLockVariable), nullptr);
   m.Keys("C");
   m.Run();
   ASSERT_FALSE(m.Ended());
   ASSERT_EQ(m.ProgramsRun().size(), 1u);
-  EXPECT_TRUE(freeDuringGame);
-  EXPECT_FALSE(Lockable(m));  // and has it back
+  EXPECT_FALSE(freeDuringGame);
+  EXPECT_TRUE(handedOn);
+  EXPECT_TRUE(foreignShut);
+  EXPECT_FALSE(Lockable(m));  // and holds it still
+  EXPECT_EQ(std::getenv(casino::kRosterLockVariable), nullptr);  // for that game only
 }
 
-// A game started by hand while the launcher's game ran, still open when that
-// game ends: the launcher does not take the roster from it; it says the
-// casino is open elsewhere and ends, writing nothing.
-TEST(RosterLock, TheLauncherDoesNotTakeTheRosterBackFromAnotherProgram) {
-  Machine m;
-  m.InstallData();
-  std::unique_ptr<OtherProgram> byHand;
-  Bytes atGameEnd;
-  m.OnRunProgram([&](const std::string&) {
-    byHand = std::make_unique<OtherProgram>(m);
-    atGameEnd = m.ReadFile("iddata.dat");
-    return 0;
-  });
-  m.Keys(" ANN\r\rCC");
-  ASSERT_TRUE(m.Start(lobby::Run));
-  m.Keys("F");
-  m.Run();
-  ASSERT_TRUE(byHand && byHand->locked);
-  EXPECT_TRUE(m.Ended());
-  EXPECT_EQ(m.ExitCode(), 1);
-  EXPECT_NE(m.ConsoleOutput().find(casino::kCasinoOpenText), std::string::npos);
-  EXPECT_EQ(m.ReadFile("iddata.dat"), atGameEnd);
+// The game's side: it adopts the lock it was handed (and says nothing of an
+// open casino), while a variable naming anything else is no lock at all.
+TEST(RosterLock, AGameAdoptsOnlyTheLockItWasHanded) {
+  struct Case {
+    const char* what;
+    bool handed;     // the variable names the held lock file's descriptor
+    bool otherHeld;  // another program has the lock
+    int exitCode;    // after one quit
+  };
+  const Case cases[] = {
+      {"the launcher's lock", true, false, 0},
+      {"a stray descriptor, lock free", false, false, 0},
+      {"a stray descriptor, lock held elsewhere", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+    std::unique_ptr<OtherProgram> holder;
+    int fd = -1;
+    if (c.handed || c.otherHeld) {
+      holder = std::make_unique<OtherProgram>(m);
+      ASSERT_TRUE(holder->locked);
+    }
+    if (c.handed) {
+      fd = holder->fd;
+    } else {
+      fd = open((m.Dir() + "/iddata.dat").c_str(), O_RDONLY);  // some other file
+    }
+    setenv(casino::kRosterLockVariable, std::to_string(fd).c_str(), 1);
+    m.Keys("Q");
+    m.Start(videopoker::Run);
+    EXPECT_TRUE(m.Ended()) << c.what;
+    EXPECT_EQ(m.ExitCode(), c.exitCode) << c.what;
+    EXPECT_EQ(m.ConsoleOutput().find(casino::kCasinoOpenText) != std::string::npos, c.exitCode == 1) << c.what;
+    EXPECT_EQ(std::getenv(casino::kRosterLockVariable), nullptr) << c.what;
+    unsetenv(casino::kRosterLockVariable);
+    if (c.handed) {
+      holder->fd = -1;  // the game took the descriptor and closed it at its end
+    } else {
+      close(fd);
+    }
+  }
 }
 
 // --- the games save every settled round ------------------------------------

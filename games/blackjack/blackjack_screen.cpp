@@ -184,7 +184,7 @@ void HandArrow(int seat, int hand, int colour) {
   const int x = g.handX[seat][hand], y = g.handY[seat][hand];
   ArrowUnder& under = arrowUnder[seat][hand];
   if (colour == gfx::kGreen) {
-    if (under.shown) gfx::PutImage(x + 65, y + 59, under.image.data(), gfx::CopyPut);
+    if (under.shown) gfx::PutImage(x + 65, y + 59, under.image.data(), under.image.size(), gfx::CopyPut);
     under.shown = false;
     casino::ShowPointer();
     return;
@@ -219,7 +219,8 @@ void BlinkHandArrow(int seat, int hand) {
 
 void ShowCardBackAt(int x, int y) {
   casino::HidePointer();
-  gfx::PutImage(x, y, casino::cardPictures.back, gfx::CopyPut);
+  // Put as a card whatever the file's header says.
+  casino::PutCard(x, y, casino::cardPictures.back);
   casino::DrawCardBorder(x, y);
   casino::ShowPointer();
 }

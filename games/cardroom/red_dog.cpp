@@ -89,7 +89,7 @@ void SpreadCell(int c) {
 void RestoreCell() {
   if (g.markedCell == 0) return;
   casino::HidePointer();
-  gfx::PutImage(30 * g.markedCell + 78, 132, g.cellBackground, gfx::CopyPut);
+  gfx::PutImage(30 * g.markedCell + 78, 132, g.cellBackground, sizeof g.cellBackground, gfx::CopyPut);
   g.markedCell = 0;
   casino::ShowPointer();
 }

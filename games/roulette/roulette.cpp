@@ -33,7 +33,7 @@ void ShowMessage(const char* text) {
   gfx::SetColor(kMessageColour);
   gfx::OutTextXY(30, 90, text);
   pc::Delay(kMessageMs);
-  gfx::PutImage(1, 81, g.strip, gfx::CopyPut);
+  gfx::PutImage(1, 81, g.strip, sizeof g.strip, gfx::CopyPut);
   casino::ShowPointer();
 }
 
@@ -87,7 +87,7 @@ void ReturnAllChips() {
     casino::RefreshBank(s);
   }
   for (int k = 1; k <= kSpots; ++k) {
-    gfx::PutImage(Spot(k).x - 5, Spot(k).y - 5, g.chipBackground[k], gfx::CopyPut);
+    gfx::PutImage(Spot(k).x - 5, Spot(k).y - 5, g.chipBackground[k], sizeof g.chipBackground[k], gfx::CopyPut);
     g.chipColour[k] = 0;
   }
   RedrawOverlay();

@@ -107,7 +107,7 @@ void DrawWheelPicture() {
   // Draw only the rows the file holds, so a short or odd file cannot make
   // the screen read past the buffer.
   casino::HidePointer();
-  const bool whole = gfx::PutImageChecked(0, 101, g.picture, static_cast<size_t>(got), gfx::CopyPut);
+  const bool whole = gfx::PutImage(0, 101, g.picture, static_cast<size_t>(got), gfx::CopyPut);
   casino::ShowPointer();
   if (!whole) pc::ReportFile(kWheelFile, "is damaged or short; drawn as far as it goes");
 }
@@ -122,7 +122,7 @@ void DrawSpotChip(int spot) {
   const int colour = ChipColourOf(spot);
   if (colour == 0) {
     if (g.chipColour[spot] != 0) {
-      gfx::PutImage(Spot(spot).x - 5, Spot(spot).y - 5, g.chipBackground[spot], gfx::CopyPut);
+      gfx::PutImage(Spot(spot).x - 5, Spot(spot).y - 5, g.chipBackground[spot], sizeof g.chipBackground[spot], gfx::CopyPut);
       g.chipColour[spot] = 0;
       // The saved background has the picture's yellow frames and cuts into
       // the rings of neighbouring chips: put both back on top.

@@ -126,9 +126,9 @@ void SpinWheel() {
   for (int k = 0; k < kBallSteps; ++k) {
     const gfx::Point b = Around(kWheelX, kWheelY, kTrack, 90 + kBallDegrees * k);
     gfx::GetImage(b.x - 5, b.y - 5, b.x + 5, b.y + 5, g.ballBackground);
-    gfx::PutImage(b.x - 5, b.y - 5, g.ball, gfx::OrPut);
+    gfx::PutImage(b.x - 5, b.y - 5, g.ball, sizeof g.ball, gfx::OrPut);
     pc::Delay(kBallMs);
-    gfx::PutImage(b.x - 5, b.y - 5, g.ballBackground, gfx::CopyPut);
+    gfx::PutImage(b.x - 5, b.y - 5, g.ballBackground, sizeof g.ballBackground, gfx::CopyPut);
     if (k % 2 == 1) SetPaletteSetting(g.paletteSetting + 1);
   }
 

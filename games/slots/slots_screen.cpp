@@ -48,7 +48,7 @@ void PayTable() {
   const int rows = PayRows(g.machine);
   gfx::SetColor(gfx::kWhite);
   gfx::Line(106, 16, 177, 16);
-  gfx::PutImage(106, 17, g.label, gfx::CopyPut);
+  gfx::PutImage(106, 17, g.label, sizeof g.label, gfx::CopyPut);
   gfx::SetColor(gfx::kBrown);
   for (int x = 174; x <= 176; ++x) gfx::Line(x, 16, x, 13 * rows + 17);
   for (int n = 1; n <= kMaxCoins; ++n)
@@ -122,7 +122,7 @@ void DrawReels(const int position[kReels + 1]) {
   casino::HidePointer();
   for (int r = 1; r <= kReels; ++r) {
     CutWindow(g.strip[r], position[r], window);
-    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.Y + 143, window, gfx::CopyPut);
+    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.Y + 143, window, sizeof window, gfx::CopyPut);
   }
   casino::ShowPointer();
 }
