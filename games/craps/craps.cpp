@@ -8,6 +8,7 @@
 #include "common/roster.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
+#include "games/craps/craps_prompt.h"
 #include "games/craps/craps_state.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
@@ -21,7 +22,6 @@ namespace {
 using casino::table;
 using casino::TableMode;
 
-constexpr int kEscape = 27;
 constexpr int kGameId = 22;
 // More rolls than a close ever needs to decide the bets it rolls out.
 constexpr int kMostRollOutRolls = 100000;
@@ -306,32 +306,38 @@ void CloseDialogue() {
   UpdateButtons();
 }
 
+// Runs a dialogue's keys through its parser and shows what each one does,
+// until the dialogue ends.
+void RunDialogue(int s, PromptResult (*parse)(PromptState, int, bool), const char* wrongKey) {
+  PromptState state = PromptState::kFirstKey;
+  for (;;) {
+    bool typed = true;
+    const int c = DialogueCommand(&typed);
+    const PromptResult r = parse(state, c, typed);
+    state = r.next;
+    for (const PromptStep& step : r.steps) {
+      switch (step.act) {
+        case PromptAct::kNone: break;
+        case PromptAct::kClear: ClearMessage(); break;
+        case PromptAct::kBet:
+          ClearMessage();
+          Toggle(s, step.row, step.number);
+          break;
+        case PromptAct::kWrongKey: ShowMessage(wrongKey); break;
+        case PromptAct::kAskSecond:
+          ShowMessage("Press (0) for HardWay 10,(11) for One Roll 11,(2) for One Roll 12");
+          break;
+        case PromptAct::kDone: ClearMessage(); return;
+      }
+    }
+  }
+}
+
 void PlacePrompt(int s) {
   uint32_t lit = 0;
   for (int k : {3, 4, 5, 7, 8, 9}) lit |= BoxBit(k);  // 4, 5, 6, 8, 9, 10
   OpenDialogue(Prompt::kPlace, "Press 4,5,6,8,9 or 0 or 1 for Place Number", lit);
-  int pending = -1;
-  for (;;) {
-    bool typed = true;
-    int c = pending >= 0 ? pending : DialogueCommand(&typed);
-    pending = -1;
-    if (c == '1' && typed) {
-      // "1" and "10" are both ten; any other second key is a command of its own.
-      bool typed2 = true;
-      const int second = DialogueCommand(&typed2);
-      if (second != '0') pending = second;
-    }
-    if (!std::strchr("0145689Q", c) || c == 0) {
-      if (c != kEscape) {
-        ShowMessage("Must Press 4,5,6,8,9 or 0 or 1");
-        continue;
-      }
-    }
-    ClearMessage();
-    if (c == 'Q' || c == kEscape) break;
-    const int n = (c == '0' || c == '1') ? 10 : c - '0';
-    if (IsPointNumber(n)) Toggle(s, kPlace, n);
-  }
+  RunDialogue(s, PlaceKey, "Must Press 4,5,6,8,9 or 0 or 1");
   CloseDialogue();
 }
 
@@ -340,49 +346,7 @@ void PropositionPrompt(int s) {
   for (int k : {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14}) lit |= BoxBit(k);
   OpenDialogue(Prompt::kProposition, "Press 2,3,7,11,12,(C)raps,(H)orn for One Roll Number - 4,6,8,10 for Hard Way",
                lit);
-  for (;;) {
-    bool typed = true;
-    int c = DialogueCommand(&typed);
-    if (c == 0 || (c != kEscape && !std::strchr("0123678CFHQXZ4", c))) {
-      ShowMessage("Must First Press 1,2,3,4,6,7,8,0,H,F,C or Q");
-      continue;
-    }
-    ClearMessage();
-    if (c == 'Q' || c == kEscape) break;
-    if (c == 'F') {
-      Toggle(s, kField, kFlat);
-      continue;
-    }
-    int second = 0;
-    if (c == 'X') second = '2';
-    if (c == 'Z') second = '1';
-    if (c == '0') second = '0';
-    if (c == '1' && typed) {
-      bool typed2 = true;
-      second = DialogueCommand(&typed2);
-    }
-    if (c == '1' || c == 'X' || c == 'Z' || c == '0') {
-      while (second != '0' && second != '1' && second != '2') {
-        ShowMessage("Press (0) for HardWay 10,(11) for One Roll 11,(2) for One Roll 12");
-        bool typed2 = true;
-        second = DialogueCommand(&typed2);
-      }
-      ClearMessage();
-    }
-    int n = 0;
-    if (second != 0)
-      n = 10 + (second - '0');
-    else if (c == 'C')
-      n = kAnyCraps;
-    else if (c == 'H')
-      n = kHorn;
-    else
-      n = c - '0';
-    if (n == 4 || n == 6 || n == 8 || n == 10)
-      Toggle(s, kHard, n);
-    else if (n == 2 || n == 3 || n == 7 || n == 11 || n == 12 || n == kAnyCraps || n == kHorn)
-      Toggle(s, kOneRoll, n);
-  }
+  RunDialogue(s, PropositionKey, "Must First Press 1,2,3,4,6,7,8,0,H,F,C or Q");
   table.seat[s].bet = SeatTotal(g.seats[s]);
   CloseDialogue();
 }
