@@ -50,7 +50,7 @@ struct Table {
   bool anyBet = false;        // money lies on the table (for the captions)
   bool seatHasBet = false;    // the current seat has money on the table
   // Captions last drawn on each button, so a button is redrawn only when
-  // its state or its text changes.
+  // its state or its text changes (RedrawChangedButtons).
   std::string drawn1[7], drawn2[7];
   int drawnState[7] = {-1, -1, -1, -1, -1, -1, -1};
 };
@@ -103,6 +103,13 @@ void UpdateTableButtons(bool anyBet, bool seatHasBet);
 void DrawTableButtons(bool anyBet, bool seatHasBet);
 // Draws one button and remembers what it shows.
 void DrawTableButton(int button, int state);
+// The redraw-what-changed rule of every table's buttons, for a game with
+// states and captions of its own (craps): each button whose state, or whose
+// captions (the bar's caption function at the new state), differ from what
+// it shows is drawn again.
+void RedrawChangedButtons(const int states[7]);
+// Forgets what the buttons show: the next RedrawChangedButtons draws all.
+void ForgetDrawnButtons();
 
 struct TableCommand {
   int key = ' ';     // upper-case character; 0 for an extended key

@@ -52,7 +52,7 @@ void TableButtonStates(int s[7]) {
 
 void SetupTableButtons(int count, int left, int pitch, int width, int top) {
   SetupButtonBar(count, left, pitch, width, top, "QR1234", "      ", TableButtonCaptions);
-  for (int i = 0; i <= 6; ++i) table.drawnState[i] = -1;
+  ForgetDrawnButtons();
 }
 
 namespace {
@@ -71,8 +71,25 @@ void SetKeys() {
 
 void DrawTableButton(int i, int state) {
   DrawButton(i, state);
-  TableButtonCaptions(i, table.drawn1[i], table.drawn2[i]);
+  table.drawn1[i].clear();
+  table.drawn2[i].clear();
+  if (buttonBar.captions) buttonBar.captions(i, table.drawn1[i], table.drawn2[i]);
   table.drawnState[i] = state;
+}
+
+void RedrawChangedButtons(const int s[7]) {
+  for (int i = 1; i <= buttonBar.count; ++i) {
+    // A caption may read the state it goes with (craps' SHOOT or QUIT).
+    buttonBar.state[i] = s[i];
+    std::string l1, l2;
+    if (buttonBar.captions) buttonBar.captions(i, l1, l2);
+    if (s[i] != table.drawnState[i] || l1 != table.drawn1[i] || l2 != table.drawn2[i])
+      DrawTableButton(i, s[i]);
+  }
+}
+
+void ForgetDrawnButtons() {
+  for (int i = 0; i <= 6; ++i) table.drawnState[i] = -1;
 }
 
 void UpdateTableButtons(bool anyBet, bool seatHasBet) {
@@ -81,16 +98,11 @@ void UpdateTableButtons(bool anyBet, bool seatHasBet) {
   SetKeys();
   int s[7];
   TableButtonStates(s);
-  for (int i = 1; i <= buttonBar.count; ++i) {
-    std::string l1, l2;
-    TableButtonCaptions(i, l1, l2);
-    if (s[i] != table.drawnState[i] || l1 != table.drawn1[i] || l2 != table.drawn2[i])
-      DrawTableButton(i, s[i]);
-  }
+  RedrawChangedButtons(s);
 }
 
 void DrawTableButtons(bool anyBet, bool seatHasBet) {
-  for (int i = 0; i <= 6; ++i) table.drawnState[i] = -1;
+  ForgetDrawnButtons();
   UpdateTableButtons(anyBet, seatHasBet);
 }
 

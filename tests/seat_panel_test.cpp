@@ -401,4 +401,79 @@ TEST(TableButtons, CaptionsAndStates) {
   EXPECT_EQ(a, "DEAL");
 }
 
+// --- redrawing what changed ---------------------------------------------------------
+// Three buttons whose captions come from the test, and a "second meaning"
+// state that changes the caption as craps' SHOOT does. Key U brings the
+// buttons up to the test's states, F forgets what they show, M marks a
+// pixel on every face: a mark that survives a U shows the button was not
+// drawn again.
+std::string g_caption[4];
+int g_states[7];
+
+constexpr int kMark = 4;
+int ButtonLeft(int button) { return 86 + 80 * (button - 1); }
+int MarkX(int button) { return ButtonLeft(button) + 4; }
+constexpr int kMarkY = 305 + 4;
+
+int RunRedrawTable() {
+  casino::BeginProgram(ProgramId::kCraps);
+  casino::ReadRoster();
+  casino::SetupTable(TableGame::kCraps);
+  casino::StartGraphics();
+  casino::ResetPointer();
+  casino::SetupButtonBar(3, 86, 80, 70, 305, "ABC", "   ", [](int i, std::string& l1, std::string& l2) {
+    l1 = casino::buttonBar.state[i] == 3 ? "SECOND" : g_caption[i];
+    l2.clear();
+  });
+  for (;;) {
+    const casino::TableCommand c = casino::WaitTableCommand();
+    if (c.key == 'U') casino::RedrawChangedButtons(g_states);
+    if (c.key == 'F') casino::ForgetDrawnButtons();
+    if (c.key == 'M')
+      for (int i = 1; i <= 3; ++i) gfx::PutPixel(MarkX(i), kMarkY, kMark);
+  }
+}
+
+TEST(TableButtons, OnlyAChangedStateOrCaptionIsDrawnAgain) {
+  Machine m;
+  m.WriteFile("iddata.dat", MakeRoster(Players(1), 22));
+  g_caption[1] = "ONE";
+  g_caption[2] = "TWO";
+  g_caption[3] = "SIX";
+  for (int& s : g_states) s = 0;
+  g_states[1] = g_states[2] = g_states[3] = 1;
+  m.Keys("U");
+  m.Start(RunRedrawTable);
+  // Nothing was drawn before: every button is.
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(TextAt(m, ButtonLeft(i) + 23, 315, g_caption[i], 12)) << i;
+  auto marked = [&m](int i) { return m.Pixel(MarkX(i), kMarkY) == kMark; };
+
+  m.Keys("MU");  // nothing changed
+  m.Run();
+  EXPECT_TRUE(marked(1) && marked(2) && marked(3));
+
+  g_caption[2] = "TOO";  // a caption alone
+  m.Keys("U");
+  m.Run();
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(2));
+  EXPECT_TRUE(TextAt(m, ButtonLeft(2) + 23, 315, "TOO", 12));
+  EXPECT_TRUE(marked(3));
+
+  g_states[1] = 2;  // a state alone
+  g_states[3] = 3;  // a state that brings its own caption
+  m.Keys("MU");
+  m.Run();
+  EXPECT_FALSE(marked(1));
+  EXPECT_TRUE(marked(2));
+  EXPECT_FALSE(marked(3));
+  EXPECT_TRUE(TextAt(m, ButtonLeft(3) + 11, 315, "SECOND", 12));
+  EXPECT_EQ(casino::buttonBar.state[1], 2);
+  EXPECT_EQ(casino::buttonBar.state[3], 3);
+
+  m.Keys("MFU");  // forgotten: all of them again
+  m.Run();
+  EXPECT_FALSE(marked(1) || marked(2) || marked(3));
+}
+
 }  // namespace

@@ -30,10 +30,6 @@ constexpr int kMostRollOutRolls = 100000;
 enum class Prompt { kNone, kPlace, kProposition };
 Prompt prompt = Prompt::kNone;
 
-// What each button shows, so that only a changed one is drawn again.
-std::string drawn1[7], drawn2[7];
-int drawnState[7];
-
 bool AnyBet() {
   for (int s = 1; s <= table.n; ++s)
     if (SeatTotal(g.seats[s]) != 0) return true;
@@ -107,25 +103,11 @@ void UpdateButtons() {
   }
   int s[7];
   States(s);
-  for (int i = 1; i <= 6; ++i) {
-    const int old = casino::buttonBar.state[i];
-    casino::buttonBar.state[i] = s[i];
-    std::string l1, l2;
-    Captions(i, l1, l2);
-    casino::buttonBar.state[i] = old;
-    if (s[i] == drawnState[i] && l1 == drawn1[i] && l2 == drawn2[i]) {
-      casino::buttonBar.state[i] = s[i];
-      continue;
-    }
-    casino::DrawButton(i, s[i]);
-    drawnState[i] = s[i];
-    drawn1[i] = l1;
-    drawn2[i] = l2;
-  }
+  casino::RedrawChangedButtons(s);
 }
 
 void RedrawButtons() {
-  for (int i = 0; i <= 6; ++i) drawnState[i] = -1;
+  casino::ForgetDrawnButtons();
   UpdateButtons();
 }
 
