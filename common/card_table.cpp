@@ -196,18 +196,12 @@ void SetCardTablePhase(CardTablePhase phase) {
   }
 }
 
-void WaitCardTableCommand() {
-  if (cardTable.wait)
-    cardTable.wait();
-  else
-    WaitForCommand();
-}
+Command WaitCardTableCommand() { return cardTable.wait ? cardTable.wait() : WaitForCommand(); }
 
 char CardTableBetEntry() {
   for (;;) {
     SetCardTablePhase(CardTablePhase::kBetting);
-    WaitCardTableCommand();
-    const char c = InputKey.empty() ? ' ' : InputKey[0];
+    const char c = WaitCardTableCommand().key;
     if (c == 'Q' && buttonBar.state[1] == 3) return 'Q';
     if (c == 'D' && buttonBar.state[2] == 1) return 'D';
     if (c == 'R' && buttonBar.state[1] == 1) {
@@ -258,11 +252,11 @@ char AskYesNo(const std::string& text) {
   gfx::OutTextXY(368, 292, "NO");
   ShowPointer();
   for (;;) {
-    WaitForCommand();
-    const char c = InputKey.empty() ? ' ' : InputKey[0];
+    const Command cmd = WaitForCommand();
+    const char c = cmd.key;
     if (c == 'Y' || c == 'N') return c;
-    if (Clicked) {
-      const char a = YesNoAt(pointer.x, pointer.y);
+    if (cmd.clicked) {
+      const char a = YesNoAt(cmd.x, cmd.y);
       if (a != ' ') return a;
     }
   }

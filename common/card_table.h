@@ -19,6 +19,7 @@
 #include <string>
 
 #include "common/roster.h"
+#include "common/screen_kit.h"
 
 namespace casino {
 
@@ -53,9 +54,8 @@ struct CardTable {
   bool active[kMaxSeats + 1] = {};     // the seat takes part in the round
   int circleX[kMaxSeats + 1] = {};   // circle centres (SetupCardTable)
   int circleY[kMaxSeats + 1] = {};
-  // The wait for a command: WaitForCommand unless the program sets its own
-  // (it must leave casino::InputKey and casino::Clicked as WaitForInput does).
-  void (*wait)() = nullptr;
+  // The wait for a command: WaitForCommand unless the program sets its own.
+  Command (*wait)() = nullptr;
 };
 extern CardTable cardTable;
 
@@ -81,8 +81,8 @@ void CardTableCaptions(int button, std::string& line1, std::string& line2);
 void SetCardTablePhase(CardTablePhase phase);
 double SeatBetsTotal();    // the seats' standing bets
 double CircleTotal();      // the money in the circles
-// One command: a key or a click on an enabled button (casino::InputKey).
-void WaitCardTableCommand();
+// One command: a key or a click on an enabled button.
+Command WaitCardTableCommand();
 
 // The bet phase: repeats until DEAL (returns 'D') or QUIT (returns 'Q').
 // R removes every bet; 1..4 types the seat's new bet (at most 4 digits) over

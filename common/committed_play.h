@@ -15,7 +15,7 @@
 //   EndCommittedPlay();        // a close that came meanwhile ends it here
 //
 // A close during the play sets Closing(): every wait of the screen kit then
-// returns at once with the default key (InputKey), text and number entry end
+// returns at once with the default key, text and number entry end
 // as if Enter was pressed, and tones and pauses take no time. At
 // EndCommittedPlay the program's close handler runs (it finds nothing left to
 // call off, stores the seats, writes the roster) and the program ends with 0.

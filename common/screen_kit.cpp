@@ -14,8 +14,6 @@ namespace casino {
 
 PointerState pointer;
 ButtonBar buttonBar;
-std::string InputKey = " ";
-bool Clicked = false;
 
 namespace {
 
@@ -23,8 +21,6 @@ ResetHook resetKit([] {
   pointer = PointerState{};
   buttonBar = ButtonBar{};
   buttonBar.disabledFace = CurrentProgram().disabledFace;
-  InputKey = " ";
-  Clicked = false;
 });
 
 // Programs whose graphics start-up has no error test of its own. Without a
@@ -211,34 +207,34 @@ bool WaitForClickOrKey() {
   }
 }
 
-void WaitForInput() {
-  Clicked = false;
-  InputKey = " ";
+Command WaitForInput() {
+  Command c;
   const bool click = WaitForClickOrKey();
   if (Closing()) {
     // The window was closed during a committed play: it goes on by default.
-    InputKey = std::string(1, CloseDefaultKey());
-    return;
-  }
-  if (click) {
-    Clicked = true;
+    c.key = static_cast<unsigned char>(CloseDefaultKey());
+  } else if (click) {
+    c.clicked = true;
     const int i = ButtonAt(pointer.x, pointer.y);
-    if (i == 0) return;
     const ButtonBar& b = buttonBar;
     const size_t k = static_cast<size_t>(i - 1);
-    if (b.state[i] == 1 && k < b.keys.size()) InputKey = std::string(1, b.keys[k]);
-    if (b.state[i] == 3 && k < b.alternateKeys.size()) InputKey = std::string(1, b.alternateKeys[k]);
-    return;
+    if (i != 0 && b.state[i] == 1 && k < b.keys.size()) c.key = static_cast<unsigned char>(b.keys[k]);
+    if (i != 0 && b.state[i] == 3 && k < b.alternateKeys.size())
+      c.key = static_cast<unsigned char>(b.alternateKeys[k]);
+  } else {
+    c.key = std::toupper(pc::ReadKey() & 0xFF);
   }
-  const int key = pc::ReadKey();
-  InputKey = std::string(1, static_cast<char>(std::toupper(key & 0xFF)));
+  c.x = pointer.x;
+  c.y = pointer.y;
+  return c;
 }
 
-void WaitForCommand() {
-  WaitForInput();
-  if (Clicked || InputKey != std::string(1, '\0')) return;
+Command WaitForCommand() {
+  Command c = WaitForInput();
+  if (c.clicked || c.key != 0) return c;
   pc::ReadKey();  // the scan code, which always follows its zero
-  InputKey = " ";
+  c.key = ' ';
+  return c;
 }
 
 std::string EnterText(int x, int y, int colour, int maxLength) {

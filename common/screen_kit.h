@@ -63,21 +63,24 @@ void UpdateButtonStates(int s1, int s2, int s3, int s4, int s5, int s6);
 // The button whose rectangle holds (x, y), or 0.
 int ButtonAt(int x, int y);
 
-// Result of the last wait: one upper-case character, or " " for a click that
-// hit no enabled button.
-extern std::string InputKey;
-extern bool Clicked;
+// What a wait read. A key comes upper-cased; a click on an enabled button
+// gives its key (state 1) or alternate key (state 3), any other click " ".
+struct Command {
+  int key = ' ';     // the character (0..255); 0 for an extended key
+  int scan = 0;      // the scan code of an extended key, where the wait reads it
+  bool clicked = false;
+  int x = 0, y = 0;  // the pointer when the wait ended
+};
 
-// Waits until a left or right click (debounced) or a key. The plain form:
-// a click on an enabled button gives its key (state 1) or alternate key
-// (state 3); a key is read and upper-cased. Sleeps in the platform's idle
-// wait while nothing happens.
-void WaitForInput();
+// Waits until a left or right click (debounced) or a key. The plain form: an
+// extended key gives 0 and leaves its scan code waiting. Sleeps in the
+// platform's idle wait while nothing happens.
+Command WaitForInput();
 // WaitForInput for commands. A cursor or function key comes as a zero and
 // its scan code, and scan codes such as Left (K), Down (P) or Page Down (Q)
 // are command letters: the pair is taken as one key that means nothing,
-// InputKey " ".
-void WaitForCommand();
+// " ".
+Command WaitForCommand();
 // The wait loop alone: returns true when a click came, false when a key is
 // waiting (or the window was closed during a committed play: see
 // committed_play.h). For programs whose wait forms differ.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/roster.h"
+#include "common/screen_kit.h"
 
 namespace casino {
 
@@ -111,12 +112,8 @@ void RedrawChangedButtons(const int states[7]);
 // Forgets what the buttons show: the next RedrawChangedButtons draws all.
 void ForgetDrawnButtons();
 
-struct TableCommand {
-  int key = ' ';     // upper-case character; 0 for an extended key
-  int scan = 0;      // the scan code of an extended key
-  bool clicked = false;
-  int x = 0, y = 0;  // pointer position of a click
-};
+// The tables' name for the screen kit's Command.
+using TableCommand = Command;
 // Waits for a key or a click. A click on an enabled button gives its
 // command letter; an extended key is read whole (0 and its scan code).
 TableCommand WaitTableCommand();

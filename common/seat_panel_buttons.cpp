@@ -107,15 +107,10 @@ void DrawTableButtons(bool anyBet, bool seatHasBet) {
 }
 
 TableCommand WaitTableCommand() {
-  TableCommand c;
-  WaitForInput();
-  c.clicked = Clicked;
-  c.x = pointer.x;
-  c.y = pointer.y;
-  c.key = static_cast<unsigned char>(InputKey[0]);
+  TableCommand c = WaitForInput();
   // The scan code belongs to this key: read it now, so it is never taken
   // for a letter ("Q" is Page Down's code).
-  if (!Clicked && c.key == 0) c.scan = pc::ReadKey();
+  if (!c.clicked && c.key == 0) c.scan = pc::ReadKey();
   return c;
 }
 

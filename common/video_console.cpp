@@ -138,8 +138,7 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
 
   for (;;) {
     SetConsolePhase(CoinPhase);
-    WaitForCommand();
-    const char c = InputKey.empty() ? ' ' : InputKey[0];
+    const char c = WaitForCommand().key;
     console.lastCommand = c;
 
     if (c == 'Q' && buttonBar.state[1] == 1) return 'Q';
@@ -252,8 +251,7 @@ void RunTurnLoop(TurnHook turn) {
     SetConsolePhase(AfterPlayPhase);
     bool quit = false;
     for (;;) {
-      WaitForCommand();
-      const char c = InputKey.empty() ? ' ' : InputKey[0];
+      const char c = WaitForCommand().key;
       if (c == 'N' && buttonBar.state[4] == 3) break;
       if (c == 'Q' && buttonBar.state[1] == 1) {
         quit = true;

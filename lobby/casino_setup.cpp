@@ -13,10 +13,8 @@ namespace {
 
 constexpr int kNameLength = 8;
 
-bool ClickIn(int x1, int y1, int x2, int y2) {
-  using casino::pointer;
-  return casino::Clicked && pointer.x >= x1 && pointer.x <= x2 && pointer.y >= y1 &&
-         pointer.y <= y2;
+bool ClickIn(const casino::Command& c, int x1, int y1, int x2, int y2) {
+  return c.clicked && c.x >= x1 && c.x <= x2 && c.y >= y1 && c.y <= y2;
 }
 
 void Prompt(int line) {
@@ -90,19 +88,21 @@ int NextBankroll(int bankroll) {
   }
 }
 
-// One choice box: redraw its line, wait, and turn clicks on CONTINUE or on
-// the box into "C" or the box's key. Cursor and function keys are no choice
-// (the scan codes of F8, F9 and Delete are B, C and S).
-void ChoiceLine(int x1, int y1, int x2, int y2, int textY, const std::string& text, char key) {
+// One choice box: redraw its line, wait, and return the key, with clicks on
+// CONTINUE or on the box turned into "C" or the box's key. Cursor and
+// function keys are no choice (the scan codes of F8, F9 and Delete are B, C
+// and S).
+int ChoiceLine(int x1, int y1, int x2, int y2, int textY, const std::string& text, char key) {
   casino::HidePointer();
   casino::DrawBox(x1, y1, x2, y2, gfx::kWhite, gfx::kWhite);
   CentredText(319, textY, gfx::kBlack, text.c_str());
   casino::ShowPointer();
   casino::ShowPointer();
-  casino::WaitForCommand();
+  const casino::Command c = casino::WaitForCommand();
   casino::HidePointer();
-  if (ClickIn(279, 311, 359, 329)) casino::InputKey.assign(1, 'C');
-  else if (ClickIn(x1 + 1, y1 + 1, x2 - 1, y2 - 1)) casino::InputKey.assign(1, key);
+  if (ClickIn(c, 279, 311, 359, 329)) return 'C';
+  if (ClickIn(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1)) return key;
+  return c.key;
 }
 
 int Bankroll() {
@@ -113,9 +113,9 @@ int Bankroll() {
 
   int bankroll = 1000;
   for (;;) {
-    ChoiceLine(229, 197, 409, 211, 201, std::string("B: Bankroll = $") + BankrollText(bankroll), 'B');
-    if (casino::InputKey == "C") return bankroll;
-    if (casino::InputKey == "B") bankroll = NextBankroll(bankroll);
+    const int c = ChoiceLine(229, 197, 409, 211, 201, std::string("B: Bankroll = $") + BankrollText(bankroll), 'B');
+    if (c == 'C') return bankroll;
+    if (c == 'B') bankroll = NextBankroll(bankroll);
   }
 }
 
@@ -123,10 +123,10 @@ void Sound() {
   casino::roster.SoundOn = 1;
   casino::DrawBox(243, 225, 395, 243, gfx::kBlack, gfx::kBlack);
   for (;;) {
-    ChoiceLine(245, 227, 393, 241, 231,
-               std::string("S: Sound On?  ") + (casino::roster.SoundOn == 1 ? "YES" : "NO "), 'S');
-    if (casino::InputKey == "C") return;
-    if (casino::InputKey == "S") casino::roster.SoundOn = casino::roster.SoundOn == 1 ? 0 : 1;
+    const int c = ChoiceLine(245, 227, 393, 241, 231,
+                             std::string("S: Sound On?  ") + (casino::roster.SoundOn == 1 ? "YES" : "NO "), 'S');
+    if (c == 'C') return;
+    if (c == 'S') casino::roster.SoundOn = casino::roster.SoundOn == 1 ? 0 : 1;
   }
 }
 

@@ -16,12 +16,9 @@ namespace {
 void CloseWindow() { pc::Exit(0); }
 
 // The chosen game by key or by a click in its cell; 0 for anything else.
-int ChosenGame() {
-  const std::string& key = casino::InputKey;
-  if (key.size() == 1) {
-    if (const GameEntry* g = GameForKey(key[0])) return g->gameId;
-  }
-  if (key == " " && casino::Clicked) return GameIdAt(casino::pointer.x, casino::pointer.y);
+int ChosenGame(const casino::Command& c) {
+  if (const GameEntry* g = GameForKey(static_cast<char>(c.key))) return g->gameId;
+  if (c.key == ' ' && c.clicked) return GameIdAt(c.x, c.y);
   return 0;
 }
 
@@ -56,7 +53,6 @@ void PlayGame(int gameId) {
   casino::StartGraphics();
   casino::ResetPointer();
   casino::ShowPointer();
-  casino::InputKey.assign(1, ' ');
   DrawIndex();
 }
 
@@ -91,12 +87,15 @@ int Run() {
   casino::ShowPointer();
   DrawIndex();
 
-  do {
+  for (;;) {
     // A cursor key's scan code would otherwise choose a game (Left is K).
-    casino::WaitForCommand();
-    const int gameId = ChosenGame();
-    if (gameId != 0) PlayGame(gameId);
-  } while (casino::InputKey != "X");
+    const casino::Command c = casino::WaitForCommand();
+    const int gameId = ChosenGame(c);
+    if (gameId != 0)
+      PlayGame(gameId);
+    else if (c.key == 'X')
+      break;
+  }
 
   gfx::CloseGraph();
   pc::CloseDisplay();

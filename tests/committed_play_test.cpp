@@ -20,23 +20,23 @@ std::string g_log;
 
 void LogClose() { g_log += "[closed]"; }
 
+std::string NextCommand() { return std::string(1, static_cast<char>(casino::WaitForCommand().key)); }
+
 // A little program: a free wait, then a committed play with a hold wait whose
 // default is 'D', a YES/NO question whose default is 'N' and a pause.
 int PlayProgram() {
   casino::BeginProgram(casino::ProgramId::kDrawhand);
   pc::SetCloseHandler(LogClose);
-  casino::WaitForCommand();
-  g_log += "start:" + casino::InputKey + " ";
+  g_log += "start:" + NextCommand() + " ";
   casino::BeginCommittedPlay('D');
   for (;;) {
-    casino::WaitForCommand();
-    if (casino::InputKey == "D") break;
-    g_log += "hold:" + casino::InputKey + " ";
+    const std::string key = NextCommand();
+    if (key == "D") break;
+    g_log += "hold:" + key + " ";
   }
   g_log += "drawn ";
   casino::SetCloseDefault('N');
-  casino::WaitForCommand();
-  g_log += "answer:" + casino::InputKey + " ";
+  g_log += "answer:" + NextCommand() + " ";
   pc::Delay(500);
   pc::Sound(440);
   pc::NoSound();
@@ -96,9 +96,7 @@ int StubbornProgram() {
   casino::BeginProgram(casino::ProgramId::kDrawhand);
   pc::SetCloseHandler(LogClose);
   casino::BeginCommittedPlay('X');
-  for (;;) {
-    casino::WaitForCommand();
-    if (casino::InputKey == "Y") break;
+  while (NextCommand() != "Y") {
   }
   g_log += "never";
   return 0;

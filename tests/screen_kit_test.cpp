@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/program.h"
@@ -40,6 +41,7 @@ struct WaitLog {
   std::vector<std::string> keys;
   std::vector<bool> clicks;
   std::vector<uint64_t> at;
+  std::vector<std::pair<int, int>> where;
 };
 
 int RunWaits(ProgramId id, void (*bar)(), const int states[6], WaitLog* log, Machine* m) {
@@ -50,11 +52,12 @@ int RunWaits(ProgramId id, void (*bar)(), const int states[6], WaitLog* log, Mac
   casino::SetButtonStates(states[0], states[1], states[2], states[3], states[4], states[5]);
   casino::DrawButtonBar();
   for (;;) {
-    casino::WaitForInput();
-    if (!casino::Clicked && casino::InputKey == "Q") return 0;
-    log->keys.push_back(casino::InputKey);
-    log->clicks.push_back(casino::Clicked);
+    const casino::Command c = casino::WaitForInput();
+    if (!c.clicked && c.key == 'Q') return 0;
+    log->keys.push_back(std::string(1, static_cast<char>(c.key)));
+    log->clicks.push_back(c.clicked);
     log->at.push_back(m->NowMs());
+    log->where.emplace_back(c.x, c.y);
   }
 }
 
@@ -112,6 +115,7 @@ TEST(WaitForInput, ClickOnButtonGivesItsKeyByState) {
     ASSERT_EQ(log.keys.size(), 1u) << c.what;
     EXPECT_EQ(log.keys[0], c.key) << c.what;
     EXPECT_TRUE(log.clicks[0]) << c.what;
+    EXPECT_EQ(log.where[0], std::make_pair(c.x, c.y)) << c.what << ": the click's place comes with it";
   }
 }
 

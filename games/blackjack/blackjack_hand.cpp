@@ -295,8 +295,7 @@ void TakeInsurance(int seat) {
   CloseDefault('P');
   int coins = 0;
   for (;;) {
-    casino::WaitForCommand();
-    const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+    const char c = casino::WaitForCommand().key;
     int add = 0;
     if (c == 'O') add = 1;
     else if (c == 'M') add = limit - coins;

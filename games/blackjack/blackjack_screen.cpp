@@ -288,11 +288,11 @@ void SetOptions(bool insurance, bool split, bool dbl, bool hit, bool stand, bool
 void OfferNothing() { SetOptions(false, false, false, false, false, false); }
 
 char WaitForOption() {
-  casino::WaitForCommand();
-  const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
-  if (!casino::Clicked) return c;
+  const casino::Command cmd = casino::WaitForCommand();
+  const char c = cmd.key;
+  if (!cmd.clicked) return c;
   if (c != ' ') return ' ';  // a click on the command bar: no option
-  const int x = casino::pointer.x, y = casino::pointer.y;
+  const int x = cmd.x, y = cmd.y;
   if (Video()) {
     if (y < 244 || y > 271) return ' ';
     for (int i = 1; i <= 6; ++i)

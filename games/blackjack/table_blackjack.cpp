@@ -206,8 +206,7 @@ int TableRun() {
     bool again = false;
     while (!again) {
       casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
-      casino::WaitCardTableCommand();
-      const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+      const char c = casino::WaitCardTableCommand().key;
       if (c == 'R' && casino::buttonBar.state[1] == 1) EverythingToBanks();
       if (c == 'P' && casino::buttonBar.state[2] == 3) again = true;
       if (c == 'Q' && casino::buttonBar.state[1] == 3) break;

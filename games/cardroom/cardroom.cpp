@@ -82,8 +82,7 @@ void DrawScreen() {
 char AfterCoup() {
   casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
   for (;;) {
-    casino::WaitCardTableCommand();
-    const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+    const char c = casino::WaitCardTableCommand().key;
     if ((c == 'P' || c == 'Q') && casino::buttonBar.state[c == 'P' ? 2 : 1] == 3) return c;
   }
 }

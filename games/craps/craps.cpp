@@ -145,9 +145,9 @@ struct ScreenOdds final : OddsChooser {
     const std::string text = std::string(kAsk[row >= 1 && row <= 4 ? row : 1]) + table.seat[seat].name;
     ShowMessage(text.c_str());
     for (;;) {
-      casino::WaitForCommand();
-      if (casino::Clicked) continue;
-      const char k = casino::InputKey[0];
+      const casino::Command c = casino::WaitForCommand();
+      if (c.clicked) continue;
+      const char k = c.key;
       if (k >= '0' && k <= '0' + kMostOddsMultiple) {
         ClearMessage();
         return k - '0';
@@ -337,9 +337,9 @@ void BigSixEight(int s) {
   ShowMessage("Press 6 or 8 for Desired Bet");
   char k = 0;
   for (;;) {
-    casino::WaitForCommand();
-    if (casino::Clicked) continue;
-    k = casino::InputKey[0];
+    const casino::Command c = casino::WaitForCommand();
+    if (c.clicked) continue;
+    k = c.key;
     if (k == '6' || k == '8') break;
     ShowMessage("Must Press 6 or 8 !");
   }

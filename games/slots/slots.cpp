@@ -249,8 +249,7 @@ void PlayTurns() {
   StartTurn();
   for (;;) {
     SetPhase();
-    casino::WaitForCommand();
-    const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+    const char c = casino::WaitForCommand().key;
     const int* state = casino::buttonBar.state;
     if (c == 'Q' && state[1] == 1) return;
     if (g.afterPull) {

@@ -96,13 +96,13 @@ int PlaceAt(int x, int y) {
 
 void HoldPhase() {
   for (;;) {
-    casino::WaitForCommand();
-    const char c = casino::InputKey.empty() ? ' ' : casino::InputKey[0];
+    const casino::Command cmd = casino::WaitForCommand();
+    const char c = cmd.key;
     if (c == 'D') return;
     if (c >= '1' && c <= '5') {
       ToggleHold(c - '0');
-    } else if (casino::Clicked && c == ' ') {
-      const int k = PlaceAt(casino::pointer.x, casino::pointer.y);
+    } else if (cmd.clicked && c == ' ') {
+      const int k = PlaceAt(cmd.x, cmd.y);
       if (k) ToggleHold(k);
     }
   }
