@@ -10,6 +10,7 @@
 
 #include "common/data_file.h"
 #include "common/program.h"
+#include "common/round_history.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 
@@ -181,6 +182,7 @@ void ReadRoster() {
   const long got = ReadDataFile(kRosterFile, record, kRosterSize);
   if (got > 0) std::memcpy(rosterBuffer, record, static_cast<size_t>(got));
   RosterFromRecord(rosterBuffer, CurrentProgram().nameLength, roster);
+  TakeRoundBaseline();
 }
 
 namespace {
@@ -212,7 +214,12 @@ bool SaveRecord(bool create) {
 bool WriteRoster() {
   OpenRoster();
   RosterToRecord(roster, rosterBuffer);
-  return SaveRecord(false);
+  const bool saved = SaveRecord(false);
+  // A settled round leaves its line of history with the save (the roster
+  // stays the record of money: a failed save is tried again at the next
+  // round, and the history says what the players now have).
+  AppendNotedRound();
+  return saved;
 }
 
 bool WriteNewRoster() {

@@ -39,7 +39,8 @@ extern uint8_t rosterBuffer[kRosterSize];
 // never creates it; it returns false when the file could not be written:
 // the old file is then whole, the failure is on stderr and on the screen
 // (ShowMessage), the next WriteRoster tries again, and a program that ends
-// with the roster unwritten says so and ends with status 1.
+// with the roster unwritten says so and ends with status 1. A round noted
+// for the history (round_history.h) is appended after the write.
 void ReadRoster();
 bool WriteRoster();
 // The launcher's first roster, after Casino Setup: written whether or not a

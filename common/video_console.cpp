@@ -6,6 +6,7 @@
 
 #include "common/committed_play.h"
 #include "common/program.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "platform/pc.h"
 
@@ -243,6 +244,7 @@ void RunTurnLoop(TurnHook turn) {
     console.playOpen = false;
     console.coinsTaken = 0;
     console.winOwed = 0;
+    if (RoundNoted()) NoteRoundStake(console.current, Current().bet);
     StoreSeatsInRoster();
     WriteRoster();
     EndCommittedPlay();

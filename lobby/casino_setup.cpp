@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "lobby/lobby.h"
 #include "platform/gfx.h"
@@ -145,6 +146,8 @@ void CasinoSetup() {
   // The first roster of a session: the one write that may make the file, so
   // that the players still reach the games should it have gone missing.
   casino::WriteNewRoster();
+  // The evening's history begins here: each seat with its starting bank.
+  casino::BeginHistorySession();
 }
 
 }  // namespace lobby

@@ -87,6 +87,7 @@ long ReadRegularFile(const char* name, void* buffer, size_t maxSize) {
 
 const FileOps& SystemFileOps() { return kSystemOps; }
 void SetFileOps(const FileOps* ops) { g_ops = ops ? ops : &kSystemOps; }
+const FileOps& CurrentFileOps() { return *g_ops; }
 
 bool WriteFileAtomically(const char* name, const void* bytes, size_t size, std::string* why) {
   const FileOps& os = *g_ops;

@@ -49,5 +49,7 @@ struct FileOps {
 };
 const FileOps& SystemFileOps();
 void SetFileOps(const FileOps* ops);
+// The calls in use now (the system's, or a test's).
+const FileOps& CurrentFileOps();
 
 }  // namespace pc

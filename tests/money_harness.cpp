@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/history_file.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "common/video_console.h"
@@ -84,6 +86,48 @@ std::function<std::string(pc::test::Machine&)> TableQuitMove(std::function<bool(
   };
 }
 
+namespace {
+
+// The history beside the roster tells the same session: one round of lines
+// per settled round, the newest round's lines giving each seat that played
+// its change of money (its Win), and every seat's last line the bank the
+// roster holds (a seat not yet in the history still has its first bank).
+// change: each seat's change of money in the round just settled; empty when
+// no round was (the end).
+void CheckHistory(int players, int rounds, const std::vector<double>& change, const std::vector<uint8_t>& saved,
+                  const std::vector<testing_support::Player>& start) {
+  const std::vector<casino::HistoryLine> lines = casino::ReadHistoryFile(casino::kHistoryFile);
+  int written = 0;
+  long lastRound = -1;
+  for (const casino::HistoryLine& l : lines) {
+    if (l.round != lastRound) ++written;
+    lastRound = l.round;
+  }
+  EXPECT_EQ(written, rounds) << "rounds in the history";
+  bool inNewest[casino::kMaxSeats + 1] = {};
+  for (size_t i = lines.size(); !change.empty() && i-- > 0 && lines[i].round == lastRound;) {
+    const casino::HistoryLine& l = lines[i];
+    ASSERT_LE(l.seat, players);
+    EXPECT_FALSE(inNewest[l.seat]) << "seat " << l.seat << " twice in one round";
+    inNewest[l.seat] = true;
+    EXPECT_NEAR(l.win, change[static_cast<size_t>(l.seat)], 0.005) << "seat " << l.seat << ": the history's win";
+    EXPECT_EQ(l.name, start[static_cast<size_t>(l.seat - 1)].name);
+    EXPECT_FALSE(l.outcome.empty()) << "seat " << l.seat << ": what decided the round";
+    EXPECT_GE(l.stake, 0);
+  }
+  for (int s = 1; s <= players; ++s) {
+    if (!change.empty() && !inNewest[s]) {
+      EXPECT_EQ(change[static_cast<size_t>(s)], 0) << "seat " << s << " won or lost without a line";
+    }
+    double bank = start[static_cast<size_t>(s - 1)].bank;
+    for (const casino::HistoryLine& l : lines)
+      if (l.seat == s) bank = l.bank;
+    EXPECT_NEAR(bank, testing_support::RosterBank(saved, s), 0.005) << "seat " << s << ": the history's last bank";
+  }
+}
+
+}  // namespace
+
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves) {
   SessionResult result;
   std::mt19937 rng(seed);
@@ -114,6 +158,7 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
     // Ended: the last move quit. Quitting settles nothing.
     const bool settled = !m.Ended() && game.settled(m);
     result.rounds += settled;
+    std::vector<double> change(static_cast<size_t>(players) + 1);
     for (int s = 1; s <= players; ++s) {
       const double now = game.money(s);
       const double expected = money[static_cast<size_t>(s)] + (settled ? game.shownWin(m, s) : 0);
@@ -123,6 +168,7 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
       EXPECT_NEAR(now, expected, 1e-9) << "seat " << s
                                       << (settled ? ": money against its Win" : ": money moved without a settlement");
       total += now - money[static_cast<size_t>(s)];
+      change[static_cast<size_t>(s)] = now - money[static_cast<size_t>(s)];
       money[static_cast<size_t>(s)] = now;
     }
     if (settled) {
@@ -134,6 +180,7 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
         // To the 39-bit fraction of the file's reals.
         EXPECT_NEAR(kept, money[static_cast<size_t>(s)], 1e-6) << "seat " << s << " in the roster saved after the round";
       }
+      CheckHistory(players, result.rounds, change, saved, roster);
     }
     if (!m.Ended() && game.check) game.check(m, players);
     return !m.Ended();
@@ -169,6 +216,8 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   }
   EXPECT_NEAR(stored, total, 1e-6);
   EXPECT_NEAR(written, total, 1e-6);
+  // Ending writes no history of its own.
+  CheckHistory(players, result.rounds, {}, file, roster);
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include "common/committed_play.h"
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/baccarat/baccarat_state.h"
@@ -151,6 +152,13 @@ void PlayCoup() {
   g.playerDrew = t.playerDrew;
   g.playerScore = t.playerScore;
   g.bankerScore = t.bankerScore;
+  {
+    const char* won = t.outcome == Outcome::kTie ? "tie" : t.outcome == Outcome::kPlayer ? "Player wins" : "Banker wins";
+    casino::NoteRoundOutcome("Player " + std::to_string(t.playerScore) + ", Banker " + std::to_string(t.bankerScore) +
+                             ", " + won);
+  }
+  for (int s = 1; s <= table.n; ++s)
+    if (StakeTotal(g.stakes[s]) > 0) casino::NoteRoundStake(s, StakeTotal(g.stakes[s]));
   SettleSeats(t);
   if (ReshuffleDue(g.count)) {
     ClearMessage();

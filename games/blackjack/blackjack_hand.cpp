@@ -133,6 +133,7 @@ void HitHand(int seat, int hand) {
 
 void DoubleDown(int seat, int hand) {
   SeatRound& s = g.seat[seat];
+  g.staked[seat] += s.hand[hand].stake;
   DoubleStake(s, hand, StandingBet(seat), Bank(seat));
   ShowBank(seat);
   if (!Video()) {
@@ -147,6 +148,7 @@ void SplitPair(int seat) {
   SeatRound& s = g.seat[seat];
   if (!Video()) HandArrow(seat, 1, gfx::kGreen);
   ClearHand(seat, 1);
+  g.staked[seat] += s.hand[1].stake;
   SplitHands(s, Bank(seat));
   ShowBank(seat);
   if (Video()) {
@@ -198,6 +200,32 @@ void PlayDealer() {
     while (DealerHits(d)) HitHand(kDealer, 1);
   d.done = true;
   if (d.total > 21) d.total = 0;
+}
+
+namespace {
+std::string HandText(const SeatRound& s, const HandState& h) {
+  if (s.blackjack) return "blackjack";
+  if (h.total > 0) return std::to_string(h.total);
+  return h.cards <= 2 ? "surrender" : "bust";  // a bust needs a third card
+}
+}  // namespace
+
+std::string RoundOutcome(int seat) {
+  const SeatRound& s = g.seat[seat];
+  const HandState& d = g.seat[kDealer].hand[1];
+  std::string text = s.hands > 1 ? "hands " : "hand ";
+  for (int hand = 1; hand <= s.hands && hand <= 2; ++hand) {
+    if (hand > 1) text += " and ";
+    text += HandText(s, s.hand[hand]);
+  }
+  text += ", dealer ";
+  if (DealerBlackjack(d))
+    text += "blackjack";
+  else if (d.total > 0)
+    text += std::to_string(d.total);
+  else
+    text += "bust";
+  return text;
 }
 
 void SettleHand(int seat, int hand, double multiplier) {

@@ -35,6 +35,7 @@ struct BlackjackState {
   bool roundOpen = false;              // a table round's stakes are on the table
   bool dealt = false;                  // cards of the round have been shown
   double videoPaid = 0;                // video: the win counted in this hand
+  double staked[kSeats + 1]{};         // each seat's money put in this round (bet, doubles, split, insurance)
 };
 extern BlackjackState g;
 
@@ -78,6 +79,9 @@ void PlayDealer();
 void TurnUpHoleCard();
 // Pays stake x multiplier (counted in coins in the video game) and shows the label.
 void SettleHand(int seat, int hand, double multiplier);
+// The settled round of a seat in a few words for the history: its hands
+// against the dealer's ("hand 20, dealer 19").
+std::string RoundOutcome(int seat);
 // Wait for one option key (keys or clicks on the bar or panel); ' ' for none.
 char WaitForOption();
 // The seat's hands played until done (options offered, chosen, carried out).

@@ -3,6 +3,7 @@
 #include "common/card_table.h"
 #include "common/cards.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/blackjack/blackjack.h"
@@ -70,6 +71,7 @@ void InsuranceAndDealerCheck() {
     CloseDefault('S');
     if (a == 'Y') {
       seat.insurance = table.seat[s].bet * 0.5;
+      g.staked[s] += seat.insurance;
       seat.onTable = table.seat[s].bet + seat.insurance;
       table.seat[s].bank -= seat.insurance;
       ShowSeatMoney(s);
@@ -136,6 +138,7 @@ void PlayRound() {
   for (int s = 1; s <= table.n; ++s) {
     g.seat[s].onTable = cardTable.circle[s];
     g.seat[s].hand[1].stake = g.seat[s].active ? table.seat[s].bet : 0;
+    g.staked[s] = g.seat[s].hand[1].stake;
   }
   g.liveCount = live;
 
@@ -166,6 +169,8 @@ void PlayRound() {
   EraseOptionPanel();
   PlayDealer();
   SettleTable();
+  for (int s = 1; s <= table.n; ++s)
+    if (g.seat[s].active) casino::NoteRoundStake(s, g.staked[s], RoundOutcome(s));
   SaveTable();
   EndRound();
   ClearTable();

@@ -3,6 +3,7 @@
 #include "common/card_table.h"
 #include "common/cards.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/video_console.h"
 #include "games/blackjack/blackjack.h"
@@ -69,6 +70,7 @@ char VideoTurn() {
   SeatRound& s = g.seat[seat];
   s.active = true;
   s.hand[1].stake = casino::console.seat[seat].bet;
+  g.staked[seat] = s.hand[1].stake;
   g.liveCount = 1;
   DealRound();
   s.blackjack = IsBlackjack(s);
@@ -84,6 +86,8 @@ char VideoTurn() {
   SettleVideo(seat);
   // Paid and in the bank: a close from here on changes nothing.
   casino::PlayDecided(0);
+  casino::NoteRoundOutcome(RoundOutcome(seat));
+  casino::NoteRoundStake(seat, g.staked[seat]);
   casino::StoreSeatsInRoster();
   casino::WriteRoster();
   EndRound();

@@ -4,6 +4,7 @@
 #include "common/card_table.h"
 #include "common/cards.h"
 #include "common/committed_play.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/cardroom/cardroom.h"
@@ -151,8 +152,10 @@ char PlayRedDogCoup() {
   casino::shoe.cardsLeft -= kRedDogCardsPerCoup - 3;  // six cards count off every coup
   casino::DealFaceUp(kFirstX, kCardY);
   const int first = casino::lastRank;
+  std::string cards = "cards " + casino::CardName(first, casino::lastSuit);
   casino::DealFaceUp(kSecondX, kCardY);
   const int second = casino::lastRank;
+  cards += " " + casino::CardName(second, casino::lastSuit);
   RedDogSpread spread = SpreadOf(first, second);
   SpreadCell(spread.cell);
 
@@ -176,6 +179,7 @@ char PlayRedDogCoup() {
   if (ThirdCardDealt(spread)) {
     casino::DealFaceUp(kThirdX, kCardY);
     third = casino::lastRank;
+    cards += " " + casino::CardName(third, casino::lastSuit);
   }
   const int cellBefore = spread.cell;
   const Outcome o = RedDogOutcome(spread, third);
@@ -191,6 +195,10 @@ char PlayRedDogCoup() {
     SpreadCell(kThreeOfAKindCell);
   }
 
+  const char* result = o == Outcome::kWin ? "win" : o == Outcome::kLoss ? "loss" : "tie";
+  casino::NoteRoundOutcome(cards + ", " + result);
+  for (int s = 1; s <= table.n; ++s)
+    if (cardTable.active[s] && cardTable.circle[s] > 0) casino::NoteRoundStake(s, cardTable.circle[s]);
   for (int s = 1; s <= table.n; ++s) {
     if (!cardTable.active[s]) continue;
     if (o == Outcome::kWin) {

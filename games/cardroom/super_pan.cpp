@@ -4,6 +4,7 @@
 #include "common/card_table.h"
 #include "common/cards.h"
 #include "common/committed_play.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/cardroom/cardroom.h"
@@ -156,9 +157,13 @@ char PlayPanCoup() {
     ShowScore(kDealer);
   }
 
+  casino::NoteRoundOutcome("dealer " + std::to_string(d.score));
   for (int s = 1; s <= table.n; ++s) {
     if (!cardTable.active[s]) continue;
     const Outcome o = PanOutcome(g.hand[s].score, d.score);
+    if (cardTable.circle[s] > 0)
+      casino::NoteRoundStake(s, cardTable.circle[s],
+                             "hand " + std::to_string(g.hand[s].score) + ", dealer " + std::to_string(d.score));
     double circle = cardTable.circle[s];
     SettlePanSeat(o, &circle, &table.seat[s].win);
     if (o == Outcome::kWin) {

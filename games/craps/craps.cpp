@@ -6,6 +6,7 @@
 #include "common/committed_play.h"
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/craps/craps_prompt.h"
@@ -192,7 +193,10 @@ void Shoot() {
   // From the first tumble of the dice the roll is settled whatever comes;
   // an odds question a close interrupts is answered "no odds".
   casino::BeginCommittedPlay('0');
+  for (int s = 1; s <= table.n; ++s)
+    if (SeatTotal(g.seats[s]) > 0) casino::NoteRoundStake(s, SeatTotal(g.seats[s]));
   RollDice();
+  casino::NoteRoundOutcome("dice " + std::to_string(g.d1) + "+" + std::to_string(g.d2));
   const int before = g.point;
   int after = before;
   ScreenOdds ask;

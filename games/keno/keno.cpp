@@ -8,6 +8,7 @@
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/video_console.h"
 #include "games/keno/keno_state.h"
@@ -327,6 +328,8 @@ void TheDraw() {
   g.stage = Stage::kIdle;
   casino::UpdateSeatListBank();
   console.savedBet = s.bet;
+  casino::NoteRoundOutcome("spots " + std::to_string(marks.count) + ", hits " + std::to_string(g.draw.hits));
+  casino::NoteRoundStake(console.current, s.bet);
   casino::StoreSeatsInRoster();
   casino::WriteRoster();
   casino::EndCommittedPlay();

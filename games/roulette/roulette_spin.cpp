@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/committed_play.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "games/roulette/roulette_table.h"
@@ -143,8 +144,10 @@ void SpinWheel() {
   RedrawOverlay();
   g.lastPocket = w;
 
+  casino::NoteRoundOutcome(std::string("pocket ") + PocketLabel(w));
   for (int s = 1; s <= casino::table.n; ++s) {
     casino::TableSeat& seat = casino::table.seat[s];
+    if (seat.bet > 0) casino::NoteRoundStake(s, seat.bet);
     SettleSeat(g.chips[s], w, &seat.bank, &seat.bet, &seat.win);
     casino::RefreshBank(s);
     casino::RefreshWin(s);

@@ -9,6 +9,7 @@
 #include "common/committed_play.h"
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/video_console.h"
 #include "games/slots/slots_state.h"
@@ -145,6 +146,20 @@ void PayIn(int seat, int win) {
   g.pullPaid = true;
 }
 
+// The pay line in words, for the history.
+std::string ReelsOutcome(const Stops& stops) {
+  static const char* const kNames[kLastSymbol + 1] = {"", "", "lemon", "seven", "bell", "orange", "plum",
+                                                       "cherry", "bar", "double bar", "triple bar", "blank"};
+  const Line line = PayLine(g.machine, stops);
+  std::string text = "reels";
+  for (int r = 1; r <= kReels; ++r) {
+    const int sym = line.s[r];
+    text += " ";
+    text += sym >= kFirstSymbol && sym <= kLastSymbol ? kNames[sym] : "?";
+  }
+  return text;
+}
+
 void Pull() {
   const int k = Current();
   SlotSeat& s = g.seat[k];
@@ -180,6 +195,8 @@ void Pull() {
   PayIn(k, g.pull.win);
   casino::SetSeatBank(Bank(k).bank);
 
+  casino::NoteRoundOutcome(ReelsOutcome(stops));
+  casino::NoteRoundStake(k, g.pullCoins * kCoinValue);
   s.lastBet = s.bet;
   s.bet = 0;
   ShowWinningsFigure(s.winnings * kCoinValue);

@@ -9,6 +9,7 @@
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/video_console.h"
 #include "games/videopoker/poker_state.h"
@@ -122,6 +123,15 @@ void Draw() {
     if (poker.hold[i] == kDraw) DealTo(i);
 }
 
+// The drawn hand and its class, for the history.
+std::string HandOutcome() {
+  std::string text = "hand";
+  for (int i = 1; i <= kHandSize; ++i) text += " " + casino::CardName(poker.hand[i].rank, poker.hand[i].suit);
+  text += ", ";
+  text += poker.finalClass ? kClassNames[poker.finalClass] : "no win";
+  return text;
+}
+
 char PlayTurn() {
   const char started = casino::CoinEntry(ResetPlayDisplay);
   if (started == 'Q' || started == 'S') return started;
@@ -151,6 +161,7 @@ char PlayTurn() {
   Draw();
 
   poker.finalClass = ClassOfHand();
+  casino::NoteRoundOutcome(HandOutcome());
   const int pay = Pay(poker.payTable, poker.finalClass, poker.coins);
   casino::PlayDecided(pay * coin);
   if (poker.dealtClass) RemoveHighlight(poker.dealtClass);
