@@ -1,5 +1,6 @@
 // The shoe, the card pictures and dealing cards onto the screen.
 #pragma once
+#include <string>
 #include <cstdint>
 
 namespace casino {
@@ -67,7 +68,14 @@ extern uint8_t GlyphTable[kGlyphTableSize + 1];  // 1..780
 // The rank and suit last dealt by DealFaceUp or TakeHoleCard.
 extern int lastRank, lastSuit;
 
+// Reads graphics.dat. A file that is not a whole glyph table (its size, the
+// spare bits of every row, the turned copies of the rank glyphs) would show
+// cards that are not the cards dealt: it is named in one line and the
+// program ends with status 1, having written nothing.
 void LoadGlyphTable();
+// The checks LoadGlyphTable makes: empty when the bytes are a glyph table,
+// else what is wrong with them.
+std::string GlyphTableFault(const uint8_t* bytes, long size);
 void LoadCardImages();
 void ShuffleShoe(int decks);
 int DrawFromShoe();

@@ -9,6 +9,7 @@
 #include "common/data_file.h"
 #include "common/program.h"
 #include "platform/files.h"
+#include "platform/pc.h"
 
 namespace casino {
 
@@ -43,14 +44,55 @@ bool IsCardSize(const uint8_t* picture) {
 
 }  // namespace
 
+std::string GlyphTableFault(const uint8_t* bytes, long size) {
+  if (size != kGlyphTableSize) return "holds " + std::to_string(size) + " bytes, not " + std::to_string(kGlyphTableSize);
+  // Each kind: where it starts, how many, bytes a glyph, width, rows.
+  struct Kind {
+    int start, count, size, width, rows;
+  };
+  constexpr Kind kKinds[] = {{kBigPipGlyph, 4, 108, 27, 27}, {kPipGlyph, 4, 24, 11, 12},
+                             {kCornerSuitGlyph, 4, 16, 9, 8}, {kTopRankGlyph, 13, 7, 8, 7},
+                             {kBottomRankGlyph, 13, 7, 8, 7}};
+  for (const Kind& k : kKinds) {
+    const int rowBytes = k.size / k.rows;
+    for (int g = 0; g < k.count; ++g) {
+      const uint8_t* glyph = bytes + (k.start - 1) + g * k.size;
+      int ink = 0, paper = 0;
+      for (int r = 0; r < k.rows; ++r)
+        for (int i = 0; i < rowBytes * 8; ++i) {
+          const bool set = (glyph[r * rowBytes + i / 8] >> (7 - i % 8)) & 1;
+          if (i >= k.width) {
+            if (!set) return "is damaged: a glyph's spare bits are not clear paper";
+          } else {
+            (set ? paper : ink) += 1;
+          }
+        }
+      if (ink == 0 || paper == 0) return "is damaged: a glyph is all ink or all paper";
+    }
+  }
+  // The bottom corner's ranks are the top's turned half round.
+  for (int g = 0; g < 13; ++g)
+    for (int r = 0; r < 7; ++r) {
+      const uint8_t top = bytes[kTopRankGlyph - 1 + 7 * g + r];
+      const uint8_t bottom = bytes[kBottomRankGlyph - 1 + 7 * g + 6 - r];
+      uint8_t turned = 0;
+      for (int b = 0; b < 8; ++b) turned = static_cast<uint8_t>(turned | (((top >> b) & 1) << (7 - b)));
+      if (turned != bottom) return "is damaged: the bottom corner's ranks are not the top's turned";
+    }
+  return "";
+}
+
 void LoadGlyphTable() {
   const std::string name = std::string("graphics") + ".dat";
-  // A short file leaves the rest as it was.
-  uint8_t bytes[kGlyphTableSize];
+  uint8_t bytes[kGlyphTableSize + 1];
   const long got = ReadDataFile(name.c_str(), bytes, sizeof bytes);
-  if (got > 0) std::memcpy(GlyphTable + 1, bytes, static_cast<size_t>(got));
-  if (got >= 0 && got < kGlyphTableSize)
-    pc::ReportFile(name.c_str(), "is short; the glyphs it lacks stay blank");
+  // Missing or no regular file: the reader has said so if it was there.
+  const std::string fault = got < 0 ? "is missing or cannot be read" : GlyphTableFault(bytes, got);
+  if (!fault.empty()) {
+    pc::ReportFile(name.c_str(), (fault + "; the cards cannot be shown, and nothing is played").c_str());
+    pc::Exit(1);
+  }
+  std::memcpy(GlyphTable + 1, bytes, kGlyphTableSize);
 }
 
 void LoadCardImages() {

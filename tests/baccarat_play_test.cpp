@@ -438,7 +438,7 @@ TEST(BaccaratCoup, ShufflesWhenFewerThanTenCardsAreLeft) {
   EXPECT_EQ(casino::shoe.inSlots, 416 - 6);
 }
 
-// Cut-short card files: the table is drawn, the cards show what they can, the
+// Cut-short card pictures: the table is drawn, the cards show what they can, the
 // coup is played and settled.
 TEST(BaccaratStart, DamagedCardFilesStillDealAndSettle) {
   for (size_t keep : {size_t{0}, size_t{100}, size_t{2182 * 13 + 7}}) {
@@ -448,7 +448,6 @@ TEST(BaccaratStart, DamagedCardFilesStillDealAndSettle) {
     std::vector<uint8_t> cards = m.ReadFile("cards.grf");
     cards.resize(keep);
     m.WriteFile("cards.grf", cards);
-    m.WriteFile("graphics.dat", std::vector<uint8_t>(17, 0xA5));
     m.WriteFile("iddata.dat", MakeRoster({{"ANN", 100}}, 21));
     m.RandomValues(StackedShoe({{9}, {13}, {13}, {10}}));
     ASSERT_TRUE(m.Start(baccarat::Run));

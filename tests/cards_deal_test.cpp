@@ -2,7 +2,11 @@
 // test machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "common/cards.h"
@@ -11,6 +15,8 @@
 #include "common/screen_kit.h"
 #include "platform/backends/test/test_machine.h"
 #include "platform/gfx.h"
+#include "tests/support.h"
+#include "games/videopoker/videopoker.h"
 
 using casino::cardPictures;
 using casino::dealQueue;
@@ -246,8 +252,8 @@ TEST(DealFaceUp, PointerHiddenWhileDrawing) {
   EXPECT_TRUE(m.PointerVisible());
 }
 
-// Short, missing or damaged picture files: nothing read past the tables, the
-// cards show with what was read.
+// Short, missing or damaged card pictures: nothing read past them, the cards
+// show with what was read.
 TEST(CardFiles, ShortFilesKeepWhatWasRead) {
   Machine m;
   m.InstallData();
@@ -255,7 +261,6 @@ TEST(CardFiles, ShortFilesKeepWhatWasRead) {
   const std::vector<uint8_t> cards = m.ReadFile("cards.grf");
   ASSERT_EQ(glyphs.size(), 780u);
   ASSERT_EQ(cards.size(), 16u * 2182u);
-  m.WriteFile("graphics.dat", std::vector<uint8_t>(glyphs.begin(), glyphs.begin() + 100));
   m.WriteFile("cards.grf", std::vector<uint8_t>(cards.begin(), cards.begin() + 3 * 2182 + 1000));
   m.Start([] {
     StartCardProgram();
@@ -268,8 +273,7 @@ TEST(CardFiles, ShortFilesKeepWhatWasRead) {
     return 0;
   });
   ASSERT_TRUE(m.Ended());
-  for (int i = 1; i <= 100; ++i) EXPECT_EQ(casino::GlyphTable[i], glyphs[i - 1]);
-  for (int i = 101; i <= 780; ++i) ASSERT_EQ(casino::GlyphTable[i], 0);
+  for (int i = 1; i <= 780; ++i) ASSERT_EQ(casino::GlyphTable[i], glyphs[i - 1]);
   EXPECT_EQ(0, std::memcmp(cardPictures.face[11][3], &cards[2 * 2182], 2182));
   EXPECT_EQ(0, std::memcmp(cardPictures.face[11][4], &cards[3 * 2182], 1000));
   EXPECT_EQ(cardPictures.face[11][4][1000], 0);
@@ -282,7 +286,9 @@ TEST(CardFiles, ShortFilesKeepWhatWasRead) {
 
 TEST(CardFiles, MissingAndDamagedFiles) {
   {
-    Machine m;  // no files at all
+    Machine m;  // no card pictures at all
+    m.InstallData();
+    std::remove((m.Dir() + "/cards.grf").c_str());
     m.Start([] {
       StartCardProgram();
       casino::ShuffleShoe(4);
@@ -292,16 +298,16 @@ TEST(CardFiles, MissingAndDamagedFiles) {
       return 0;
     });
     EXPECT_TRUE(m.Ended());
+    EXPECT_EQ(m.ExitCode(), 0);
     EXPECT_EQ(m.Pixel(40, 40), 0);
   }
   {
     Machine m;  // pictures whose headers claim huge sizes
+    m.InstallData();
     m.WriteFile("cards.grf", std::vector<uint8_t>(16 * 2182, 0xFF));
-    m.WriteFile("graphics.dat", std::vector<uint8_t>(780, 0xFF));
     m.Start([] {
       StartCardProgram();
       casino::ShowCardFace(10, 10, 12, 1);
-      casino::ShowCardFace(100, 10, 5, 3);
       return 0;
     });
     EXPECT_TRUE(m.Ended());
@@ -309,7 +315,56 @@ TEST(CardFiles, MissingAndDamagedFiles) {
     EXPECT_EQ(m.Pixel(70, 77), 15);
     EXPECT_EQ(m.Pixel(71, 77), 2);  // put as 61 x 68, no wider
     EXPECT_EQ(m.Pixel(70, 78), 2);
-    EXPECT_EQ(m.Pixel(130, 40), 15);  // glyphs all background: a white card
+  }
+}
+
+// A glyph table that is not whole would deal cards nobody can read (blank or
+// noisy pips and ranks): the file is named in one line and the program ends
+// with status 1 before a card is shown.
+TEST(CardFiles, AGlyphTableThatIsNotWholeEndsTheProgram) {
+  Machine probe;
+  probe.InstallData();
+  const std::vector<uint8_t> good = probe.ReadFile("graphics.dat");
+  ASSERT_EQ(casino::GlyphTableFault(good.data(), static_cast<long>(good.size())), "");
+  std::mt19937 random(7);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;  // empty with missing
+    bool missing;
+  };
+  std::vector<Case> cases = {
+      {"missing", {}, true},
+      {"empty", {}, false},
+      {"short", std::vector<uint8_t>(good.begin(), good.begin() + 700), false},
+      {"long", good, false},
+      {"all FF", std::vector<uint8_t>(780, 0xFF), false},
+      {"all zero", std::vector<uint8_t>(780, 0), false},
+      {"random", std::vector<uint8_t>(780), false},
+      {"a spare bit inked", good, false},
+      {"a bottom rank not turned", good, false},
+  };
+  cases[3].bytes.push_back(0xFF);
+  for (uint8_t& b : cases[6].bytes) b = static_cast<uint8_t>(random());
+  cases[7].bytes[3] &= 0xFE;                         // the first big pip's first row, its last spare bit
+  cases[8].bytes[683] = static_cast<uint8_t>(~cases[8].bytes[683]);  // the bottom ace's first row
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    const std::vector<uint8_t> roster = testing_support::MakeRoster({{"ANN", 1000}}, 13);
+    m.WriteFile("iddata.dat", roster);
+    if (c.missing) {
+      std::remove((m.Dir() + "/graphics.dat").c_str());
+    } else {
+      m.WriteFile("graphics.dat", c.bytes);
+    }
+    testing::internal::CaptureStderr();
+    m.Start(videopoker::Run);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(m.Ended()) << c.what;
+    EXPECT_EQ(m.ExitCode(), 1) << c.what;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
+    EXPECT_EQ(err.rfind("graphics.dat: ", 0), 0u) << c.what << ": " << err;
+    EXPECT_EQ(m.ReadFile("iddata.dat"), roster) << c.what;
   }
 }
 

@@ -1,8 +1,9 @@
 // Damaged files for every program: a card back whose header is all FF, all
 // FF, random bytes, an empty file, a FIFO and a directory in place of each
 // data file. No program crashes or waits for the file; each names what it
-// could not take on stderr; a round is still played and the roster is
-// never damaged.
+// could not take on stderr; a round is still played, or, where the file is
+// one nothing can be played without, the program ends before one; and the
+// roster is never damaged.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -69,12 +70,17 @@ bool PutDamage(Machine& m, const std::string& name, Damage d) {
 bool MustBeNamed(const std::string& name, Damage d) {
   if (d == Damage::kFifo || d == Damage::kDirectory || d == Damage::kBackHeader) return true;
   if (d == Damage::kEmpty) return name != "drawhand.dat" && name != "standard.cfg";
-  // Every byte of the glyph table, drawhand.dat and ballpick.dat is a
-  // possible value; random house values are mended without always being wrong.
-  if (name == "graphics.dat" || name == "drawhand.dat" || name == "ballpick.dat" || name == "standard.cfg")
-    return false;
+  if (name == "graphics.dat") return true;
+  // Every byte of drawhand.dat and ballpick.dat is a possible value; random
+  // house values are mended without always being wrong.
+  if (name == "drawhand.dat" || name == "ballpick.dat" || name == "standard.cfg") return false;
   return d == Damage::kAllFF || name == "cards.grf" || name == "royale.grf" || name == "wheel.dat";
 }
+
+// Files without which nothing can be played as it should be seen: the glyph
+// table (cards nobody could read) and the table's picture (a layout nobody
+// could see). Any damage ends the program with status 1 before a round.
+bool EndsTheProgram(const std::string& name) { return name == "graphics.dat" || name == "wheel.dat"; }
 
 struct Program {
   const char* what;
@@ -121,7 +127,8 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
         m.Start(p.run);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(m.Ended()) << what;
-        EXPECT_EQ(m.ExitCode(), 0) << what;
+        const bool ends = EndsTheProgram(file) && k.damage != Damage::kBackHeader;
+        EXPECT_EQ(m.ExitCode(), ends ? 1 : 0) << what;
         if (MustBeNamed(file, k.damage)) {
           EXPECT_NE(err.find(file + ": "), std::string::npos) << what << "\n" << err;
         }

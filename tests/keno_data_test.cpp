@@ -89,7 +89,7 @@ TEST(KenoData, AMissingFileIsNotMade) {
   EXPECT_EQ(testing_support::RosterBet(m.ReadFile("iddata.dat"), 1), 1);
 }
 
-TEST(KenoData, ShortDamagedAndLongFilesKeepWhatTheyHold) {
+TEST(KenoData, ShortDamagedAndLongFilesKeepWhatTheyHoldPastTheCounts) {
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
@@ -97,9 +97,19 @@ TEST(KenoData, ShortDamagedAndLongFilesKeepWhatTheyHold) {
     size_t size;            // the file's size afterwards
   } cases[] = {
       {"empty", {}, 1, 400},
-      {"81 records", Records(std::vector<int32_t>(81, 7)), 8, 400},
-      {"a torn record", [] { std::vector<uint8_t> b = Records(std::vector<int32_t>(90, 5)); b.push_back(1); return b; }(), 6, 400},
-      {"longer than 100 records", [] { std::vector<uint8_t> b = Records(std::vector<int32_t>(100, -3)); b.push_back(0xAB); b.push_back(0xCD); return b; }(), -2, 402},
+      // Counts that do not add up (twenty numbers a draw, each draw paid or
+      // not) are counted afresh.
+      {"81 records", Records(std::vector<int32_t>(81, 7)), 1, 400},
+      {"a torn record", [] { std::vector<uint8_t> b = Records(std::vector<int32_t>(90, 5)); b.push_back(1); return b; }(), 1, 400},
+      {"longer than 100 records", [] { std::vector<uint8_t> b = Records(std::vector<int32_t>(100, -3)); b.push_back(0xAB); b.push_back(0xCD); return b; }(), 1, 402},
+      // Counts that do add up go on from where they were: 3 draws, each of
+      // numbers 1-20 out in each (60 = 20 x 3), 2 paid and 1 not.
+      {"counts that add up", [] {
+         std::vector<int32_t> r(100, 0);
+         for (int n = 0; n < 20; ++n) r[n] = 3;
+         r[80] = 3, r[81] = 2, r[82] = 1, r[90] = 55;
+         return Records(r);
+       }(), 4, 400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

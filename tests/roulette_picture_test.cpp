@@ -2,10 +2,14 @@
 // one block, with the layout on exactly the lines the program frames.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "games/roulette/roulette.h"
 #include "games/roulette/roulette_rules.h"
 #include "platform/gfx.h"
 #include "tests/support.h"
@@ -140,6 +144,43 @@ TEST(WheelPicture, PocketsInTheRotatingEntriesAndTheBallTrackOutsideThem) {
     ASSERT_FALSE(m.Pixel(tx, ty) >= 1 && m.Pixel(tx, ty) <= 4) << a;
   }
   for (int e = 1; e <= 4; ++e) EXPECT_GT(pockets[e], 40) << e;
+}
+
+
+// A wheel.dat that is not the table's picture leaves nothing to play on: a
+// file far too long (a sparse one of 2 GB reads as a black layout), one
+// without its last rows, one with another picture's header. Each is named
+// in one line and roulette ends with status 1, the roster untouched.
+TEST(WheelPicture, APictureThatIsNotTheTablesEndsRoulette) {
+  struct Case {
+    const char* what;
+    long size;         // the file's length (a longer one is sparse)
+    int headerByte;    // byte 0 of the header, -1 as it is
+  };
+  const Case cases[] = {{"two gigabytes", 2L << 30, -1}, {"one byte too many", 59931, -1},
+                        {"its last row missing", 59930 - 284, -1}, {"another header", 59930, 0x36}};
+  for (const Case& c : cases) {
+    Machine m;
+    m.InstallData();
+    const std::vector<uint8_t> roster = testing_support::MakeRoster({{"ANN", 1000}}, 23);
+    m.WriteFile("iddata.dat", roster);
+    std::vector<uint8_t> bytes = m.ReadFile("wheel.dat");
+    ASSERT_EQ(bytes.size(), 59930u);
+    if (c.headerByte >= 0) bytes[0] = static_cast<uint8_t>(c.headerByte);
+    if (c.size < static_cast<long>(bytes.size())) bytes.resize(static_cast<size_t>(c.size));
+    m.WriteFile("wheel.dat", bytes);
+    if (c.size > static_cast<long>(bytes.size()))
+      ASSERT_EQ(truncate((m.Dir() + "/wheel.dat").c_str(), c.size), 0);
+    testing::internal::CaptureStderr();
+    m.Keys("1\rQSRQ");
+    m.Start(roulette::Run);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(m.Ended()) << c.what;
+    EXPECT_EQ(m.ExitCode(), 1) << c.what;
+    EXPECT_EQ(err.rfind("wheel.dat: ", 0), 0u) << c.what << ": " << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
+    EXPECT_EQ(m.ReadFile("iddata.dat"), roster) << c.what;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,15 @@ constexpr size_t kLargestKeptFile = 1 << 20;
 
 }  // namespace
 
+bool StatisticsAddUp(const Statistics& s) {
+  // In the records' own 4-byte arithmetic, which wraps as they do.
+  uint32_t numbers = 0;
+  for (int n = 1; n <= 80; ++n) numbers += static_cast<uint32_t>(s.record[n]);
+  const uint32_t draws = static_cast<uint32_t>(s.record[kDrawsRecord]);
+  return numbers == 20u * draws &&
+         draws == static_cast<uint32_t>(s.record[kPaidRecord]) + static_cast<uint32_t>(s.record[kUnpaidRecord]);
+}
+
 int StatisticsFromBytes(const uint8_t* data, size_t size, Statistics& s) {
   size_t records = size / 4;
   if (records > static_cast<size_t>(kStatRecords)) records = kStatRecords;
@@ -47,6 +56,12 @@ void ReadBallpickData() {
   const int filled = StatisticsFromBytes(bytes, static_cast<size_t>(got), g.stats);
   if (filled < kStatRecords || got % 4 != 0)
     std::fprintf(stderr, "%s: %d of %d records read; the rest start at 0\n", kStatsFile, filled, kStatRecords);
+  else if (!StatisticsAddUp(g.stats))
+    std::fprintf(stderr, "%s: its counts do not add up; the draws are counted afresh from 0\n", kStatsFile);
+  // Counts that do not add up are no record of the draws: they start again,
+  // and what the file holds past them is kept.
+  if (!StatisticsAddUp(g.stats))
+    for (int r = 1; r <= kUnpaidRecord; ++r) g.stats.record[r] = 0;
 }
 
 void WriteBallpickData() {

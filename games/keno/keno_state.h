@@ -56,6 +56,9 @@ constexpr int kStatsFileSize = 4 * kStatRecords;
 // Fills records 1.. from the bytes, whole 4-byte records only, at most 100;
 // returns how many it filled. The others are left as they are.
 int StatisticsFromBytes(const uint8_t* data, size_t size, Statistics& s);
+// Twenty numbers a draw (records 1-80 against 81), and every draw paid or
+// not (81 = 82 + 83).
+bool StatisticsAddUp(const Statistics& s);
 void StatisticsToBytes(const Statistics& s, uint8_t out[kStatsFileSize]);
 void ReadBallpickData();
 void WriteBallpickData();

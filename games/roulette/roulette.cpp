@@ -160,6 +160,7 @@ int Run() {
   casino::SetMessageHook(ShowMessage);
   casino::SetupTable(casino::TableGame::kRoulette);
   for (int s = 1; s <= casino::kMaxSeats; ++s) ClearChips(g.chips[s]);
+  LoadWheelPicture();
   pc::Randomize();
   casino::StartGraphics();
   casino::ResetPointer();

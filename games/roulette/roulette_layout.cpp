@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/data_file.h"
 #include "common/screen_kit.h"
@@ -7,6 +8,7 @@
 #include "games/roulette/roulette_table.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/pc.h"
 
 namespace roulette {
 
@@ -97,19 +99,31 @@ void DrawFrame(int frame, int colour) {
 
 constexpr char kWheelFile[] = "wheel.dat";
 
-void DrawWheelPicture() {
+// The table's picture: the layout the chips go on and the wheel. Without it
+// whole (its size and its header exactly the picture's) nobody could see
+// where a chip lies, so nothing is played: the file is named in one line and
+// the program ends with status 1 before anything is shown or written.
+void LoadWheelPicture() {
   std::memset(g.picture, 0, sizeof g.picture);
   const long got = casino::ReadDataFile(kWheelFile, g.picture, sizeof g.picture);
-  if (got < 4) {  // no picture: the table has no wheel and no layout
-    if (got >= 0) pc::ReportFile(kWheelFile, "is damaged or short; the wheel is not drawn");
-    return;
-  }
-  // Draw only the rows the file holds, so a short or odd file cannot make
-  // the screen read past the buffer.
+  const bool header = got >= 4 && g.picture[0] == ((kWheelPictureWidth - 1) & 0xFF) &&
+                      g.picture[1] == ((kWheelPictureWidth - 1) >> 8) &&
+                      g.picture[2] == ((kWheelPictureHeight - 1) & 0xFF) &&
+                      g.picture[3] == ((kWheelPictureHeight - 1) >> 8);
+  const long whole = static_cast<long>(gfx::ImageSize(0, 0, kWheelPictureWidth - 1, kWheelPictureHeight - 1));
+  // The two spare bytes after the rows may be missing.
+  if (header && got >= whole - 2 && got <= whole) return;
+  const std::string why = got < 0    ? "is missing or cannot be read"
+                          : !header ? "is not the table's picture (its header)"
+                                    : "holds " + std::to_string(got) + " bytes, not " + std::to_string(whole);
+  pc::ReportFile(kWheelFile, (why + "; the layout cannot be shown, and nothing is played").c_str());
+  pc::Exit(1);
+}
+
+void DrawWheelPicture() {
   casino::HidePointer();
-  const bool whole = gfx::PutImage(0, 101, g.picture, static_cast<size_t>(got), gfx::CopyPut);
+  gfx::PutImage(0, 101, g.picture, sizeof g.picture, gfx::CopyPut);
   casino::ShowPointer();
-  if (!whole) pc::ReportFile(kWheelFile, "is damaged or short; drawn as far as it goes");
 }
 
 void SaveChipBackgrounds() {

@@ -19,6 +19,8 @@ using FrameSet = uint64_t;
 constexpr FrameSet FrameBit(int f) { return FrameSet{1} << f; }
 
 constexpr int kPictureBytes = 60199;
+// The table's picture in wheel.dat: the layout and the wheel.
+constexpr int kWheelPictureWidth = 568, kWheelPictureHeight = 211;
 // Saved images of the screen: header, rows of four plane slices, two spare bytes.
 constexpr int kChipImageBytes = 4 + 11 * 4 * 2 + 2;  // an 11 x 11 square
 constexpr int kStripBytes = 4 + 17 * 4 * 63 + 2;     // the message strip (1, 81)-(500, 97)
@@ -45,7 +47,8 @@ extern State g;
 // --- the layout (roulette_layout.cpp) -----------------------------------------
 FrameSet FramesOf(int spot);
 void DrawFrame(int frame, int colour);
-void DrawWheelPicture();       // wheel.dat at (0, 101)
+void LoadWheelPicture();       // wheel.dat, or the program ends
+void DrawWheelPicture();       // at (0, 101)
 void SaveChipBackgrounds();
 // The chip of a spot as its seats' bits say; the background when none.
 void DrawSpotChip(int spot);
