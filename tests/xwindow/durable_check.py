@@ -137,11 +137,14 @@ def lock_checks(casino):
 
 def hostile_checks(casino):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    # The files each program reads, and of them those it reads at its start.
-    for program, files, first in (("drawhand.ahp", ["cards.grf", "graphics.dat", "standard.cfg", "drawhand.dat",
-                                                    "trip.jhf", "litt.jhf"], 4),
-                                  ("roulette.ahp", ["wheel.dat", "trip.jhf"], 1),
-                                  ("lobby", ["royale.grf", "trip.jhf"], 2)):
+    # The files each program reads, of them those it reads at its start, and
+    # whether the program ends without them (nothing can be played without
+    # the glyph table or the table's picture) or runs on.
+    for program, files, first, ends in (("drawhand.ahp", ["cards.grf", "standard.cfg", "drawhand.dat",
+                                                          "trip.jhf", "litt.jhf"], 3, False),
+                                        ("drawhand.ahp", ["graphics.dat"], 1, True),
+                                        ("roulette.ahp", ["wheel.dat", "trip.jhf"], 1, True),
+                                        ("lobby", ["royale.grf", "trip.jhf"], 2, False)):
         for kind in ("fifo", "directory"):
             work = fresh(casino, game=13 if program != "roulette.ahp" else 23)
             before = read(os.path.join(work, "iddata.dat"))
@@ -157,6 +160,22 @@ def hostile_checks(casino):
             end = time.time() + 15
             while time.time() < end and not all(any(w in l for l in lines) for w in want):
                 time.sleep(0.1)
+            if ends:
+                try:
+                    code = p.wait(15)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    code = None
+                reader.join(5)
+                err = "".join(lines)
+                named = all(w in err for w in want)
+                check(code == 1 and named,
+                      f"{program} with a {kind} for {', '.join(files)}: ends by itself (exit {code}), "
+                      f"names them ({named})")
+                check(banks(read(os.path.join(work, "iddata.dat"))) == banks(before),
+                      f"{program} with a {kind}: the roster is whole")
+                shutil.rmtree(work, ignore_errors=True)
+                continue
             time.sleep(0.3)
             alive = p.poll() is None
             p.send_signal(signal.SIGTERM)
