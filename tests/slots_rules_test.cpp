@@ -137,6 +137,43 @@ TEST(SlotsRules, PayLineReadsTheStripsAtTheStops) {
   }
 }
 
+// How many of each symbol every reel carries. The return depends on these
+// alone; they also hold the symbols that never pay (Fruits' lemons, the
+// blanks), which a pinned return cannot see: a lemon turned into a seven,
+// or a blank into a cherry, shows on the glass and pays the same.
+TEST(SlotsRules, EachReelCarriesItsSymbolsInTheseNumbers) {
+  struct Census {
+    int machine, reel;
+    // lemon, seven, bell, orange, plum, cherry, one bar, two bars, three bars, blank
+    int count[kSymbolCount];
+  };
+  const Census census[] = {
+      {kFruits, 1, {5, 0, 3, 5, 4, 2, 2, 2, 1, 0}},
+      {kFruits, 2, {0, 0, 6, 6, 6, 3, 1, 1, 1, 0}},
+      {kFruits, 3, {5, 0, 5, 5, 5, 0, 2, 1, 1, 0}},
+      {kBars, 1, {0, 0, 0, 0, 0, 0, 7, 4, 1, 12}},
+      {kBars, 2, {0, 0, 0, 0, 0, 0, 6, 4, 2, 12}},
+      {kBars, 3, {0, 0, 0, 0, 0, 0, 2, 5, 5, 12}},
+      {kBarsAndSevens, 1, {0, 2, 0, 0, 0, 0, 5, 4, 1, 12}},
+      {kBarsAndSevens, 2, {0, 1, 0, 0, 0, 0, 4, 4, 3, 12}},
+      {kBarsAndSevens, 3, {0, 5, 0, 0, 0, 0, 1, 1, 5, 12}},
+  };
+  static_assert(kLemon == kFirstSymbol && kSeven == kLemon + 1 && kBell == kLemon + 2 && kOrange == kLemon + 3 &&
+                kPlum == kLemon + 4 && kCherry == kLemon + 5 && kOneBar == kLemon + 6 && kTwoBars == kLemon + 7 &&
+                kThreeBars == kLemon + 8 && kBlank == kLemon + 9 && kBlank == kLastSymbol);
+  for (const Census& c : census) {
+    int seen[kSymbolCount] = {};
+    for (int stop = 1; stop <= kStops; ++stop) {
+      const int s = StripSymbol(c.machine, c.reel, stop);
+      ASSERT_GE(s, kFirstSymbol) << c.machine << " reel " << c.reel << " stop " << stop;
+      ASSERT_LE(s, kLastSymbol) << c.machine << " reel " << c.reel << " stop " << stop;
+      ++seen[s - kFirstSymbol];
+    }
+    for (int k = 0; k < kSymbolCount; ++k)
+      EXPECT_EQ(seen[k], c.count[k]) << c.machine << " reel " << c.reel << " symbol " << k + kFirstSymbol;
+  }
+}
+
 TEST(SlotsRules, EachReelTakesItsOwnUniformDrawOverAllTwentyFourStops) {
   pc::test::Machine m;
   // The generator's 0 and 23 are stops 1 and 24, one draw per reel in order.
@@ -309,6 +346,36 @@ TEST(SlotsOdds, ExactReturnsOverEveryStop) {
     EXPECT_EQ(r.rounds, 0) << r.bet;
     EXPECT_GT(r.returnPercent, 80) << r.bet;
     EXPECT_LT(r.returnPercent, 100) << r.bet;
+  }
+}
+
+// Every machine's return, worked out once over all 13824 stops and written
+// down: a wrong symbol on any strip that changes what a machine pays moves
+// one of these sums. Coins 2 to 4 pay two to four times one coin's table.
+TEST(SlotsOdds, EveryMachinesExactReturnIsPinned) {
+  struct Case {
+    int machine, coins;
+    long totalWin, hits, jackpotWin;
+  };
+  const Case cases[] = {
+      {kFruits, 1, 13036, 1860, 200},          {kFruits, 5, 65680, 1860, 1500},
+      {kBars, 1, 11762, 1728, 1000},           {kBars, 5, 63810, 1728, 10000},
+      {kBarsAndSevens, 1, 11890, 780, 2000},   {kBarsAndSevens, 5, 64450, 780, 15000},
+  };
+  const std::vector<SlotOdds> rows = SlotOddsRows();
+  ASSERT_EQ(rows.size(), 15u);
+  for (const Case& c : cases) {
+    for (int coins = c.coins; coins <= (c.coins == 1 ? 4 : 5); ++coins) {
+      const MachineReturn r = ExactReturn(c.machine, coins);
+      EXPECT_EQ(r.combinations, 13824) << c.machine;
+      EXPECT_EQ(r.totalWin, c.totalWin * coins / c.coins) << c.machine << " x" << coins;
+      EXPECT_EQ(r.hits, c.hits) << c.machine << " x" << coins;
+      EXPECT_EQ(r.jackpotWin, c.jackpotWin * coins / c.coins) << c.machine << " x" << coins;
+      // The odds book's row says the same.
+      const SlotOdds& row = rows[static_cast<size_t>(5 * (c.machine - kFruits) + coins - 1)];
+      EXPECT_NEAR(row.returnPercent, 100.0 * c.totalWin / (13824.0 * c.coins), 1e-9) << row.bet;
+      EXPECT_NEAR(row.hitPercent, 100.0 * c.hits / 13824, 1e-9) << row.bet;
+    }
   }
 }
 
