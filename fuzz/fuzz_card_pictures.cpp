@@ -1,6 +1,7 @@
 // Any bytes as cards.grf and graphics.dat (the first byte says where the one
 // ends and the other begins): every card the games show, composed and put on
-// the screen, stays within the pictures, the glyph table and the screen.
+// the screen by the shared card routines or a game's own, stays within the
+// pictures, the glyph table and the screen.
 #include <cstdint>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "common/program.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_machine.h"
+#include "games/blackjack/blackjack_state.h"
 #include "platform/gfx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t restSize = size - 1;
   const size_t g = glyphs < restSize ? glyphs : restSize;
   fuzzing::WriteFile("cards.grf", rest, restSize - g);
-  fuzzing::WriteFile("graphics.dat", rest + (restSize - g), g);
+  // A glyph table that is not whole ends a program before any card is shown:
+  // only the check sees it.
+  const uint8_t* glyphTable = rest + (restSize - g);
+  if (!casino::GlyphTableFault(glyphTable, static_cast<long>(g)).empty()) return 0;
+  fuzzing::WriteFile("graphics.dat", glyphTable, g);
 
   casino::BeginProgram((data[0] & 1) ? casino::ProgramId::kBaccarat : casino::ProgramId::kDrawhand);
   gfx::InitGraph();
@@ -40,5 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   casino::PutCard(-30, -30, casino::cardPictures.back);
   casino::PutCard(600, 300, casino::cardPictures.back);
   casino::PutCard(0, 0, casino::cardPictures.blank);
+  // The games' own ways to a card back.
+  blackjack::ShowCardBackAt(300, 150);
+  casino::ShowCardBack(-50, 320);
   return 0;
 }
