@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/catalogue.h"
 #include "common/data_file.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -85,7 +86,10 @@ int ReadHouseRules() {
   // The file is never written: read only.
   std::FILE* f = OpenDataFile(kHouseRulesFile);
   if (!f) return 0;
-  const int n = ReadHouseRulesFrom(FileRecord, f, roster.GameId, HouseRules);
+  // A game's section is the catalogue's; any other number reads its own.
+  const GameInfo* game = FindGame(roster.GameId);
+  const int section = game ? game->rulesSection : roster.GameId;
+  const int n = ReadHouseRulesFrom(FileRecord, f, section, HouseRules);
   std::fclose(f);
   return n;
 }

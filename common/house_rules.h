@@ -9,13 +9,13 @@ constexpr int kHouseRulesSize = 64;
 // HouseRules[1..count] of the current game's section (index 0 unused).
 extern int32_t HouseRules[kHouseRulesSize + 1];
 
-// Reads the section of roster.GameId. Call after ReadRoster. Returns how many
+// Reads the section of the game roster.GameId names (common/catalogue.h). Call after ReadRoster. Returns how many
 // values the file gave (the entries after them keep their values).
 int ReadHouseRules();
 
 // The reader over any store of 4-byte records: readRecord gives record n
 // (false when the store does not hold it whole). Fills rules[1..] with at
-// most kHouseRulesSize values of gameId's section, stops at the first record
+// most kHouseRulesSize values of section gameId, stops at the first record
 // missing, and returns how many it filled. ReadHouseRules uses it on the file.
 // *announced, when given, gets how many values the section's index entry
 // promises (at most kHouseRulesSize; 0 without an entry): more than were

@@ -6,18 +6,6 @@
 namespace casino {
 namespace {
 
-constexpr ProgramTraits kTraits[] = {
-    {ProgramId::kLobby, "Royale Casino", 8, 0},
-    {ProgramId::kCardshoe, "Blackjack", 8, 0},
-    {ProgramId::kDrawhand, "Video Poker", 8, 0},
-    {ProgramId::kBallpick, "Video Keno", 8, 0},
-    {ProgramId::kSlots, "Slot Machines", 10, 8},
-    {ProgramId::kCraps, "Craps", 10, 8},
-    {ProgramId::kRoulette, "Roulette", 10, 8},
-    {ProgramId::kBaccarat, "Baccarat", 10, 8},
-    {ProgramId::kCardroom, "Card Room", 8, 0},
-};
-
 ProgramId g_current = ProgramId::kLobby;
 
 constexpr int kMaxHooks = 64;
@@ -30,7 +18,6 @@ ResetHook::ResetHook(void (*fn)()) {
   if (g_hookCount < kMaxHooks) g_hooks[g_hookCount++] = fn;
 }
 
-const ProgramTraits& Traits(ProgramId id) { return kTraits[static_cast<int>(id)]; }
 const ProgramTraits& CurrentProgram() { return Traits(g_current); }
 
 void BeginProgram(ProgramId id) {

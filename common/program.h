@@ -13,11 +13,14 @@ enum class ProgramId { kLobby, kCardshoe, kDrawhand, kBallpick, kSlots, kCraps, 
 
 struct ProgramTraits {
   ProgramId id;
+  const char* folder;     // its source folder (with the program's main.cpp)
+  const char* file;       // the file name the launcher starts
   const char* title;      // window title
   int nameLength;         // longest name kept from the roster (8 or 10)
   int disabledFace;       // face colour of a disabled button (0 or 8)
 };
 
+// The table of programs is in common/catalogue.cpp.
 const ProgramTraits& Traits(ProgramId id);
 const ProgramTraits& CurrentProgram();
 
@@ -29,18 +32,9 @@ void BeginProgram(ProgramId id);
 // The launcher puts the chosen game's number into roster.GameId before it
 // starts a program. A game program started by hand finds whatever the roster
 // file holds there: 0 in a fresh installation, or the number of the game that
-// ran last. Every game program calls these two right after ReadRoster, before
-// graphics starts and before anything else reads GameId (the house rules
-// section, a mode or style chosen by it):
-//
-//   casino::ReadRoster();
-//   casino::RequirePlayers();                      // ends here with no players
-//   casino::TakeOwnGameId({11, 31}, 11);           // then plays 11 or 31
-//   casino::ReadHouseRules();                      // reads the section of it
-//
-// A program that asks on the text screen which of its games to play (slots,
-// baccarat) calls RequirePlayers first and then asks, in place of
-// TakeOwnGameId.
+// ran last. RunGame (common/game_program.h) reads the roster, ends the
+// program with no players, and takes the game from the catalogue before
+// graphics starts and before anything else reads GameId.
 
 // The GameId this program plays: roster.GameId when it is one of `own`, else
 // `fallback`. The result is also stored in roster.GameId, so the house rules

@@ -1,4 +1,5 @@
-// The game index: twelve games in four columns, and the EXIT button.
+// The game index: the catalogue's twelve games in four columns, and the EXIT
+// button.
 #include <string>
 
 #include "common/screen_kit.h"
@@ -6,21 +7,6 @@
 #include "platform/gfx.h"
 
 namespace lobby {
-
-const GameEntry kGames[kGameCount] = {
-    {'A', "a) Video Blackjack", 11, "cardshoe.ahp"},
-    {'B', "b) Video Keno     ", 12, "ballpick.ahp"},
-    {'C', "c) Video Poker    ", 13, "drawhand.ahp"},
-    {'D', "d) Baccarat       ", 21, "baccarat.ahp"},
-    {'E', "e) Craps          ", 22, "craps.ahp"},
-    {'F', "f) Roulette       ", 23, "roulette.ahp"},
-    {'G', "g) Blackjack      ", 31, "cardshoe.ahp"},
-    {'H', "h) Red Dog        ", 32, "cardroom.ahp"},
-    {'I', "i) Super Pan 9    ", 33, "cardroom.ahp"},
-    {'J', "j) Fruits         ", 41, "slots.ahp"},
-    {'K', "k) Bars           ", 42, "slots.ahp"},
-    {'L', "l) Bars & Sevens  ", 43, "slots.ahp"},
-};
 
 namespace {
 
@@ -43,7 +29,7 @@ void DrawCell(int column, int row) {
   gfx::Line(x2 - 1, y1, x2 - 1, y2 + 1);
   gfx::Line(x1, y2 - 1, x2 + 1, y2 - 1);
 
-  const GameEntry* g = GameForId(10 * column + row);
+  const casino::GameInfo* g = GameForId(10 * column + row);
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
   gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
   gfx::OutTextXY(x1 + 74, y1 + 20, g->label);
@@ -66,16 +52,16 @@ int SpanAt(int v, int first, int pitch, int size, int count) {
 
 }  // namespace
 
-const GameEntry* GameForKey(char k) {
-  for (const GameEntry& g : kGames)
+const casino::GameInfo* GameForKey(char k) {
+  if (k == 0) return nullptr;
+  for (const casino::GameInfo& g : casino::Games())
     if (g.key == k) return &g;
   return nullptr;
 }
 
-const GameEntry* GameForId(int id) {
-  for (const GameEntry& g : kGames)
-    if (g.gameId == id) return &g;
-  return nullptr;
+const casino::GameInfo* GameForId(int id) {
+  const casino::GameInfo* g = casino::FindGame(id);
+  return g && g->key != 0 ? g : nullptr;
 }
 
 int GameIdAt(int x, int y) {

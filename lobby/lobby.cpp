@@ -17,13 +17,13 @@ void CloseWindow() { pc::Exit(0); }
 
 // The chosen game by key or by a click in its cell; 0 for anything else.
 int ChosenGame(const casino::Command& c) {
-  if (const GameEntry* g = GameForKey(static_cast<char>(c.key))) return g->gameId;
+  if (const casino::GameInfo* g = GameForKey(static_cast<char>(c.key))) return casino::Number(g->game);
   if (c.key == ' ' && c.clicked) return GameIdAt(c.x, c.y);
   return 0;
 }
 
 void PlayGame(int gameId) {
-  const GameEntry* game = GameForId(gameId);
+  const casino::GameInfo* game = GameForId(gameId);
   pc::Delay(250);
   CentredText(320, 225, 15, "One moment, please...");
 
@@ -45,7 +45,7 @@ void PlayGame(int gameId) {
   // program gets in while it starts or after it ends. A missing program or
   // one that fails is no different from one that ended.
   casino::HandOnRosterLock();
-  pc::RunProgram(game->program);
+  pc::RunProgram(casino::Traits(game->program).file);
   casino::KeepRosterLock();
 
   gfx::CloseGraph();

@@ -1,25 +1,20 @@
 // The launcher: title screen, Casino Setup, the game index, and starting the
 // game programs one after another until the players choose EXIT.
 #pragma once
+#include "common/catalogue.h"
 
 namespace lobby {
 
 int Run();
 
-// One game of the index.
-struct GameEntry {
-  char key;             // "A".."L"
-  const char* label;    // 18 characters, padded with blanks
-  int gameId;           // 10 x column + row
-  const char* program;  // file name of the program, in the current directory
-};
-constexpr int kGameCount = 12;
-extern const GameEntry kGames[kGameCount];
+// The games of the index are the catalogue's (common/catalogue.h): each
+// with its letter, its cell's text, and its number, whose tens digit is the
+// cell's column and units digit its row.
 
-// The game whose key is k (upper case), or nullptr.
-const GameEntry* GameForKey(char k);
-// The game whose GameId is id, or nullptr.
-const GameEntry* GameForId(int id);
+// The game whose index letter is k (upper case), or nullptr.
+const casino::GameInfo* GameForKey(char k);
+// The index game numbered id, or nullptr.
+const casino::GameInfo* GameForId(int id);
 // The GameId of the index cell holding the point, or 0 for the gaps and
 // everything outside the cells.
 int GameIdAt(int x, int y);

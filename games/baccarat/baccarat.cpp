@@ -7,6 +7,7 @@
 
 #include "common/cards.h"
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/round_history.h"
@@ -187,12 +188,11 @@ void OnClose() {
   for (int s = 1; s <= table.n; ++s) RemoveStakes(g.stakes[s], table.seat[s].bank);
   for (int s = 1; s <= table.n; ++s) table.seat[s].bet = 0;
   casino::WriteTableRoster();
-  pc::Exit(0);
 }
 
 // The style when the roster names neither table: asked on the text screen
 // until one of the two is typed. false: the input ended first.
-bool AskStyle(int* style) {
+bool AskStyle(casino::Game* style) {
   for (;;) {
     pc::ConsoleWrite("Input BJ (35) or Table (21) for Style of Play ...");
     long n = 0;
@@ -201,31 +201,17 @@ bool AskStyle(int* style) {
       return false;
     }
     if (n == kTableStyle || n == kBlackjackStyle) {
-      *style = static_cast<int>(n);
+      *style = casino::FindGame(static_cast<int>(n))->game;
       return true;
     }
   }
 }
 
-}  // namespace
-
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kBaccarat);
+void Setup(const casino::GameStart& start) {
   g = State{};
   refillDue = false;
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  if (casino::roster.GameId == kTableStyle || casino::roster.GameId == kBlackjackStyle) {
-    g.style = casino::roster.GameId;
-  } else {
-    pc::ConsoleClear();
-    if (!AskStyle(&g.style)) return 0;
-    casino::roster.GameId = g.style;  // written back with the roster
-  }
+  g.style = casino::Number(start.game);
   casino::SetupTable(casino::TableGame::kBaccarat);
-  casino::StartGraphics();
-  casino::LoadGlyphTable();
-  casino::LoadCardImages();
   casino::SetupTableButtons(6, 86, 80, 70, 310);
   DrawBaccaratTable();
   ShowMessage("Shuffling", gfx::kBlack);
@@ -233,11 +219,11 @@ int Run() {
   ClearMessage();
   g.count.CardsToReshuffle = kCardsAfterFirstShuffle;
   casino::DrawSeatPanel();
-  casino::ResetPointer();
   casino::FillDealQueue(kCoupCards);
   DrawCardBacks();
-  pc::SetCloseHandler(OnClose);
+}
 
+int Play() {
   casino::TableHooks hooks;
   hooks.wait = Wait;
   hooks.anyBet = AnyStake;
@@ -248,11 +234,19 @@ int Run() {
   hooks.coup = PlayCoup;
   hooks.leaveBetting = LeaveBetting;
   hooks.bettingOther = BettingOther;
-  const int code = casino::RunBettingTable(hooks);
+  return casino::RunBettingTable(hooks);
+}
 
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
-  return code;
+}  // namespace
+
+int Run() {
+  return casino::RunGame({.program = casino::ProgramId::kBaccarat,
+                          .fallback = casino::Game::kBaccarat,  // never used: the program asks
+                          .ask = AskStyle,
+                          .cardPictures = true,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace baccarat

@@ -3,13 +3,16 @@
 // lines, the card row and the command wait.
 #pragma once
 
+#include "common/catalogue.h"
 #include "common/roster.h"
 #include "common/seat_panel.h"
 #include "games/baccarat/baccarat_rules.h"
 
 namespace baccarat {
 
-constexpr int kTableStyle = 21, kBlackjackStyle = 35;
+// The two styles, by GameId.
+constexpr int kTableStyle = casino::Number(casino::Game::kBaccarat);
+constexpr int kBlackjackStyle = casino::Number(casino::Game::kBaccaratBlackjackStyle);
 
 enum Spot { kTieSpot = 0, kBankerSpot = 1, kPlayerSpot = 2 };
 

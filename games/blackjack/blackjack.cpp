@@ -4,6 +4,7 @@
 
 #include "common/cards.h"
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -17,12 +18,6 @@ namespace blackjack {
 
 BlackjackState g;
 
-namespace {
-
-constexpr int kVideoGame = 11, kTableGame = 31;
-
-}  // namespace
-
 void BeginRound(char closeDefault) { casino::BeginCommittedPlay(closeDefault); }
 void CloseDefault(char key) { casino::SetCloseDefault(key); }
 // The video machine's turn loop ends the committed play itself, after the
@@ -31,25 +26,40 @@ void EndRound() {
   if (g.mode == kTable) casino::EndCommittedPlay();
 }
 
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kCardshoe);
+namespace {
+
+void Setup(const casino::GameStart& start) {
   g = BlackjackState{};
-  casino::ReadRoster();
-  casino::RequirePlayers();
+  g.mode = start.game == casino::Game::kVideoBlackjack ? kVideo : kTable;
+  g.layout = g.mode == kVideo ? kVideoLayout : kTableLayout;
+  if (g.mode == kVideo)
+    VideoSetup();
+  else
+    TableSetup();
+}
+
+int Play() { return g.mode == kVideo ? VideoPlay() : TablePlay(); }
+
+void OnClose() {
+  if (g.mode == kVideo)
+    VideoClose();
+  else
+    TableClose();
+}
+
+}  // namespace
+
+int Run() {
   // Started with a number that is neither of its games (by hand, or after
   // another program), it plays the table: the game the launcher's index
   // lists as blackjack among the card tables.
-  g.mode = casino::TakeOwnGameId({kVideoGame, kTableGame}, kTableGame) == kVideoGame ? kVideo : kTable;
-  g.layout = g.mode == kVideo ? kVideoLayout : kTableLayout;
-  casino::StartGraphics();
-  casino::ResetPointer();
-  casino::LoadGlyphTable();
-  casino::LoadCardImages();
-  casino::ReadHouseRules();
-  if (g.mode == kTable) casino::SetupTable(casino::TableGame::kBlackjack);
-  const int code = g.mode == kVideo ? VideoRun() : TableRun();
-  gfx::CloseGraph();
-  return code;
+  return casino::RunGame({.program = casino::ProgramId::kCardshoe,
+                          .fallback = casino::Game::kBlackjack,
+                          .cardPictures = true,
+                          .houseRules = true,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace blackjack

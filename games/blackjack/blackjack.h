@@ -1,5 +1,5 @@
-// The blackjack program: video blackjack (GameId 11) at the machine and
-// table blackjack (GameId 31) at the six-deck table.
+// The blackjack program: video blackjack (Game::kVideoBlackjack) at the
+// machine and table blackjack (Game::kBlackjack) at the six-deck table.
 #pragma once
 
 namespace blackjack {

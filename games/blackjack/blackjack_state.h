@@ -87,7 +87,13 @@ char WaitForOption();
 // The seat's hands played until done (options offered, chosen, carried out).
 void PlaySeatHands(int seat);
 
-int VideoRun();
-int TableRun();
+// Each mode's part of the program (common/game_program.h): its opening
+// screen, its rounds, and what a close does.
+void VideoSetup();
+int VideoPlay();
+void VideoClose();
+void TableSetup();
+int TablePlay();
+void TableClose();
 
 }  // namespace blackjack

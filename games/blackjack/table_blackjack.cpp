@@ -176,26 +176,28 @@ void PlayRound() {
   ClearTable();
 }
 
+}  // namespace
+
 // Closing the window: everything on the table goes back to the banks.
-void OnClose() {
+void TableClose() {
   for (int s = 1; s <= table.n; ++s) {
     table.seat[s].bank += cardTable.circle[s] + g.seat[s].win;
     table.seat[s].bet = 0;
   }
   casino::WriteTableRoster();
-  pc::Exit(0);
 }
 
-}  // namespace
-
-int TableRun() {
+void TableSetup() {
+  casino::SetupTable(casino::TableGame::kBlackjack);
   casino::SetupCardTable(casino::kBlackjackTable);
   casino::DrawCardTable();
   DrawRulesBox();
   casino::DrawSeatPanel();
   casino::SetupCardTableButtons();
   casino::ShowPointer();
-  pc::SetCloseHandler(OnClose);
+}
+
+int TablePlay() {
   for (int s = 1; s <= kSeats; ++s) g.seat[s] = SeatRound{};
 
   for (;;) {
@@ -220,7 +222,6 @@ int TableRun() {
   }
   EverythingToBanks();
   casino::WriteTableRoster();
-  pc::SetCloseHandler(nullptr);
   return 0;
 }
 

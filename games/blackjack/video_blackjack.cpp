@@ -94,17 +94,16 @@ char VideoTurn() {
   return started;
 }
 
-// Closing the window outside a play: the coins of a play not yet dealt go
-// back, the seats are written.
-void OnClose() {
-  casino::SettleForClose();
-  casino::WriteRoster();
-  pc::Exit(0);
-}
-
 }  // namespace
 
-int VideoRun() {
+// Closing the window outside a play: the coins of a play not yet dealt go
+// back, the seats are written.
+void VideoClose() {
+  casino::SettleForClose();
+  casino::WriteRoster();
+}
+
+void VideoSetup() {
   casino::HidePointer();
   casino::DrawPlainBox(0, 0, gfx::kMaxX, gfx::kMaxY, g.layout.fill);
   casino::ShowPointer();
@@ -116,12 +115,11 @@ int VideoRun() {
   casino::DrawSeatList();
   casino::CopyCabinetSides();
   casino::ShowPointer();
-  pc::SetCloseHandler(OnClose);
+}
 
+int VideoPlay() {
   casino::RunTurnLoop(VideoTurn);
-
   casino::WriteRoster();
-  pc::SetCloseHandler(nullptr);
   return 0;
 }
 

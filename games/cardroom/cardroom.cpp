@@ -5,6 +5,7 @@
 #include "common/card_table.h"
 #include "common/cards.h"
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -23,8 +24,6 @@ namespace {
 
 using casino::cardTable;
 using casino::table;
-
-constexpr int kRedDogGame = 32, kPanGame = 33;
 
 // Betting circles: 75 pixels right of and 82 below each seat's hand place.
 constexpr int kRedDogCircleX[casino::kMaxSeats + 1] = {0, 563, 415, 230, 77};
@@ -121,25 +120,19 @@ void SaveSettledCoup() {
   casino::EndCommittedPlay();
 }
 
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kCardroom);
+namespace {
+
+void Setup(const casino::GameStart& start) {
   g = State{};
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  // Super Pan 9 for its own number, Red Dog for any other.
-  g.pan = casino::TakeOwnGameId({kRedDogGame, kPanGame}, kRedDogGame) == kPanGame;
-  casino::StartGraphics();
-  casino::ResetPointer();
-  casino::LoadGlyphTable();
-  casino::LoadCardImages();
-  casino::ReadHouseRules();  // read as every card program does; no value is used
+  g.pan = start.game == casino::Game::kSuperPan9;
   casino::SetupTable(casino::TableGame::kCardRoom);
   DrawScreen();
   pc::Randomize();
   g.shuffleDue = true;
-  pc::SetCloseHandler(OnClose);
   casino::ShowPointer();
+}
 
+int Play() {
   for (;;) {
     const char ended = g.pan ? PlayPanCoup() : PlayRedDogCoup();
     if (ended == 'Q') break;
@@ -147,9 +140,21 @@ int Run() {
   }
   ClearTheTable();
   StoreAndWrite();
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
   return 0;
+}
+
+}  // namespace
+
+int Run() {
+  // Super Pan 9 for its own number, Red Dog for any other. The house rules
+  // are read as every card program reads them; no value is used.
+  return casino::RunGame({.program = casino::ProgramId::kCardroom,
+                          .fallback = casino::Game::kRedDog,
+                          .cardPictures = true,
+                          .houseRules = true,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace cardroom

@@ -1,5 +1,5 @@
-// The card room program: Red Dog for any GameId but 33, Super Pan 9 for 33,
-// on the card table for one to four players.
+// The card room program: Super Pan 9 for its own GameId (Game::kSuperPan9),
+// Red Dog for any other, on the card table for one to four players.
 #pragma once
 
 namespace cardroom {

@@ -20,7 +20,7 @@ struct Hand {
 };
 
 struct State {
-  bool pan = false;          // Super Pan 9 (GameId 33), else Red Dog
+  bool pan = false;          // Super Pan 9 (Game::kSuperPan9), else Red Dog
   bool shuffleDue = true;
   int coups = 0;             // coups settled since the start
   Hand hand[kDealer + 1];    // seats 1..4 and the dealer (Super Pan 9)

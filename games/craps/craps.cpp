@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/round_history.h"
@@ -23,7 +24,6 @@ namespace {
 using casino::table;
 using casino::TableMode;
 
-constexpr int kGameId = 22;
 // More rolls than a close ever needs to decide the bets it rolls out.
 constexpr int kMostRollOutRolls = 100000;
 
@@ -407,16 +407,9 @@ void OnClose() {
     table.seat[s].bet = 0;
   }
   casino::WriteTableRoster();
-  pc::Exit(0);
 }
 
-}  // namespace
-
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kCraps);
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  casino::TakeOwnGameId({kGameId}, kGameId);
+void Setup(const casino::GameStart&) {
   casino::SetupTable(casino::TableGame::kCraps);
   std::memset(&g, 0, sizeof g);
   for (int s = 1; s <= casino::kMaxSeats; ++s) {
@@ -425,8 +418,6 @@ int Run() {
   }
   prompt = Prompt::kNone;
   pc::Randomize();
-  casino::StartGraphics();
-  casino::ResetPointer();
   DrawTable();
   SaveBackground();
   casino::DrawSeatPanel();
@@ -436,9 +427,10 @@ int Run() {
   g.d2 = pc::Random(6) + 1;
   DrawDice();
   DrawTotal();
-  pc::SetCloseHandler(OnClose);
   casino::ShowPointer();
+}
 
+int Play() {
   casino::TableHooks hooks;
   hooks.wait = Wait;
   hooks.anyBet = AnyBet;
@@ -450,11 +442,17 @@ int Run() {
   hooks.leaveBetting = LeaveBetting;
   hooks.bettingOther = BettingOther;
   hooks.buttons = UpdateButtons;
-  const int code = casino::RunBettingTable(hooks);
+  return casino::RunBettingTable(hooks);
+}
 
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
-  return code;
+}  // namespace
+
+int Run() {
+  return casino::RunGame({.program = casino::ProgramId::kCraps,
+                          .fallback = casino::Game::kCraps,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace craps

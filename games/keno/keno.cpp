@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -23,7 +24,6 @@ namespace {
 
 using casino::console;
 
-constexpr int kGameId = 12;
 constexpr int kScreenColour = 10;
 constexpr double kCoinValue = 1.00;
 constexpr int kEnter = 13;
@@ -389,7 +389,6 @@ void SaveAndEnd() {
 void OnClose() {
   FinishPlayForClose();
   SaveAndEnd();
-  pc::Exit(0);
 }
 
 }  // namespace
@@ -420,15 +419,10 @@ void FinishPlayForClose() {
   g.win = 0;
 }
 
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kBallpick);
+namespace {
+
+void Setup(const casino::GameStart&) {
   g = KenoState{};
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  casino::TakeOwnGameId({kGameId}, kGameId);
-  casino::StartGraphics();
-  casino::ResetPointer();
-  casino::ReadHouseRules();  // read as every machine does; keno uses none of it
   ReadBallpickData();
 
   casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kScreenColour, kScreenColour);
@@ -443,14 +437,24 @@ int Run() {
   casino::CopyCabinetSides();
   DrawCursor(g.cursor, gfx::kLightMagenta);
   casino::ShowPointer();
-  pc::SetCloseHandler(OnClose);
+}
 
+int Play() {
   RunTurns();
-
   SaveAndEnd();
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
   return 0;
+}
+
+}  // namespace
+
+int Run() {
+  // The house rules are read as every machine reads them; keno uses none.
+  return casino::RunGame({.program = casino::ProgramId::kBallpick,
+                          .fallback = casino::Game::kVideoKeno,
+                          .houseRules = true,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace keno

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/data_file.h"
+#include "common/game_program.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/screen_kit.h"
@@ -144,26 +145,17 @@ void BettingOther(const casino::TableCommand& c) {
 void OnClose() {
   for (int s = 1; s <= table.n; ++s) TakeBackChips(s);
   casino::WriteTableRoster();
-  pc::Exit(0);
 }
 
-}  // namespace
-
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kRoulette);
+void Setup(const casino::GameStart&) {
   std::memset(&g, 0, sizeof g);
   g.selection = kStartSelection;
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  casino::TakeOwnGameId({23}, 23);
   // A roster that could not be saved is told in the message strip.
   casino::SetMessageHook(ShowMessage);
   casino::SetupTable(casino::TableGame::kRoulette);
   for (int s = 1; s <= casino::kMaxSeats; ++s) ClearChips(g.chips[s]);
   LoadWheelPicture();
   pc::Randomize();
-  casino::StartGraphics();
-  casino::ResetPointer();
   casino::SetupTableButtons(6, 86, 80, 70, 314);
   casino::DrawSeatPanel();
   SetPaletteSetting(0);
@@ -173,9 +165,10 @@ int Run() {
   DrawResultWindow(0);
   SelectSpot(g.selection);
   casino::DrawTableButtons(false, false);
-  pc::SetCloseHandler(OnClose);
   casino::ShowPointer();
+}
 
+int Play() {
   casino::TableHooks hooks;
   hooks.anyBet = AnyChip;
   hooks.seatHasBet = SeatHasChip;
@@ -186,11 +179,17 @@ int Run() {
   hooks.enterBetting = EnterBetting;
   hooks.choiceOther = ChoiceOther;
   hooks.bettingOther = BettingOther;
-  const int code = casino::RunBettingTable(hooks);
+  return casino::RunBettingTable(hooks);
+}
 
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
-  return code;
+}  // namespace
+
+int Run() {
+  return casino::RunGame({.program = casino::ProgramId::kRoulette,
+                          .fallback = casino::Game::kRoulette,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace roulette

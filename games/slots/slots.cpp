@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "common/round_history.h"
@@ -59,19 +60,21 @@ int OffsetOf(int machine) {
 int Current() { return casino::console.current; }
 casino::ConsoleSeat& Bank(int seat) { return casino::console.seat[seat]; }
 
-// Asks on the text screen until a machine is named. At the end of input the
-// program ends there, before anything is drawn or written.
-int AskForMachine() {
-  pc::ConsoleClear();
+// Asks on the text screen until a machine is named. false: the input ended
+// first (the program then ends before anything is drawn or written).
+bool AskForMachine(casino::Game* machine) {
   for (;;) {
     pc::ConsoleWrite(kGamePrompt);
     std::string line;
     if (!pc::ConsoleReadLine(&line)) {
       pc::ConsoleWrite(kNoGameLine);
-      pc::Exit(0);
+      return false;
     }
     int id = 0;
-    if (ParseMachineChoice(line, &id)) return id;
+    if (ParseMachineChoice(line, &id)) {
+      *machine = casino::FindGame(id)->game;
+      return true;
+    }
   }
 }
 
@@ -310,7 +313,6 @@ void OnClose() {
     }
   }
   Save();
-  pc::Exit(0);
 }
 
 }  // namespace
@@ -329,30 +331,27 @@ bool ParseMachineChoice(const std::string& line, int* id) {
   return true;
 }
 
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kSlots);
+namespace {
+
+void Setup(const casino::GameStart& start) {
   g = SlotsState{};
   pc::Randomize();
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  g.machine = IsMachine(casino::roster.GameId) ? casino::roster.GameId : AskForMachine();
-  casino::roster.GameId = g.machine;
+  g.machine = casino::Number(start.game);
   g.Y = OffsetOf(g.machine);
   casino::SetupConsole(Settings());
   // This machine keeps the names as the roster holds them, up to 10 letters.
   for (int k = 1; k <= casino::console.count; ++k)
     casino::console.seat[k].name = casino::roster.PlayerName[k].substr(0, casino::kMaxNameLength);
 
-  casino::StartGraphics();
   LoadPictures();
-  casino::ResetPointer();
   DrawMachine();
   for (int r = 1; r <= kReels; ++r) ComposeStrip(g.machine, r, g.symbols, g.strip[r]);
   casino::Beep(500, 6, 0);
   casino::CopyCabinetSides();
   casino::DrawCommandRow(0, 0, 0, 0, 0, 0);
-  pc::SetCloseHandler(OnClose);
+}
 
+int Play() {
   // The opening spin: to a random place, with no coin in and nothing paid.
   for (int r = 1; r <= kReels; ++r) g.position[r] = kFirstStart;
   SpinTo(DrawStops());
@@ -361,9 +360,18 @@ int Run() {
   PlayTurns();
 
   Save();
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
   return 0;
+}
+
+}  // namespace
+
+int Run() {
+  return casino::RunGame({.program = casino::ProgramId::kSlots,
+                          .fallback = casino::Game::kFruits,  // never used: the program asks
+                          .ask = AskForMachine,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace slots

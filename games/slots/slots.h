@@ -8,8 +8,8 @@ namespace slots {
 int Run();
 
 // A line typed at the game prompt as a machine's GameId: true with *id set
-// for "41", "42" or "43" (blanks around it allowed), false for any other
-// number or for text that is not a whole number.
+// for the number of one of the three machines (blanks around it allowed),
+// false for any other number or for text that is not a whole number.
 bool ParseMachineChoice(const std::string& line, int* id);
 
 // What the prompt writes, and what ends the program at the end of input.

@@ -2,6 +2,7 @@
 // the reel strips, drawing the stops, the settlement in its order and the
 // pay tables. Nothing here draws.
 #pragma once
+#include "common/catalogue.h"
 
 namespace slots {
 
@@ -24,8 +25,11 @@ constexpr int kSymbolCount = kLastSymbol - kFirstSymbol + 1;
 const char* SymbolFile(int symbol);
 inline bool IsBar(int s) { return s == kOneBar || s == kTwoBars || s == kThreeBars; }
 
-// The machines, by GameId.
-constexpr int kFruits = 41, kBars = 42, kBarsAndSevens = 43;
+// The machines, by GameId: three numbers in a row.
+constexpr int kFruits = casino::Number(casino::Game::kFruits);
+constexpr int kBars = casino::Number(casino::Game::kBars);
+constexpr int kBarsAndSevens = casino::Number(casino::Game::kBarsAndSevens);
+static_assert(kBars == kFruits + 1 && kBarsAndSevens == kBars + 1);
 inline bool IsMachine(int gameId) { return gameId >= kFruits && gameId <= kBarsAndSevens; }
 
 constexpr int kReels = 3;

@@ -20,7 +20,7 @@ struct SlotSeat {
 };
 
 struct SlotsState {
-  int machine = 0;    // GameId 41, 42, 43
+  int machine = 0;    // the GameId of one of the three machines (kFruits...)
   int Y = 0;          // vertical offset of the reel area and the signs
   uint8_t symbols[kSymbolCount][kSymbolBytes]{};
   uint8_t label[kLabelBytesMax]{};

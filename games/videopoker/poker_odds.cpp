@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "common/house_rules.h"
 #include "games/videopoker/hand_return.h"
 #include "games/videopoker/hand_rules.h"
@@ -11,9 +12,9 @@
 namespace videopoker {
 namespace {
 
-constexpr int kGameId = 13;          // the machine's section of standard.cfg
 constexpr int kNeededValues = 11;    // the pays and the most coins; 12 and 13 only change the screen
 constexpr size_t kMaxRulesFile = 1u << 20;  // far past the last record a section can name
+constexpr casino::Game kGame = casino::Game::kVideoPoker;
 
 }  // namespace
 
@@ -21,10 +22,11 @@ bool ReadPokerBookRules(const uint8_t* data, size_t size, const char* path, PayT
                         casino::OddsBook& book) {
   int32_t values[casino::kHouseRulesSize + 1] = {};
   int announced = 0;
-  const int filled = casino::ReadHouseRulesFromBytes(data, size, kGameId, values, &announced);
+  const int filled = casino::ReadHouseRulesFromBytes(data, size, casino::InfoOf(kGame).rulesSection, values,
+                                                          &announced);
   if (announced == 0)
     return casino::OddsFail(book, "%s: no section for draw poker (game %d): the file is cut short or empty", path,
-                            kGameId);
+                            casino::Number(kGame));
   if (filled < announced)
     return casino::OddsFail(book, "%s: cut short: the draw poker section holds %d of its %d values", path, filled,
                             announced);

@@ -6,6 +6,7 @@
 
 #include "common/cards.h"
 #include "common/committed_play.h"
+#include "common/game_program.h"
 #include "common/house_rules.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -179,23 +180,12 @@ char PlayTurn() {
 void OnClose() {
   casino::SettleForClose();
   casino::WriteRoster();
-  pc::Exit(0);
 }
 
-}  // namespace
-
-int Run() {
-  casino::BeginProgram(casino::ProgramId::kDrawhand);
+void Setup(const casino::GameStart& start) {
   poker = PokerState{};
-  casino::ReadRoster();
-  casino::RequirePlayers();
-  casino::TakeOwnGameId({13}, 13);
-  casino::StartGraphics();
-  casino::ResetPointer();
-  casino::LoadGlyphTable();
-  casino::LoadCardImages();
   ReadDrawhandData();
-  TakeHouseRules(casino::ReadHouseRules());
+  TakeHouseRules(start.houseRulesRead);
 
   casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, kScreenColour, kScreenColour);
   casino::SetupConsole(Settings());
@@ -205,14 +195,24 @@ int Run() {
   casino::DrawSeatList();
   casino::CopyCabinetSides();
   casino::ShowPointer();
-  pc::SetCloseHandler(OnClose);
+}
 
+int Play() {
   casino::RunTurnLoop(PlayTurn);
-
   casino::WriteRoster();
-  pc::SetCloseHandler(nullptr);
-  gfx::CloseGraph();
   return 0;
+}
+
+}  // namespace
+
+int Run() {
+  return casino::RunGame({.program = casino::ProgramId::kDrawhand,
+                          .fallback = casino::Game::kVideoPoker,
+                          .cardPictures = true,
+                          .houseRules = true,
+                          .setup = Setup,
+                          .play = Play,
+                          .onClose = OnClose});
 }
 
 }  // namespace videopoker

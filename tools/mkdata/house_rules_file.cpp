@@ -1,18 +1,28 @@
 // standard.cfg: the house's rules, one section per game found through an index.
 // Only the draw poker machine has values that matter; every other game gets an
 // index entry to one shared section so that its reader finds a defined record.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "games/videopoker/hand_rules.h"
 #include "tools/mkdata/mkdata.h"
 
 namespace {
 
-constexpr int kFirstGame = 11, kLastGame = 43;
-constexpr int kVideoPoker = 13;
-// The index ends with the count record of the last game; sections follow it.
-constexpr int kBase = 2 * kLastGame + 2;
+// The index has an entry for every section from the catalogue's lowest to its
+// highest; it ends with the count record of the last, and the sections follow.
+int FirstSection() {
+  int first = casino::Games().front().rulesSection;
+  for (const casino::GameInfo& g : casino::Games()) first = std::min(first, g.rulesSection);
+  return first;
+}
+int LastSection() {
+  int last = 0;
+  for (const casino::GameInfo& g : casino::Games()) last = std::max(last, g.rulesSection);
+  return last;
+}
 
 // The machine's own values: full-pay Jacks or Better, per coin: Jacks or
 // Better up to Royal Flush, then the Royal Flush on five coins, five coins at
@@ -31,19 +41,22 @@ void Put(std::vector<uint8_t>& file, int record, int32_t value) {
 }
 
 bool WriteHouseRules(const std::string& dir) {
+  const int first = FirstSection(), last = LastSection();
+  const int base = 2 * last + 2;
+  const int pokerSection = casino::InfoOf(casino::Game::kVideoPoker).rulesSection;
   std::vector<uint8_t> file;
   Put(file, 0, 0);
-  Put(file, 1, kBase);
+  Put(file, 1, base);
   // A section of offset o starts at record base + o - 1.
   const int pokerOffset = 1;
   const int sharedOffset = pokerOffset + kVideoPokerCount;
-  for (int g = kFirstGame; g <= kLastGame; ++g) {
-    const bool poker = g == kVideoPoker;
+  for (int g = first; g <= last; ++g) {
+    const bool poker = g == pokerSection;
     Put(file, 2 * g, poker ? pokerOffset : sharedOffset);
     Put(file, 2 * g + 1, poker ? kVideoPokerCount : kSharedCount);
   }
-  for (int i = 0; i < kVideoPokerCount; ++i) Put(file, kBase + pokerOffset - 1 + i, kVideoPokerSection[i]);
-  for (int i = 0; i < kSharedCount; ++i) Put(file, kBase + sharedOffset - 1 + i, kSharedSection[i]);
+  for (int i = 0; i < kVideoPokerCount; ++i) Put(file, base + pokerOffset - 1 + i, kVideoPokerSection[i]);
+  for (int i = 0; i < kSharedCount; ++i) Put(file, base + sharedOffset - 1 + i, kSharedSection[i]);
   return mkdata::WriteBytes(dir, "standard.cfg", file);
 }
 

@@ -1,0 +1,76 @@
+#include "common/game_program.h"
+
+#include "common/cards.h"
+#include "common/house_rules.h"
+#include "common/roster.h"
+#include "common/screen_kit.h"
+#include "platform/gfx.h"
+#include "platform/pc.h"
+
+namespace casino {
+namespace {
+
+const GameSpec* g_running = nullptr;
+
+// Program start: the roster is read and the game is known; nothing is drawn
+// yet and no seat has been taken from the roster. What must happen before
+// the first round (finishing a round an earlier run left open) goes here.
+void AtProgramStart(Game) {}
+
+// Program end, however the program ends: after play returns or after a close
+// (the roster is written by then). What must be settled last goes here.
+void AtProgramEnd() {}
+
+bool ChooseGame(const GameSpec& spec, Game* game) {
+  if (const GameInfo* own = FindGame(roster.GameId); own && own->program == spec.program) {
+    *game = own->game;
+    return true;
+  }
+  if (spec.ask) {
+    pc::ConsoleClear();
+    if (!spec.ask(game)) return false;
+  } else {
+    *game = spec.fallback;
+  }
+  roster.GameId = Number(*game);
+  return true;
+}
+
+// The handler of the window's close while play runs: the game's part, then
+// the end.
+void CloseGame() {
+  if (g_running && g_running->onClose) g_running->onClose();
+  AtProgramEnd();
+  pc::Exit(0);
+}
+
+}  // namespace
+
+int RunGame(const GameSpec& spec) {
+  BeginProgram(spec.program);
+  ReadRoster();
+  RequirePlayers();
+  Game game = spec.fallback;
+  if (!ChooseGame(spec, &game)) return 0;
+  AtProgramStart(game);
+
+  StartGraphics();
+  ResetPointer();
+  if (spec.cardPictures) {
+    LoadGlyphTable();
+    LoadCardImages();
+  }
+  const int rules = spec.houseRules ? ReadHouseRules() : 0;
+  if (spec.setup) spec.setup(GameStart{game, rules});
+
+  g_running = &spec;
+  pc::SetCloseHandler(CloseGame);
+  const int code = spec.play ? spec.play() : 0;
+  pc::SetCloseHandler(nullptr);
+  g_running = nullptr;
+  AtProgramEnd();
+  gfx::CloseGraph();
+  return code;
+}
+
+}  // namespace casino
