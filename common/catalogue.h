@@ -31,9 +31,19 @@ enum class Game : uint8_t {
 
 constexpr int Number(Game g) { return static_cast<int>(g); }
 
+// How a game takes its stakes.
+enum class GameKind {
+  kVideoMachine,  // coins for one play; the roster's bet holds the last play's coins
+  kTable,         // chips on a layout; the roster's bet holds money at stake
+  kCardTable,     // a betting circle; the roster's bet holds money at stake
+  kSlotMachine,   // coins for one pull, as a video machine
+};
+
 struct GameInfo {
   Game game;
   ProgramId program;  // the program that plays it (its file: Traits(program).file)
+  GameKind kind;
+  const char* name;   // the game's name (in the history of rounds)
   char key;           // its letter in the launcher's index, 'A'..'L'; 0: not listed
   const char* label;  // its index cell, 18 characters padded with blanks ("" when not listed)
   int rulesSection;   // its section of the house rules file

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "common/history_file.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -50,8 +51,8 @@ constexpr size_t kTail = 4096;
 // The machines keep their last play's coins in the roster's bet; the tables
 // keep money at stake there (a line bet on a number).
 bool RosterBetIsStake(int gameId) {
-  const int column = gameId / 10;
-  return column != 1 && column != 4;
+  const GameInfo* game = FindGame(gameId);
+  return !game || game->kind == GameKind::kTable || game->kind == GameKind::kCardTable;
 }
 
 double Money(int seat) {
@@ -269,22 +270,8 @@ std::string CardName(int rank, int suit) {
 }
 
 const char* HistoryGameName(int gameId) {
-  switch (gameId) {
-    case 11: return "Video Blackjack";
-    case 12: return "Video Keno";
-    case 13: return "Video Poker";
-    case 21: return "Baccarat";
-    case 22: return "Craps";
-    case 23: return "Roulette";
-    case 31: return "Blackjack";
-    case 32: return "Red Dog";
-    case 33: return "Super Pan 9";
-    case 35: return "Baccarat";
-    case 41: return "Fruits";
-    case 42: return "Bars";
-    case 43: return "Bars & Sevens";
-    default: return "";
-  }
+  const GameInfo* game = FindGame(gameId);
+  return game ? game->name : "";
 }
 
 }  // namespace casino

@@ -61,9 +61,14 @@ TEST(Catalogue, TheIndexListsTwelveGamesByLetterOnAFullGrid) {
     const int n = casino::Number(g.game);
     EXPECT_TRUE(n / 10 >= 1 && n / 10 <= 4 && n % 10 >= 1 && n % 10 <= 3) << n;
     cells.insert(n);
-    ASSERT_EQ(std::strlen(g.label), 18u) << g.label;
-    EXPECT_EQ(g.label[0], std::tolower(static_cast<unsigned char>(g.key))) << g.label;
-    EXPECT_EQ(std::string(g.label, 2), std::string(1, g.label[0]) + ")") << g.label;
+    // "a) Video Blackjack": the letter, the name, blanks to 18 characters.
+    std::string label = std::string(1, static_cast<char>(std::tolower(g.key))) + ") " + g.name;
+    label.resize(18, ' ');
+    EXPECT_EQ(g.label, label);
+    // The column's heading says how the game takes its stakes.
+    const casino::GameKind kKindOfColumn[5] = {{}, casino::GameKind::kVideoMachine, casino::GameKind::kTable,
+                                               casino::GameKind::kCardTable, casino::GameKind::kSlotMachine};
+    EXPECT_EQ(g.kind, kKindOfColumn[n / 10 % 5]) << g.label;
     EXPECT_EQ(lobby::GameForKey(g.key), &g);
     EXPECT_EQ(lobby::GameForId(n), &g);
   }
