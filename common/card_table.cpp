@@ -281,4 +281,29 @@ void PlaceStandingBets() {
   }
 }
 
+// --- after a round -------------------------------------------------------------
+
+void SaveSettledCardTableRound() {
+  for (int s = 1; s <= table.n; ++s) {
+    const TableSeat& seat = table.seat[s];
+    roster.Bank[s] = seat.bank + cardTable.circle[s] + seat.win;
+    roster.Bet[s] = 0;
+  }
+  WriteRoster();
+}
+
+char CardTableAfterRound(void (*removeAll)()) {
+  for (;;) {
+    SetCardTablePhase(CardTablePhase::kAfterRound);
+    const char c = WaitCardTableCommand().key;
+    if (c == 'R' && buttonBar.state[1] == 1) {
+      if (removeAll) removeAll();
+    } else if (c == 'P' && buttonBar.state[2] == 3) {
+      return 'P';
+    } else if (c == 'Q' && buttonBar.state[1] == 3) {
+      return 'Q';
+    }
+  }
+}
+
 }  // namespace casino

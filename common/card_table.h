@@ -101,4 +101,16 @@ char YesNoAt(int x, int y);
 // circle holds the bet and the bank pays the difference.
 void PlaceStandingBets();
 
+// --- after a round ---------------------------------------------------------------
+// A round is settled (every hand or coup paid, the circles and the seats'
+// wins shown): the roster takes what a close at this moment would leave,
+// every circle and every win in its bank and no bet standing, and is
+// written. The one place a card-table round is saved.
+void SaveSettledCardTableRound();
+
+// After a round: PLAY AGAIN ('P') or QUIT ('Q'), whichever the players give.
+// While button 1 reads REMOVE ALL BETS (table blackjack with bets standing)
+// it calls removeAll, which takes every bet down; button 1 then reads QUIT.
+char CardTableAfterRound(void (*removeAll)());
+
 }  // namespace casino

@@ -22,10 +22,20 @@ using testing_support::TextAt;
 namespace {
 
 // What the harness does after drawing the table.
-enum class Act { kBetEntry, kQuestion, kNothing };
+enum class Act { kBetEntry, kQuestion, kNothing, kRound };
 Act g_act;
 const casino::CardTableStyle* g_style;
 char g_result;
+// A round (Act::kRound): the bets, a win of 2.50 a seat number, the save,
+// then the choice after the round with or without REMOVE ALL BETS's hook.
+char g_after;
+bool g_withRemove;
+int g_removed;
+
+void RemoveEveryBet() {
+  ++g_removed;
+  for (int s = 1; s <= casino::table.n; ++s) casino::ReturnCircleToBank(s);
+}
 
 void StartTable(Machine& m, int players, Act act, const casino::CardTableStyle& style = casino::kBlackjackTable) {
   std::vector<Player> p;
@@ -35,6 +45,8 @@ void StartTable(Machine& m, int players, Act act, const casino::CardTableStyle& 
   g_act = act;
   g_style = &style;
   g_result = ' ';
+  g_after = ' ';
+  g_removed = 0;
   m.Start([] {
     casino::BeginProgram(casino::ProgramId::kCardshoe);
     casino::ReadRoster();
@@ -50,6 +62,12 @@ void StartTable(Machine& m, int players, Act act, const casino::CardTableStyle& 
       g_result = casino::CardTableBetEntry();
       casino::PlaceStandingBets();
       casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
+    } else if (g_act == Act::kRound) {
+      g_result = casino::CardTableBetEntry();
+      casino::PlaceStandingBets();
+      for (int s = 1; s <= casino::table.n; ++s) casino::table.seat[s].win = 2.5 * s;
+      casino::SaveSettledCardTableRound();
+      g_after = casino::CardTableAfterRound(g_withRemove ? RemoveEveryBet : nullptr);
     } else if (g_act == Act::kQuestion) {
       casino::table.current = 2;
       g_result = casino::AskYesNo(", insure your bet?");
@@ -138,6 +156,59 @@ TEST(CardTable, RemoveAllBetsGivesEveryCircleBack) {
   m.Key('Q');
   m.Run();
   EXPECT_EQ(g_result, 'Q');
+}
+
+TEST(CardTable, ASettledRoundIsSavedWithCirclesAndWinsInTheBanks) {
+  Machine m;
+  m.InstallData();
+  g_withRemove = true;
+  StartTable(m, 3, Act::kRound);
+  m.Keys("115\r240\rD");  // seat 3 sits out
+  m.Run();
+  ASSERT_EQ(g_result, 'D');
+  const std::vector<uint8_t> roster = m.ReadFile("iddata.dat");
+  EXPECT_DOUBLE_EQ(testing_support::RosterBank(roster, 1), 85 + 15 + 2.5);
+  EXPECT_DOUBLE_EQ(testing_support::RosterBank(roster, 2), 160 + 40 + 5);
+  EXPECT_DOUBLE_EQ(testing_support::RosterBank(roster, 3), 300 + 7.5);
+  for (int s = 1; s <= 3; ++s) EXPECT_DOUBLE_EQ(testing_support::RosterBet(roster, s), 0) << s;
+}
+
+TEST(CardTable, AfterARoundPlayAgainOrQuit) {
+  struct Case {
+    const casino::CardTableStyle* style;
+    const char* keys;   // after the round, with 15 standing on seat 1
+    char after;         // ' ': still waiting
+    int removed;
+  } cases[] = {
+      // Table blackjack: with bets standing button 1 is REMOVE ALL BETS, and
+      // only after it QUIT.
+      {&casino::kBlackjackTable, "Q", ' ', 0},
+      {&casino::kBlackjackTable, "QRQ", 'Q', 1},
+      {&casino::kBlackjackTable, "RR", ' ', 1},
+      {&casino::kBlackjackTable, "P", 'P', 0},
+      {&casino::kBlackjackTable, "RP", 'P', 1},
+      {&casino::kBlackjackTable, "D1", ' ', 0},
+      // The card room: QUIT and PLAY AGAIN whatever stands.
+      {&casino::kCardRoomTable, "RQ", 'Q', 0},
+      {&casino::kCardRoomTable, "DP", 'P', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Machine m;
+    m.InstallData();
+    g_withRemove = c.style == &casino::kBlackjackTable;
+    StartTable(m, 2, Act::kRound, *c.style);
+    m.Keys("115\rD");
+    m.Run();
+    ASSERT_EQ(g_result, 'D');
+    m.Keys(c.keys);
+    m.Run();
+    EXPECT_EQ(g_after, c.after);
+    EXPECT_EQ(g_removed, c.removed);
+    if (c.removed) {
+      EXPECT_EQ(casino::cardTable.circle[1], 0);
+    }
+  }
 }
 
 TEST(CardTable, QuestionCentredWithTheSeatNameAndAnsweredByKeyOrClick) {

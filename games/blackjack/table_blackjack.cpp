@@ -39,16 +39,6 @@ void EverythingToBanks() {
   }
 }
 
-// The roster as the players would leave it now: every circle and every win
-// in the bank, no bet standing.
-void SaveTable() {
-  for (int s = 1; s <= table.n; ++s) {
-    casino::roster.Bank[s] = table.seat[s].bank + g.seat[s].onTable + g.seat[s].win;
-    casino::roster.Bet[s] = 0;
-  }
-  casino::WriteRoster();
-}
-
 void ResetRound() {
   for (int s = 1; s <= kSeats; ++s) ResetSeatRound(g.seat[s]);
   for (int s = 1; s <= 4; ++s) {
@@ -171,7 +161,9 @@ void PlayRound() {
   SettleTable();
   for (int s = 1; s <= table.n; ++s)
     if (g.seat[s].active) casino::NoteRoundStake(s, g.staked[s], RoundOutcome(s));
-  SaveTable();
+  // Every seat's circle and win are shown (ShowSeatMoney): the card table's
+  // save reads them there.
+  casino::SaveSettledCardTableRound();
   EndRound();
   ClearTable();
 }
@@ -210,15 +202,7 @@ int TablePlay() {
     for (int s = 1; s <= table.n; ++s) g.seat[s].onTable = cardTable.circle[s];
     if (entry == 'Q') break;
     PlayRound();
-    bool again = false;
-    while (!again) {
-      casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
-      const char c = casino::WaitCardTableCommand().key;
-      if (c == 'R' && casino::buttonBar.state[1] == 1) EverythingToBanks();
-      if (c == 'P' && casino::buttonBar.state[2] == 3) again = true;
-      if (c == 'Q' && casino::buttonBar.state[1] == 3) break;
-    }
-    if (!again) break;
+    if (casino::CardTableAfterRound(EverythingToBanks) == 'Q') break;
   }
   EverythingToBanks();
   casino::WriteTableRoster();

@@ -77,15 +77,6 @@ void DrawScreen() {
   casino::UpdateButtonStates(3, 0, 1, 1, 1, 1);
 }
 
-// After a coup: QUIT or PLAY AGAIN. Returns the letter.
-char AfterCoup() {
-  casino::SetCardTablePhase(casino::CardTablePhase::kAfterRound);
-  for (;;) {
-    const char c = casino::WaitCardTableCommand().key;
-    if ((c == 'P' || c == 'Q') && casino::buttonBar.state[c == 'P' ? 2 : 1] == 3) return c;
-  }
-}
-
 }  // namespace
 
 void ShuffleIfDue(int decks) {
@@ -110,12 +101,7 @@ void MoneyBetweenCoups() {
 // The coup is settled: the roster holds what a close now would leave (the
 // circles and wins back in the banks), and a close held meanwhile ends here.
 void SaveSettledCoup() {
-  for (int s = 1; s <= table.n; ++s) {
-    const casino::TableSeat& seat = table.seat[s];
-    casino::roster.Bank[s] = seat.bank + cardTable.circle[s] + seat.win;
-    casino::roster.Bet[s] = 0;
-  }
-  casino::WriteRoster();
+  casino::SaveSettledCardTableRound();
   ++g.coups;
   casino::EndCommittedPlay();
 }
@@ -136,7 +122,8 @@ int Play() {
   for (;;) {
     const char ended = g.pan ? PlayPanCoup() : PlayRedDogCoup();
     if (ended == 'Q') break;
-    if (AfterCoup() == 'Q') break;
+    // QUIT and PLAY AGAIN only: the card room's button 1 never reads REMOVE ALL BETS.
+    if (casino::CardTableAfterRound(nullptr) == 'Q') break;
   }
   ClearTheTable();
   StoreAndWrite();
