@@ -164,8 +164,10 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
     EXPECT_EQ(rows[i][4], "0");
     EXPECT_EQ(rows[i][5], "exact");
   }
-  // The house's full-pay table on five coins.
-  EXPECT_NEAR(std::stod(rows[1][3]), 99.5439, 0.0001);
+  // The house's full-pay table, as the book prints it: the published figures
+  // of the table to the last digit.
+  EXPECT_EQ(rows[0][3], "98.373457");
+  EXPECT_EQ(rows[1][3], "99.543904");
 
   // One game by its name, as a table.
   const Result one = Run(dir + " roulette");

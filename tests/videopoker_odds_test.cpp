@@ -118,6 +118,70 @@ TEST(PokerOdds, TheFigureDoesNotDependOnTheThreads) {
 #endif
 }
 
+// A table other than the house's whose five-coin Royal Flush is not five
+// times its one-coin pay: both figures, counted together over the classes of
+// deals that differ only by suits, meet the mean of the book's best hold over
+// every one of the 2,598,960 deals, each coin count with its own book.
+TEST(PokerOdds, TheSuitClassesCountEveryDeal) {
+  pc::test::Machine m;
+  int32_t values[kHouseValues + 1];
+  for (int i = 0; i <= kHouseValues; ++i) values[i] = kDefaultHouseRules[i];
+  values[kFlush] = 5;
+  values[kFullHouse] = 8;
+  values[10] = 1000;  // the Royal Flush on five coins
+  const PayTable table = BuildPayTable(values);
+  const int coins[2] = {1, 5};
+  ReturnFigure both[2];
+  ExactReturns(table, coins, 2, both, Cores());
+  EXPECT_EQ(SuitClassCount(), 134459);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(std::to_string(coins[i]) + " coins");
+    EXPECT_EQ(both[i].deals, 2598960);
+    HoldBook book;
+    BuildHoldBook(table, coins[i], book, Cores());
+#ifndef CASINO_SANITIZE_BUILD  // a walk over every deal: too slow there
+    long double sum = 0;  // 2.6 million terms: a double would lose the last digits
+    long deals = 0;
+    Card hand[kHandSize];
+    for (int a = 0; a < 52; ++a)
+      for (int b = a + 1; b < 52; ++b)
+        for (int c = b + 1; c < 52; ++c)
+          for (int d = c + 1; d < 52; ++d)
+            for (int e = d + 1; e < 52; ++e) {
+              const int cards[kHandSize] = {a, b, c, d, e};
+              for (int k = 0; k < kHandSize; ++k) hand[k] = CardOfIndex(cards[k]);
+              double expected = 0;
+              BestHold(book, hand, &expected);
+              sum += expected;
+              ++deals;
+            }
+    EXPECT_NEAR(both[i].ratio, static_cast<double>(sum / deals / coins[i]), 1e-13);
+#endif
+    // The coin count's own book gives the same figure to the last bit.
+    EXPECT_EQ(ExactReturn(book, Cores()).ratio, both[i].ratio);
+  }
+  EXPECT_NE(both[0].ratio, both[1].ratio);
+}
+
+// A table that pays some other hand out of proportion to the coins cannot
+// share one book between coin counts: each count is counted with its own.
+TEST(PokerOdds, ATableOutOfProportionCountsEachCoinCountByItself) {
+  pc::test::Machine m;
+  const PayTable house = InstalledTable(m);
+  PayTable table = house;
+  table.pay[kFlush][5] = 5 * table.pay[kFlush][1] + 20;
+  const int coins[2] = {1, 5};
+  ReturnFigure both[2], houseBoth[2];
+  ExactReturns(table, coins, 2, both, Cores());
+  ExactReturns(house, coins, 2, houseBoth, Cores());
+  EXPECT_EQ(both[0].ratio, houseBoth[0].ratio);
+  EXPECT_EQ(both[1].ratio, ExactReturn(table, 5, Cores()).ratio);
+  HoldBook own;
+  BuildHoldBook(table, 5, own, Cores());
+  EXPECT_EQ(both[1].ratio, ExactReturn(own, Cores()).ratio);
+  EXPECT_GT(both[1].ratio, houseBoth[1].ratio);
+}
+
 // A table whose values are read as negative pays (the low 16 bits, signed):
 // the best hold is the one that loses least, and can be worse than nothing.
 TEST(PokerOdds, APayTableOfLossesReturnsLessThanNothing) {

@@ -33,10 +33,21 @@ void BuildHoldBook(const PayTable& table, int coins, HoldBook& book, int threads
 // held. *expectedPay, when given, gets that hold's expected pay in coins.
 unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expectedPay = nullptr);
 
-// Goes through all 2,598,960 deals and, for each, all 32 holds, with the
-// expected pay of a hold counted exactly over every possible draw.
+// The mean of the best hold's expected pay over all 2,598,960 deals. Deals
+// that differ only by a renaming of the suits play alike, so each of the
+// 134,459 deals that differ otherwise is counted once with the number of
+// deals it stands for. The sums are whole numbers (every expected pay is
+// counted over one common number of draws), so the figure is the same to the
+// last bit however the deals are shared out.
 ReturnFigure ExactReturn(const HoldBook& book, int threads = 1);
 ReturnFigure ExactReturn(const PayTable& table, int coins, int threads = 1);
+// The figures for several coin counts at once: where the table pays every
+// hand but the Royal Flush in proportion to the coins (as a table from the
+// house's values does), one book and one pass over the deals serve them all.
+void ExactReturns(const PayTable& table, const int* coins, int count, ReturnFigure* out, int threads = 1);
+
+// The number of deals that differ other than by a renaming of the suits.
+int SuitClassCount();
 
 // Card 0..51 as the machine deals it: rank 2..14, suit 1..4; and back.
 Card CardOfIndex(int index);

@@ -12,45 +12,56 @@ namespace {
 // Ranks in a row, or the wheel 2-3-4-5-A where the ace counts low.
 bool IsRun(const int r[kHandSize]) {
   bool run = true;
-  for (int i = 1; i < kHandSize; ++i) run = run && r[i] == r[i - 1] + 1;
-  return run || (r[0] == 2 && r[1] == 3 && r[2] == 4 && r[3] == 5 && r[4] == 14);
+  for (int i = 1; i < kHandSize; ++i) run &= r[i] == r[i - 1] + 1;
+  return run | ((r[0] == 2) & (r[1] == 3) & (r[2] == 4) & (r[3] == 5) & (r[4] == 14));
+}
+
+// Puts a and b in order without a branch: the sort below runs over every
+// deal when the odds book counts the pay table.
+inline void Order(int& a, int& b) {
+  const int lo = a < b ? a : b;
+  b = a < b ? b : a;
+  a = lo;
 }
 
 }  // namespace
 
 int EvaluateHand(const Card hand[kHandSize]) {
-  Card c[kHandSize];
-  for (int i = 0; i < kHandSize; ++i) c[i] = hand[i];
-  // Insertion sort by rank: five cards, and the suits travel with them.
-  for (int i = 1; i < kHandSize; ++i) {
-    const Card key = c[i];
-    int j = i - 1;
-    while (j >= 0 && c[j].rank > key.rank) {
-      c[j + 1] = c[j];
-      --j;
-    }
-    c[j + 1] = key;
-  }
+  // Only the ranks need an order; a flush is the same suit five times over
+  // in any order.
   int r[kHandSize];
-  for (int i = 0; i < kHandSize; ++i) r[i] = c[i].rank;
-
-  if (r[0] == r[3] || r[1] == r[4]) return kFourOfAKind;
-  if ((r[0] == r[2] && r[3] == r[4]) || (r[0] == r[1] && r[2] == r[4])) return kFullHouse;
-  const bool flush = c[0].suit == c[1].suit && c[1].suit == c[2].suit && c[2].suit == c[3].suit &&
-                     c[3].suit == c[4].suit;
+  for (int i = 0; i < kHandSize; ++i) r[i] = hand[i].rank;
+  Order(r[0], r[1]);
+  Order(r[3], r[4]);
+  Order(r[2], r[4]);
+  Order(r[2], r[3]);
+  Order(r[0], r[3]);
+  Order(r[0], r[2]);
+  Order(r[1], r[4]);
+  Order(r[1], r[3]);
+  Order(r[1], r[2]);
+  const bool flush = (hand[0].suit == hand[1].suit) & (hand[1].suit == hand[2].suit) &
+                     (hand[2].suit == hand[3].suit) & (hand[3].suit == hand[4].suit);
   const bool run = IsRun(r);
-  if (flush) {
-    if (r[0] == 10 && r[1] == 11 && r[2] == 12 && r[3] == 13 && r[4] == 14) return kRoyalFlush;
-    return run ? kStraightFlush : kFlush;
-  }
-  if (run) return kStraight;
-  if (r[0] == r[2] || r[1] == r[3] || r[2] == r[4]) return kThreeOfAKind;
-  if ((r[0] == r[1] && r[2] == r[3]) || (r[1] == r[2] && r[3] == r[4]) ||
-      (r[0] == r[1] && r[3] == r[4]))
-    return kTwoPair;
-  for (int i = 1; i < kHandSize; ++i)
-    if (r[i] == r[i - 1] && r[i] > 10) return kJacksOrBetter;
-  return kNoWin;
+  // The class is the best that the hand makes: each test is made, and a
+  // better one overrides a lesser one, so no branch hangs on the cards.
+  bool jacks = false;
+  for (int i = 1; i < kHandSize; ++i) jacks |= (r[i] == r[i - 1]) & (r[i] > 10);
+  const bool twoPair = ((r[0] == r[1]) & (r[2] == r[3])) | ((r[1] == r[2]) & (r[3] == r[4])) |
+                       ((r[0] == r[1]) & (r[3] == r[4]));
+  const bool three = (r[0] == r[2]) | (r[1] == r[3]) | (r[2] == r[4]);
+  const bool royal = (r[0] == 10) & (r[1] == 11) & (r[2] == 12) & (r[3] == 13) & (r[4] == 14);
+  const bool fullHouse = ((r[0] == r[2]) & (r[3] == r[4])) | ((r[0] == r[1]) & (r[2] == r[4]));
+  const bool four = (r[0] == r[3]) | (r[1] == r[4]);
+  int c = kNoWin;
+  c = jacks ? kJacksOrBetter : c;
+  c = twoPair ? kTwoPair : c;
+  c = three ? kThreeOfAKind : c;
+  c = run ? kStraight : c;
+  c = flush ? (royal ? kRoyalFlush : run ? kStraightFlush : kFlush) : c;
+  c = fullHouse ? kFullHouse : c;
+  c = four ? kFourOfAKind : c;
+  return c;
 }
 
 PayTable BuildPayTable(const int32_t* values) {

@@ -50,12 +50,15 @@ bool PokerOddsRows(const char* dir, casino::OddsBook& book) {
   const std::string path = std::string(dir) + "/standard.cfg";
   if (!ReadPokerBookRules(bytes.data(), bytes.size(), path.c_str(), &table, &most, book)) return false;
   // Only the top column can differ from the others (the Royal Flush's own
-  // pay), so one coin and the most coins cover every case.
-  for (int coins = 1;; coins = most) {
-    const ReturnFigure r = ExactReturn(table, coins, book.threads);
-    const std::string bet = std::to_string(coins) + (coins == 1 ? " coin" : " coins");
-    casino::AddExactRow(book, "poker", bet, coins * kCoinValue, 100 * r.ratio);
-    if (coins == most) break;
+  // pay), so one coin and the most coins cover every case; one pass over
+  // the deals counts both.
+  const int coins[2] = {1, most};
+  const int columns = most == 1 ? 1 : 2;
+  ReturnFigure figures[2];
+  ExactReturns(table, coins, columns, figures, book.threads);
+  for (int i = 0; i < columns; ++i) {
+    const std::string bet = std::to_string(coins[i]) + (coins[i] == 1 ? " coin" : " coins");
+    casino::AddExactRow(book, "poker", bet, coins[i] * kCoinValue, 100 * figures[i].ratio);
   }
   return true;
 }
