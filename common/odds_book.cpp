@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <thread>
 
 namespace casino {
 
@@ -105,6 +106,28 @@ void GameList(const OddsGame* games, int count, std::string* list) {
 
 }  // namespace
 
+int CountOddsBooks(const char* dir, const OddsGame* games, int count, int threads, std::vector<OddsBook>* books) {
+  books->assign(static_cast<size_t>(count), OddsBook{});
+  for (OddsBook& book : *books) book.threads = threads > 0 ? threads : 1;
+  std::vector<char> ok(static_cast<size_t>(count), 0);
+  if (threads <= 1 || count == 1) {
+    for (int i = 0; i < count; ++i) {
+      ok[static_cast<size_t>(i)] = games[i].rows(dir, (*books)[static_cast<size_t>(i)]);
+      if (!ok[static_cast<size_t>(i)]) return i;
+    }
+    return -1;
+  }
+  // Side by side: a game that counts on one thread for a while (or leaves
+  // threads idle between its parts) does not hold up the others.
+  std::vector<std::thread> pool;
+  for (int i = 0; i < count; ++i)
+    pool.emplace_back([&, i] { ok[static_cast<size_t>(i)] = games[i].rows(dir, (*books)[static_cast<size_t>(i)]); });
+  for (std::thread& t : pool) t.join();
+  for (int i = 0; i < count; ++i)
+    if (!ok[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
 int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std::FILE* out, std::FILE* err) {
   std::string names;
   GameList(games, gameCount, &names);
@@ -149,14 +172,13 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
   // Every game is counted before anything is printed: a book with a game
   // missing is no book.
-  std::vector<OddsBook> books(static_cast<size_t>(last - first + 1));
-  for (int i = first; i <= last; ++i) {
-    OddsBook& book = books[static_cast<size_t>(i - first)];
-    book.threads = cores > 0 ? static_cast<int>(cores) : 1;
-    if (!games[i].rows(dir, book)) {
-      std::fprintf(err, "odds: %s\n", book.error.empty() ? "the book could not be counted" : book.error.c_str());
-      return 1;
-    }
+  std::vector<OddsBook> books;
+  const int failed = CountOddsBooks(dir, games + first, last - first + 1, cores > 0 ? static_cast<int>(cores) : 1,
+                                    &books);
+  if (failed >= 0) {
+    const OddsBook& book = books[static_cast<size_t>(failed)];
+    std::fprintf(err, "odds: %s\n", book.error.empty() ? "the book could not be counted" : book.error.c_str());
+    return 1;
   }
   for (int i = first; i <= last; ++i) {
     const OddsBook& book = books[static_cast<size_t>(i - first)];

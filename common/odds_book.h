@@ -71,6 +71,13 @@ std::string OddsMethod(const OddsRow& row);
 void WriteOddsTsv(std::FILE* out, const std::vector<OddsRow>& rows);
 void WriteOddsTable(std::FILE* out, const char* title, const std::vector<OddsRow>& rows);
 
+// Counts the books of the count games listed at `games` into *books, one book
+// a game, each allowed `threads` threads; with more than one thread the games
+// are counted side by side, so a game's function keeps to its own data (what
+// it reads of DIR, its book and its own tables). Returns -1, or the first
+// game of the list that could not be counted (its book holds the error).
+int CountOddsBooks(const char* dir, const OddsGame* games, int count, int threads, std::vector<OddsBook>* books);
+
 // The command: odds DIR [GAME] [--tsv]. Prints the rows of every game of the
 // list (or of GAME alone) to out; a one-line message to err and status 1 for
 // a wrong command line, an unknown game, a directory that is not there or a

@@ -174,6 +174,93 @@ TEST(CardRoomOdds, RedDogSimulationMeetsTheBook) {
   EXPECT_NEAR(mean, exact, 3 * se);
 }
 
+// A shoe by Super Pan 9 value, dealt from one card at a time.
+struct PanValueShoe {
+  int count[10];
+  int total = 52 * kPanDecks;
+  PanValueShoe() {
+    for (int v = 0; v <= 9; ++v) count[v] = 4 * kPanDecks * (v == 0 ? 4 : 1);
+  }
+  // The chance of value v next, and v out of the shoe (Put puts it back).
+  double Take(int v) {
+    const double p = static_cast<double>(count[v]) / total;
+    --count[v], --total;
+    return p;
+  }
+  void Put(int v) { ++count[v], ++total; }
+};
+
+constexpr int kRankOfPanValue[10] = {10, 14, 2, 3, 4, 5, 6, 7, 8, 9};
+
+double PanSettled(int seat, int dealer) {
+  double circle = 1, win = 0;
+  SettlePanSeat(PanOutcome(seat, dealer), &circle, &win);
+  return circle + win;
+}
+
+// The seat's money back on its final score against the dealer's three cards,
+// the dealer drawing by its rule.
+double PanDealerPlays(PanValueShoe& shoe, int seat, int dealer) {
+  if (!DealerDraws(dealer)) return PanSettled(seat, dealer);
+  double back = 0;
+  for (int v = 0; v <= 9; ++v) {
+    if (!shoe.count[v]) continue;
+    const double p = shoe.Take(v);
+    back += p * PanSettled(seat, PanAdd(dealer, kRankOfPanValue[v]));
+    shoe.Put(v);
+  }
+  return back;
+}
+
+// Super Pan 9 counted the long way: every seat card and every dealer card in
+// the order dealt, each with its chance off the shoe as it stands, every
+// draw settled by the rule functions. The book, which counts which values
+// were dealt whatever their order, meets it to rounding.
+TEST(CardRoomOdds, PanBookMeetsEveryOrderOfTheCards) {
+  PanValueShoe shoe;
+  double best = 0, never = 0, chance[10] = {}, drawing[10] = {};
+  const int v[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int a : v) for (int b : v) for (int c : v) {
+    double w = shoe.Take(a);
+    w *= shoe.Take(b);
+    w *= shoe.Take(c);
+    const int seat = PanAdd(PanAdd(PanAdd(0, kRankOfPanValue[a]), kRankOfPanValue[b]), kRankOfPanValue[c]);
+    double stand = 0, draw = 0;
+    for (int x : v) for (int y : v) for (int z : v) {
+      if (!shoe.count[x]) continue;
+      const double px = shoe.Take(x);
+      const double py = shoe.count[y] ? shoe.Take(y) : 0;
+      const double pz = py > 0 && shoe.count[z] ? shoe.Take(z) : 0;
+      if (pz > 0) {
+        const int dealer = PanAdd(PanAdd(PanAdd(0, kRankOfPanValue[x]), kRankOfPanValue[y]), kRankOfPanValue[z]);
+        const double wd = px * py * pz;
+        stand += wd * PanDealerPlays(shoe, seat, dealer);
+        for (int d : v) {
+          if (!shoe.count[d]) continue;
+          const double pd = shoe.Take(d);
+          draw += wd * pd * PanDealerPlays(shoe, PanAdd(seat, kRankOfPanValue[d]), dealer);
+          shoe.Put(d);
+        }
+        shoe.Put(z);
+      }
+      if (py > 0) shoe.Put(y);
+      shoe.Put(x);
+    }
+    chance[seat] += w;
+    never += w * (stand - 1);
+    best += w * ((draw > stand ? draw : stand) - 1);
+    if (draw > stand) drawing[seat] += w;
+    shoe.Put(c), shoe.Put(b), shoe.Put(a);
+  }
+  const PanFigures f = PanOdds();
+  EXPECT_NEAR(f.bestNet, best, 1e-13);
+  EXPECT_NEAR(f.neverDrawNet, never, 1e-13);
+  for (int s = 0; s <= 9; ++s) {
+    EXPECT_NEAR(f.scoreChance[s], chance[s], 1e-13) << s;
+    EXPECT_NEAR(f.drawShare[s], drawing[s] / chance[s], 1e-13) << s;
+  }
+}
+
 TEST(CardRoomOdds, PanSimulationMeetsTheBook) {
   const PanFigures f = PanOdds();
   // The best rule draws on 0 to 5 whatever the cards.

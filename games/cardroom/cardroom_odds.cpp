@@ -81,90 +81,98 @@ PanShoe FullPanShoe() {
   return s;
 }
 
+// What the rule functions say, as tables: the score after a card of each
+// value, whether the dealer draws, and a unit's money back (circle and win)
+// for a seat's final score against the dealer's.
+struct PanTables {
+  int add[10][10];
+  bool dealerDraws[10];
+  double back[10][10];
+  PanTables() {
+    for (int s = 0; s <= 9; ++s) {
+      for (int v = 0; v <= 9; ++v) add[s][v] = PanAdd(s, kRankOfValue[v]);
+      dealerDraws[s] = DealerDraws(s);
+      for (int d = 0; d <= 9; ++d) {
+        double circle = 1, win = 0;
+        SettlePanSeat(PanOutcome(s, d), &circle, &win);
+        back[s][d] = circle + win;
+      }
+    }
+  }
+};
+
 // The seat's money back per unit staked against a dealer's three cards
 // (dealer score d), the seat standing on score p or drawing.
-double StandBack(PanShoe& shoe, int p, int d) {
+double StandBack(const PanTables& t, const PanShoe& shoe, int p, int d) {
+  if (!t.dealerDraws[d]) return t.back[p][d];
   double back = 0;
-  if (DealerDraws(d)) {
-    for (int v = 0; v <= 9; ++v) {
-      if (!shoe.count[v]) continue;
-      const double pr = static_cast<double>(shoe.count[v]) / shoe.total;
-      double circle = 1, win = 0;
-      SettlePanSeat(PanOutcome(p, PanAdd(d, kRankOfValue[v])), &circle, &win);
-      back += pr * (circle + win);
-    }
-  } else {
-    double circle = 1, win = 0;
-    SettlePanSeat(PanOutcome(p, d), &circle, &win);
-    back = circle + win;
-  }
-  return back;
+  for (int v = 0; v <= 9; ++v) back += shoe.count[v] * t.back[p][t.add[d][v]];
+  return back / shoe.total;
 }
 
-double DrawBack(PanShoe& shoe, int p, int d) {
+double DrawBack(const PanTables& t, PanShoe& shoe, int p, int d) {
   double back = 0;
   for (int v = 0; v <= 9; ++v) {
     if (!shoe.count[v]) continue;
-    const double pr = static_cast<double>(shoe.count[v]) / shoe.total;
+    const int n = shoe.count[v];
     --shoe.count[v];
     --shoe.total;
-    back += pr * StandBack(shoe, PanAdd(p, kRankOfValue[v]), d);
+    back += n * StandBack(t, shoe, t.add[p][v], d);
     ++shoe.count[v];
     ++shoe.total;
   }
-  return back;
+  return back / shoe.total;
 }
 
-}  // namespace
-
-PanFigures PanOdds() {
-  PanFigures f;
-  PanShoe shoe = FullPanShoe();
-  double drawWeight[10] = {};
-  // The seat's three cards in deal order (the dealer's cards fall between
-  // them, which changes no chance), then the dealer's three.
+// Every set of three card values off the shoe, whatever their order: fn(score,
+// chance), the chance that three cards dealt in turn are these, in any
+// order, with the three taken out of the shoe while fn runs.
+template <typename Fn>
+void ThreeCards(const PanTables& t, PanShoe& shoe, Fn fn) {
   for (int a = 0; a <= 9; ++a) {
+    if (!shoe.count[a]) continue;
     const double pa = static_cast<double>(shoe.count[a]) / shoe.total;
     --shoe.count[a], --shoe.total;
-    for (int b = 0; b <= 9; ++b) {
+    for (int b = a; b <= 9; ++b) {
+      if (!shoe.count[b]) continue;
       const double pb = static_cast<double>(shoe.count[b]) / shoe.total;
       --shoe.count[b], --shoe.total;
-      for (int c = 0; c <= 9; ++c) {
+      for (int c = b; c <= 9; ++c) {
+        if (!shoe.count[c]) continue;
         const double pc = static_cast<double>(shoe.count[c]) / shoe.total;
         --shoe.count[c], --shoe.total;
-        const int p = PanAdd(PanAdd(PanAdd(0, kRankOfValue[a]), kRankOfValue[b]), kRankOfValue[c]);
-        double stand = 0, draw = 0;
-        for (int x = 0; x <= 9; ++x) {
-          const double px = static_cast<double>(shoe.count[x]) / shoe.total;
-          --shoe.count[x], --shoe.total;
-          for (int y = 0; y <= 9; ++y) {
-            const double py = static_cast<double>(shoe.count[y]) / shoe.total;
-            --shoe.count[y], --shoe.total;
-            for (int z = 0; z <= 9; ++z) {
-              if (!shoe.count[z]) continue;
-              const double pz = static_cast<double>(shoe.count[z]) / shoe.total;
-              --shoe.count[z], --shoe.total;
-              const int d = PanAdd(PanAdd(PanAdd(0, kRankOfValue[x]), kRankOfValue[y]), kRankOfValue[z]);
-              const double w = px * py * pz;
-              stand += w * StandBack(shoe, p, d);
-              draw += w * DrawBack(shoe, p, d);
-              ++shoe.count[z], ++shoe.total;
-            }
-            ++shoe.count[y], ++shoe.total;
-          }
-          ++shoe.count[x], ++shoe.total;
-        }
-        const double w = pa * pb * pc;
-        f.scoreChance[p] += w;
-        f.neverDrawNet += w * (stand - 1);
-        f.bestNet += w * ((draw > stand ? draw : stand) - 1);
-        if (draw > stand) drawWeight[p] += w;
+        // The orders of the three: 6, 3 with a pair, 1 for three alike.
+        const int orders = a == c ? 1 : (a == b || b == c) ? 3 : 6;
+        fn(t.add[t.add[t.add[0][a]][b]][c], orders * pa * pb * pc);
         ++shoe.count[c], ++shoe.total;
       }
       ++shoe.count[b], ++shoe.total;
     }
     ++shoe.count[a], ++shoe.total;
   }
+}
+
+}  // namespace
+
+PanFigures PanOdds() {
+  static const PanTables t;
+  PanFigures f;
+  PanShoe shoe = FullPanShoe();
+  double drawWeight[10] = {};
+  // The seat's three cards, then the dealer's three (the dealer's cards fall
+  // between the seat's, which changes no chance). Only which values were
+  // dealt matters to the score and the shoe, not their order.
+  ThreeCards(t, shoe, [&](int p, double w) {
+    double stand = 0, draw = 0;
+    ThreeCards(t, shoe, [&](int d, double wd) {
+      stand += wd * StandBack(t, shoe, p, d);
+      draw += wd * DrawBack(t, shoe, p, d);
+    });
+    f.scoreChance[p] += w;
+    f.neverDrawNet += w * (stand - 1);
+    f.bestNet += w * ((draw > stand ? draw : stand) - 1);
+    if (draw > stand) drawWeight[p] += w;
+  });
   for (int s = 0; s <= 9; ++s)
     f.drawShare[s] = f.scoreChance[s] > 0 ? drawWeight[s] / f.scoreChance[s] : 0;
   return f;
