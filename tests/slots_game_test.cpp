@@ -163,7 +163,7 @@ TEST_F(SlotsGame, TheGlassShowsPayTableLabelSignsAndReels) {
     EXPECT_TRUE(TextAt(mm, 491 - 16, Y + 175, "FIVE", 4)) << c.machine;
     EXPECT_TRUE(TextAt(mm, 491 - 24, Y + 207, "HANDLE", 0)) << c.machine;
     EXPECT_TRUE(TextAt(mm, 146 - 16, 209 - 8, "$1", 0, 2)) << c.machine;
-    EXPECT_TRUE(TextAt(mm, 320 - 40, 285, "$1.00", 10, 2)) << c.machine;
+    EXPECT_TRUE(TextAt(mm, 320 - 40, 288, "$1.00", 10, 2)) << c.machine;
     EXPECT_EQ(mm.Pixel(590, 180), 8) << c.machine;       // the handle, filled
     EXPECT_EQ(mm.Pixel(600, 120), 8) << c.machine;
     // The opening spin paid nothing and wrote nothing.
@@ -355,6 +355,33 @@ TEST_F(SlotsGame, ALongNameStaysWholeInTheSeatListAfterAPull) {
   EXPECT_TRUE(ListBank(m, 1, 99));
   EXPECT_TRUE(TextAt(m, 84, P + 4, "ANNABELLES", 15));
   EXPECT_TRUE(TextAt(m, 84, P + 15, "BOB", 15));
+}
+
+// The winner text and the coin value below it both read: a row of brown
+// between them, and neither drawing nor removing the winner text touches
+// the coin value.
+TEST_F(SlotsGame, TheWinnerTextLeavesTheCoinValueWhole) {
+  Begin({{"ANN", 1000}}, 41);
+  Stops(23, 22, 6);
+  Press("MP");
+  for (int x = 240; x < 400; ++x) ASSERT_NE(m.Pixel(x, 285), gfx::kBlack) << x;
+  EXPECT_TRUE(TextAt(m, 320 - 40, 288, "$1.00", 10, 2));
+  Press("N");  // the next turn removes the winner text
+  EXPECT_TRUE(TextAt(m, 320 - 40, 288, "$1.00", 10, 2));
+}
+
+// A bank going below a million loses a digit and a comma: the seat list
+// shows the new figure alone, no "1," of the old one left beside it.
+TEST_F(SlotsGame, TheSeatListBankLosesItsMillionWhole) {
+  Begin({{"ANN", 1000002}}, 42);
+  EXPECT_TRUE(ListBank(m, 1, 1000002));
+  Stops(2, 2, 2);
+  Press("OOOOOP");
+  EXPECT_TRUE(ListBank(m, 1, 999997));
+  // Between the name and the figure: the seat's strip, nothing written.
+  const int colour = casino::console.seat[1].colour;
+  for (int x = 84 + 8 * 3; x < 236 - 8 * 10; ++x)
+    for (int y = P + 4; y < P + 12; ++y) ASSERT_EQ(m.Pixel(x, y), colour) << x << "," << y;
 }
 
 TEST_F(SlotsGame, AFiveCoinFruitsJackpotCountsFifteenHundredSteps) {

@@ -1,6 +1,7 @@
 // The slot machine's glass: the reel area with its pay line, the pay table
 // with the machine's label picture, the two signs, the coin sign and the
 // handle; and the pieces that change in play.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/gfx.h"
 
 namespace slots {
+
+constexpr int kCoinValueTop = 288;
 namespace {
 
 constexpr int kReelLeft = 260, kReelPitch = 50;
@@ -98,7 +101,9 @@ void DrawMachine() {
   gfx::ClearDevice();
   casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, gfx::kGreen, gfx::kGreen);
   casino::DrawCabinet();
-  Text(320, 285, "$1.00", gfx::kLightGreen, 2, gfx::CenterText);
+  // Three rows below its usual place, clear of the winner text above it
+  // (whose last ink row would otherwise touch its first).
+  Text(320, kCoinValueTop, "$1.00", gfx::kLightGreen, 2, gfx::CenterText);
   casino::DrawSeatList();
   casino::DrawPlayerPanel();
   ReelArea();
@@ -147,11 +152,17 @@ void ShowWinningsFigure(double amount) {
 void RepaintSeatListBank(int i) {
   const casino::ConsoleSeat& s = casino::console.seat[i];
   const int P = casino::console.settings.panelTop;
-  casino::HidePointer();
-  casino::DrawBox(156, P - 7 + 11 * i, 236, P + 11 * i, s.colour, s.colour);
-  // A name of ten letters reaches into that strip: it is written again.
-  if (84 + 8 * static_cast<int>(s.name.size()) > 156) Text(84, P - 7 + 11 * i, s.name, gfx::kWhite);
   const std::string bank = casino::FormatMoney(s.bank);
+  // The strip from the bank's usual place, or further left where the old or
+  // the new figure is longer (a bank of a million and more), so no digit of
+  // the old one is left beside the new.
+  const std::string& old = casino::console.listBankShown[i];
+  const int longest = static_cast<int>(std::max(old.size(), bank.size()));
+  const int left = std::max(84, std::min(156, 236 - 8 * longest));
+  casino::HidePointer();
+  casino::DrawBox(left, P - 7 + 11 * i, 236, P + 11 * i, s.colour, s.colour);
+  // A long name reaches into that strip: it is written again.
+  if (84 + 8 * static_cast<int>(s.name.size()) > left) Text(84, P - 7 + 11 * i, s.name, gfx::kWhite);
   Text(236 - 8 * static_cast<int>(bank.size()), P - 7 + 11 * i, bank, gfx::kWhite);
   casino::console.listBankShown[i] = bank;
   casino::ShowPointer();
