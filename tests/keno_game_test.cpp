@@ -270,7 +270,7 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
   want.push_back("d20");
   for (int i = 0; i < 6; ++i) want.push_back("d250");
   EXPECT_EQ(got, want);
-  EXPECT_TRUE(NumberShown(m, 33, gfx::kLightBlue));
+  EXPECT_TRUE(NumberShown(m, 33, gfx::kBlue));
   EXPECT_TRUE(NumberShown(m, 2, gfx::kBlack));
   EXPECT_TRUE(NumberShown(m, 1, gfx::kBlack));
   EXPECT_TRUE(NumberShown(m, 80, gfx::kWhite));
@@ -331,7 +331,7 @@ TEST_F(KenoGame, TenOfTenOnFourCoinsPaysFortyThousandInTenSteps) {
   int coinTones = 0;
   for (const pc::test::Tone& t : m.Tones()) coinTones += t.hz == 440 && t.ms == 80;
   EXPECT_EQ(coinTones, 4);
-  for (int n : ten) EXPECT_TRUE(NumberShown(m, n, gfx::kLightBlue)) << n;
+  for (int n : ten) EXPECT_TRUE(NumberShown(m, n, gfx::kBlue)) << n;
   EXPECT_TRUE(HitsShown(m, 10, 20));
   EXPECT_TRUE(PanelWinnings(m, 40000));
   EXPECT_TRUE(PanelBank(m, 1000 - 4 + 40000));
@@ -394,7 +394,7 @@ TEST_F(KenoGame, MarksSurviveTheTurnAndEachSeatKeepsItsOwn) {
   Mark({7, 8});
   m.RandomValues(Drawing(TwentyWith({7}, {8})));
   Press("OP");
-  EXPECT_TRUE(NumberShown(m, 7, gfx::kLightBlue));
+  EXPECT_TRUE(NumberShown(m, 7, gfx::kBlue));
   Press("N");
   // BOB's board: nothing marked; ANN's drawn numbers are gone.
   EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", gfx::kWhite));
@@ -441,9 +441,10 @@ TEST_F(KenoGame, PlayReplaysTheLastBetAtOnceAndOneCoinStartsANewOne) {
   EXPECT_TRUE(TextAt(m, 532, P + 26, "  1", gfx::kWhite));
   EXPECT_TRUE(PanelBank(m, 993));
   EXPECT_TRUE(PayShown(m, 1, "    3"));
-  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 1}));
-  Press("QSC");  // off or doing nothing while coins go in
-  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 1}));
+  // CLEAR NUMBERS is dark while coins go in: it could do nothing there.
+  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
+  Press("QSC");  // all off while coins go in
+  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
   EXPECT_TRUE(NumberShown(m, 11, gfx::kLightRed));
   m.RandomValues(Drawing(TwentyWith({}, {11})));
   Press("M");  // three more: the draw starts at four

@@ -134,7 +134,7 @@ TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
       const bool wholeBoard = drawn || step % 8 == 0;
       for (int k = wholeBoard ? 1 : keno::g.cursor; k <= (wholeBoard ? 80 : keno::g.cursor); ++k) {
         int colour = marks.marked[k] ? 12 : 15;
-        if (keno::g.draw.drawn[k]) colour = marks.marked[k] ? 9 : 0;
+        if (keno::g.draw.drawn[k]) colour = marks.marked[k] ? 1 : 0;  // a hit in blue
         char s[3];
         keno::NumberText(k, s);
         ASSERT_TRUE(TextAt(m, keno::CellX(k) + 5, keno::CellY(k) + 3, s, colour, 2)) << "number " << k;

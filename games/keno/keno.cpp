@@ -53,15 +53,19 @@ int State(int button) { return casino::buttonBar.state[button]; }
 int Coins(double amount) { return static_cast<int>(amount / console.settings.coinValue); }
 bool Effects() { return casino::roster.EffectsOn == 1; }
 
-enum class Phase { kCoin, kAfterPlay, kDraw };
+// kCoin while the numbers are marked, kCoinTaking once the coins go in:
+// the marks can no longer be cleared then, and CLEAR NUMBERS is dark.
+enum class Phase { kCoin, kCoinTaking, kAfterPlay, kDraw };
 
 void SetPhase(Phase phase) {
   const casino::ConsoleSeat& s = Seat();
   const bool marked = SeatMarks().count > 0;
   switch (phase) {
-    case Phase::kCoin: {
+    case Phase::kCoin:
+    case Phase::kCoinTaking: {
       const int quit = (console.turnStart || s.bet == 0) ? 1 : 0;
-      casino::UpdateButtonStates(quit, marked, marked, s.bet > 0 && marked, console.turnStart ? 1 : 0, marked);
+      const int clear = phase == Phase::kCoin && marked ? 1 : 0;
+      casino::UpdateButtonStates(quit, marked, marked, s.bet > 0 && marked, console.turnStart ? 1 : 0, clear);
       break;
     }
     case Phase::kAfterPlay: casino::UpdateButtonStates(1, 0, 0, 3, 0, 0); break;
@@ -206,7 +210,7 @@ void TakeCoins(char first) {
   g.stage = Stage::kCoins;
   char c = first;
   for (bool firstPass = true;; firstPass = false) {
-    SetPhase(Phase::kCoin);
+    SetPhase(Phase::kCoinTaking);
     if (!firstPass) {
       const Command cmd = WaitCommand();
       if (cmd.letter == ' ') continue;
@@ -305,7 +309,9 @@ void TheDraw() {
     const int n = DrawNext(g.draw, marks, PcRandom, nullptr);
     CountRecord(g.stats, n);
     if (marks.marked[n]) {
-      DrawNumber(n, gfx::kLightBlue);
+      // Blue rather than light blue, which hardly reads on the light cyan
+      // cells.
+      DrawNumber(n, gfx::kBlue);
       casino::Beep(1200, 25, 0);
     } else {
       DrawNumber(n, gfx::kBlack);
