@@ -10,7 +10,10 @@
 namespace casino {
 namespace {
 
-const GameSpec* g_running = nullptr;
+// The running program's close function, kept by value: a spec passed as a
+// temporary is gone once RunGame has been left by pc::Exit.
+void (*g_onClose)() = nullptr;
+const ResetHook kResetClose([] { g_onClose = nullptr; });
 
 // Program start: the roster is read and the game is known; nothing is drawn
 // yet and no seat has been taken from the roster. What must happen before
@@ -39,7 +42,7 @@ bool ChooseGame(const GameSpec& spec, Game* game) {
 // The handler of the window's close while play runs: the game's part, then
 // the end.
 void CloseGame() {
-  if (g_running && g_running->onClose) g_running->onClose();
+  if (g_onClose) g_onClose();
   AtProgramEnd();
   pc::Exit(0);
 }
@@ -63,11 +66,11 @@ int RunGame(const GameSpec& spec) {
   const int rules = spec.houseRules ? ReadHouseRules() : 0;
   if (spec.setup) spec.setup(GameStart{game, rules});
 
-  g_running = &spec;
+  g_onClose = spec.onClose;
   pc::SetCloseHandler(CloseGame);
   const int code = spec.play ? spec.play() : 0;
   pc::SetCloseHandler(nullptr);
-  g_running = nullptr;
+  g_onClose = nullptr;
   AtProgramEnd();
   gfx::CloseGraph();
   return code;
