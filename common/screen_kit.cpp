@@ -271,6 +271,17 @@ std::string EnterText(int x, int y, int colour, int maxLength) {
   return text;
 }
 
+bool ShowCutShort() {
+  if (pc::KeyPressed()) {
+    if (pc::ReadKey() == 0) pc::ReadKey();  // an extended key's scan code
+    return true;
+  }
+  PollPointer();
+  if (pointer.buttons == 0) return false;
+  pointer.pressedLastPoll = true;
+  return true;
+}
+
 void Beep(int frequency, int durationMs, int keepSounding) {
   if (roster.SoundOn == 0) return;
   pc::Sound(frequency);

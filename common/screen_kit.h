@@ -95,4 +95,10 @@ std::string EnterText(int x, int y, int colour, int maxLength);
 // Silent and instant when the roster's SoundOn is 0.
 void Beep(int frequency, int durationMs, int keepSounding);
 
+// A key or a press of a mouse button while a show runs (a win counted up
+// coin by coin): the player asks to see its end at once. The key is taken
+// (it asks for nothing else); the press is taken as one, so the next wait
+// does not see it as a click as well.
+bool ShowCutShort();
+
 }  // namespace casino

@@ -196,6 +196,11 @@ void CountUpWinnings(int units, double unit, WinnerTextHook showWinner) {
   if (roster.EffectsOn == 1) {
     s.winnings = 0;
     for (int i = 1; i <= units; ++i) {
+      // A key or click shows the whole win at once, the same money.
+      if (i > 1 && ShowCutShort()) {
+        SetSeatWinnings(units * unit);
+        break;
+      }
       EraseWinningsFigure();
       s.winnings += unit;
       // The rising tick sounds only with sound plainly on.

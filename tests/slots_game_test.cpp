@@ -384,6 +384,46 @@ TEST_F(SlotsGame, TheSeatListBankLosesItsMillionWhole) {
     for (int y = P + 4; y < P + 12; ++y) ASSERT_EQ(m.Pixel(x, y), colour) << x << "," << y;
 }
 
+// A key or a click while the jackpot counts up (15 s of ticks) shows the
+// whole win at once: the same bank, the same saved roster, fewer ticks, and
+// the key or click does nothing else.
+TEST(SlotsCountUp, AKeyOrClickEndsTheCountWithTheSameMoney) {
+  struct Case {
+    const char* what;
+    int key;    // 0: a click, -1: nothing
+    size_t ticksAtMost;
+  };
+  const Case cases[] = {{"to the end", -1, 1500}, {"a key at 2 s", ' ', 400}, {"a click at 2 s", 0, 400}};
+  int seatAfter = 0, statesAfter = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 50}}, 41));
+    m.RandomValues(StopsOf(2, 2, 2));
+    ASSERT_TRUE(m.Start(slots::Run));
+    m.RandomValues(StopsOf(23, 22, 6));
+    m.ClearTimeline();
+    const uint64_t at = m.NowMs() + 2000;
+    if (c.key > 0) m.KeyAtMs(at, c.key);
+    if (c.key == 0) m.ClickAtMs(at, 320, 200);
+    m.Keys("M");
+    m.Run();
+    EXPECT_TRUE(PanelBank(m, 1000 - 5 + 1500));
+    EXPECT_TRUE(PanelWinnings(m, 1500));
+    EXPECT_DOUBLE_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 2495);
+    size_t ticks = 0;
+    for (const pc::test::Tone& t : m.Tones()) ticks += t.hz >= 1010 && t.ms == 10;
+    EXPECT_LE(ticks, c.ticksAtMost);
+    EXPECT_GT(ticks, 10u);
+    // The key or click did nothing else: the machine stands where it does
+    // after a count-up left alone.
+    if (c.key == -1) seatAfter = casino::console.current, statesAfter = casino::buttonBar.state[4];
+    EXPECT_EQ(casino::console.current, seatAfter);
+    EXPECT_EQ(casino::buttonBar.state[4], statesAfter);
+  }
+}
+
 TEST_F(SlotsGame, AFiveCoinFruitsJackpotCountsFifteenHundredSteps) {
   Begin({{"ANN", 1000}}, 41);
   Stops(23, 22, 6);

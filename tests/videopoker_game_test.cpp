@@ -368,6 +368,36 @@ TEST_F(VideoPokerGame, AWinningPlaySoundsAndPausesInOrder) {
   }
 }
 
+// The count-up of a big win ends at a key or a click with the same money:
+// four jacks on five coins, 125 coins counted 30 ms apart.
+TEST(VideoPokerCountUp, AKeyOrClickEndsItWithTheSameMoney) {
+  for (int key : {-1, 32, 0}) {
+    SCOPED_TRACE(key);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 13));
+    ASSERT_TRUE(m.Start(videopoker::Run));
+    ScriptDeal(m, {{11, 1}, {11, 2}, {11, 3}, {11, 4}, {9, 1}});
+    m.Keys("MMMMM");
+    m.Run();
+    m.ClearTimeline();
+    const uint64_t at = m.NowMs() + 1500;
+    if (key > 0) m.KeyAtMs(at, key);
+    if (key == 0) m.ClickAtMs(at, 320, 150);
+    m.Keys("12345D");
+    m.Run();
+    int ticks = 0;
+    for (const pc::test::Tone& t : m.Tones()) ticks += t.hz >= 1010 && t.ms == 10;
+    if (key < 0) {
+      EXPECT_EQ(ticks, 125);
+    } else {
+      EXPECT_LT(ticks, 100);
+    }
+    EXPECT_TRUE(PanelBank(m, 1000 - 5 + 125));
+    EXPECT_DOUBLE_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 1120);
+  }
+}
+
 struct Final {
   const char* what;
   std::vector<C> hand;

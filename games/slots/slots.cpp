@@ -137,6 +137,8 @@ void SpinTo(const Stops& stops) {
 
 void CountUp(int win) {
   for (int j = 1; j <= win; ++j) {
+    // A key or click shows the whole win at once.
+    if (j > 1 && j < win && casino::ShowCutShort()) j = win;
     ShowWinningsFigure(j * kCoinValue);
     const int hz = 1000 + 10 * j;
     casino::Beep(hz > 10000 ? 10000 : hz, 10, 0);

@@ -96,6 +96,8 @@ void Machine::Click(int x, int y, int buttons, int holdMs) {
 void Machine::MoveMouse(int x, int y) { script_.push_back({Input::kMove, x, y, 0, 0, {}}); }
 void Machine::CloseWindow() { script_.push_back({Input::kClose, 0, 0, 0, 0, {}}); }
 void Machine::CloseWindowAtMs(uint64_t ms) { closeAtMs_ = ms; }
+void Machine::KeyAtMs(uint64_t ms, int key) { timed_.push_back({ms, key, 0, 0, 0}); }
+void Machine::ClickAtMs(uint64_t ms, int x, int y, int holdMs) { timed_.push_back({ms, 0, x, y, holdMs}); }
 void Machine::RandomValues(const std::vector<int>& values) {
   randoms_.insert(randoms_.end(), values.begin(), values.end());
 }
@@ -109,6 +111,7 @@ bool Machine::Start(std::function<int()> program) {
   stopping_ = false;
   closing_ = false;
   closeAtMs_ = 0;
+  timed_.clear();
   running_ = true;
   programTurn_ = false;
   thread_ = std::thread([this, program = std::move(program)]() {
@@ -257,6 +260,22 @@ void Machine::NoSound() {
 void Machine::Delay(int ms) {
   timeline_.push_back({Event::kDelay, ms, nowUs_ / 1000});
   Advance(static_cast<uint64_t>(ms) * 1000);
+  for (size_t i = 0; i < timed_.size();) {
+    const TimedInput t = timed_[i];
+    if (nowUs_ / 1000 < t.ms) {
+      ++i;
+      continue;
+    }
+    timed_.erase(timed_.begin() + static_cast<long>(i));
+    if (t.key) {
+      keys_.push_back(t.key);
+    } else {
+      mouseX_ = t.x;
+      mouseY_ = t.y;
+      buttons_ = 1;
+      releaseAtUs_ = nowUs_ + static_cast<uint64_t>(t.holdMs) * 1000;
+    }
+  }
   if (closeAtMs_ != 0 && nowUs_ / 1000 >= closeAtMs_) {
     closeAtMs_ = 0;
     Close();

@@ -67,6 +67,10 @@ class Machine final : public Backend {
   // The window is closed when the virtual clock reaches ms, during a pause
   // (such as a spin or a roll) as in the real window.
   void CloseWindowAtMs(uint64_t ms);
+  // A key typed, or a click, when the virtual clock reaches ms, during a
+  // pause (a count-up, a spin), as a player does while a show runs.
+  void KeyAtMs(uint64_t ms, int key);
+  void ClickAtMs(uint64_t ms, int x, int y, int holdMs = 50);
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
   // The text screen's input ends after the lines queued so far: a read that
@@ -161,6 +165,12 @@ class Machine final : public Backend {
   long idlePolls_ = 0;
   bool closing_ = false;  // the window was closed once
   uint64_t closeAtMs_ = 0;
+  struct TimedInput {
+    uint64_t ms;
+    int key;      // 0 for a click
+    int x, y, holdMs;
+  };
+  std::vector<TimedInput> timed_;
 
   // hand-over between the test thread and the program thread
   std::thread thread_;
