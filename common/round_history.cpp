@@ -206,6 +206,7 @@ void NoteRoundStake(int seat, double stake, const std::string& ownOutcome) {
 }
 
 bool RoundNoted() { return g_round.noted; }
+bool RoundStakeNoted(int seat) { return seat >= 1 && seat <= kMaxSeats && g_round.noted && g_round.seatNoted[seat]; }
 
 void TakeRoundBaseline() {
   for (int k = 1; k <= kMaxSeats; ++k) g_baseline[k] = k <= roster.PlayerCount ? roster.Bank[k] : 0;

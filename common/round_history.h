@@ -38,6 +38,8 @@ void NoteRoundOutcome(const std::string& what);
 void NoteRoundStake(int seat, double stake, const std::string& ownOutcome = "");
 // True while a round is noted and not yet written.
 bool RoundNoted();
+// True when the noted round has a stake of this seat's.
+bool RoundStakeNoted(int seat);
 
 // Called by WriteRoster after the roster was written (or failed to be):
 // appends the noted round, if any, and forgets it.

@@ -244,15 +244,7 @@ void RunTurnLoop(TurnHook turn) {
     }
     if (ended == 'Q') break;
 
-    // The play is over and settled: the money is saved, and a close that came
-    // while it ran ends the program now.
-    console.playOpen = false;
-    console.coinsTaken = 0;
-    console.winOwed = 0;
-    if (RoundNoted()) NoteRoundStake(console.current, Current().bet);
-    StoreSeatsInRoster();
-    WriteRoster();
-    EndCommittedPlay();
+    SaveSettledPlay();
     UpdateSeatListBank();
     Current().winnings = 0;
     SetConsolePhase(AfterPlayPhase);
@@ -270,6 +262,16 @@ void RunTurnLoop(TurnHook turn) {
     if (quit) break;
   }
   StoreSeatsInRoster();
+}
+
+void SaveSettledPlay() {
+  console.playOpen = false;
+  console.coinsTaken = 0;
+  console.winOwed = 0;
+  if (RoundNoted() && !RoundStakeNoted(console.current)) NoteRoundStake(console.current, Current().bet);
+  StoreSeatsInRoster();
+  WriteRoster();
+  EndCommittedPlay();
 }
 
 void StoreSeatsInRoster() {

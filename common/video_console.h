@@ -135,9 +135,18 @@ void NextSeat();
 // (or leaves the loss) instead of calling the play off.
 void PlayDecided(double win);
 
-// The turns until QUIT. Afterwards every seat's bank and bet are in the
+// The turns until QUIT; every play a turn starts is saved when the turn
+// returns (SaveSettledPlay). Afterwards every seat's bank and bet are in the
 // roster, ready for WriteRoster.
 void RunTurnLoop(TurnHook turn);
+
+// A play is over and settled, its win in the bank: a close from here on
+// changes nothing, the seats go into the roster and it is written (with the
+// round the game noted; the current seat's stake is its bet unless the game
+// noted one of its own), and a close that came while the play ran ends the
+// program here. The one place a video machine's settled play is saved:
+// RunTurnLoop calls it after each play, keno after its draw.
+void SaveSettledPlay();
 
 // Copies the seats' banks and bets into the roster.
 void StoreSeatsInRoster();

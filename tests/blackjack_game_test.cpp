@@ -10,6 +10,8 @@
 
 #include "common/card_table.h"
 #include "common/cards.h"
+#include "common/history_file.h"
+#include "common/round_history.h"
 #include "common/money.h"
 #include "common/program.h"
 #include "common/screen_kit.h"
@@ -123,6 +125,25 @@ TEST(BlackjackGame, VideoPaysWholeCoins) {
       EXPECT_TRUE(LabelAt(m, 281, 154, c.label));
     }
   }
+}
+
+// The machine's save after a play keeps the stake the game noted: a doubled
+// hand's line of history reads both stakes, not the coins put in.
+TEST(BlackjackGame, VideoHistoryLineCarriesTheDoubledStake) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{2}, {10, 2}, {2, 2}, {7}, {3}, {9, 3}}));
+  Press(m, "OOP");
+  Press(m, "D");
+  ASSERT_DOUBLE_EQ(Bank(m, 1), 96);
+  std::vector<casino::HistoryLine> played;
+  for (const casino::HistoryLine& l : casino::ReadHistoryFile((m.Dir() + "/" + casino::kHistoryFile).c_str()))
+    if (l.round > 0) played.push_back(l);
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].seat, 1);
+  EXPECT_DOUBLE_EQ(played[0].stake, 4);
+  EXPECT_DOUBLE_EQ(played[0].win, -4);
+  EXPECT_DOUBLE_EQ(played[0].bank, 96);
 }
 
 TEST(BlackjackGame, VideoDealerBlackjackEndsTheHandBeforeAnyOption) {

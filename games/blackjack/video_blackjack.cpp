@@ -88,8 +88,7 @@ char VideoTurn() {
   casino::PlayDecided(0);
   casino::NoteRoundOutcome(RoundOutcome(seat));
   casino::NoteRoundStake(seat, g.staked[seat]);
-  casino::StoreSeatsInRoster();
-  casino::WriteRoster();
+  // The turn loop saves the settled play when this returns.
   EndRound();
   return started;
 }

@@ -336,9 +336,7 @@ void TheDraw() {
   console.savedBet = s.bet;
   casino::NoteRoundOutcome("spots " + std::to_string(marks.count) + ", hits " + std::to_string(g.draw.hits));
   casino::NoteRoundStake(console.current, s.bet);
-  casino::StoreSeatsInRoster();
-  casino::WriteRoster();
-  casino::EndCommittedPlay();
+  casino::SaveSettledPlay();
 }
 
 void PassTurn() {
