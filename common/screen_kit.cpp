@@ -271,6 +271,14 @@ std::string EnterText(int x, int y, int colour, int maxLength) {
   return text;
 }
 
+void PacedTone(int frequency, int durationMs) {
+  if (roster.SoundOn == 0) {
+    pc::Delay(durationMs);
+    return;
+  }
+  Beep(frequency, durationMs, 0);
+}
+
 bool ShowCutShort() {
   if (pc::KeyPressed()) {
     if (pc::ReadKey() == 0) pc::ReadKey();  // an extended key's scan code

@@ -101,4 +101,9 @@ void Beep(int frequency, int durationMs, int keepSounding);
 // does not see it as a click as well.
 bool ShowCutShort();
 
+// A tone that paces a show (a reel frame, a tumble of the dice): sounded as
+// Beep does, and with sound off the same time passes in silence, so the
+// show lasts as long whether or not it is heard.
+void PacedTone(int frequency, int durationMs);
+
 }  // namespace casino

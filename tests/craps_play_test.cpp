@@ -293,6 +293,32 @@ TEST(CrapsPlay, RollTonesAndTumbles) {
   EXPECT_TRUE(t.Marker(1, 521, 230));
 }
 
+// The tumbles are seen as long with sound off as with it: 10 x 25 ms and
+// the 100 ms of the throw, in silence.
+TEST(CrapsPlay, TheDiceTumbleAsLongWithSoundOff) {
+  for (int sound = 0; sound <= 1; ++sound) {
+    SCOPED_TRACE(sound);
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 22, sound, 1));
+    std::vector<int> dice(24, 2);
+    m.RandomValues(dice);
+    ASSERT_TRUE(m.Start(craps::Run));
+    m.Keys("1PQ");
+    m.Run();
+    m.ClearTimeline();
+    m.Keys("S");
+    m.Run();
+    EXPECT_EQ(m.Tones().empty(), sound == 0);
+    std::vector<int> pauses;
+    for (int d : m.Delays()) pauses.push_back(d);
+    std::vector<int> want(10, 25);
+    want.push_back(100);
+    ASSERT_GE(pauses.size(), want.size());
+    EXPECT_EQ(std::vector<int>(pauses.begin(), pauses.begin() + 11), want);
+  }
+}
+
 TEST(CrapsDialogues, PlacePrompt) {
   Table t({{"ANN", 1000}}, {1, 2});
   t.Do("1L");

@@ -193,7 +193,12 @@ TEST_F(SlotsGame, StartUpToneThenOneClickPerFrameOfTheOpeningSpin) {
     EXPECT_EQ(tones[i].hz, 1500);
     EXPECT_EQ(tones[i].ms, 2);
   }
-  EXPECT_TRUE(m.Delays().size() == tones.size());  // no pause but the tones
+  // Each frame is held 20 ms, its 2 ms click included: the reels are seen
+  // to turn for 1.8 s, however fast the frames are drawn.
+  int paced = 0;
+  for (int d : m.Delays()) paced += d;
+  EXPECT_EQ(paced, 6 + 90 * 20);
+  for (int d : m.Delays()) EXPECT_TRUE(d == 6 || d == 2 || d == 18) << d;
 }
 
 TEST_F(SlotsGame, TheOpeningSpinPaysNothingEvenOnTheJackpot) {
@@ -212,7 +217,7 @@ TEST_F(SlotsGame, WithEffectsOffTheWinnerTextDoesNotFlash) {
   m.ClearTimeline();
   Press("OP");
   EXPECT_TRUE(WinnerShown(m));
-  EXPECT_TRUE(m.Delays().size() == m.Tones().size());  // no 100 ms flashing
+  for (int d : m.Delays()) EXPECT_NE(d, 100);  // no 100 ms flashing
   EXPECT_EQ(ToneCount(m, 1010, 10) + ToneCount(m, 1020, 10) + ToneCount(m, 1030, 10), 3);
   EXPECT_TRUE(PanelBank(m, 1002));
 }
@@ -393,7 +398,7 @@ TEST(SlotsCountUp, AKeyOrClickEndsTheCountWithTheSameMoney) {
     int key;    // 0: a click, -1: nothing
     size_t ticksAtMost;
   };
-  const Case cases[] = {{"to the end", -1, 1500}, {"a key at 2 s", ' ', 400}, {"a click at 2 s", 0, 400}};
+  const Case cases[] = {{"to the end", -1, 1500}, {"a key at 5 s", ' ', 400}, {"a click at 5 s", 0, 400}};
   int seatAfter = 0, statesAfter = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -404,7 +409,7 @@ TEST(SlotsCountUp, AKeyOrClickEndsTheCountWithTheSameMoney) {
     ASSERT_TRUE(m.Start(slots::Run));
     m.RandomValues(StopsOf(23, 22, 6));
     m.ClearTimeline();
-    const uint64_t at = m.NowMs() + 2000;
+    const uint64_t at = m.NowMs() + 5000;  // after the coins and the spin, in the count
     if (c.key > 0) m.KeyAtMs(at, c.key);
     if (c.key == 0) m.ClickAtMs(at, 320, 200);
     m.Keys("M");
@@ -441,15 +446,31 @@ TEST_F(SlotsGame, AFiveCoinFruitsJackpotCountsFifteenHundredSteps) {
   EXPECT_EQ(SavedBank(1), 2495);
 }
 
-TEST_F(SlotsGame, WithSoundOffTheReelsSpinWithoutTonesOrPauses) {
-  Begin({{"ANN", 1000}}, 43, {2, 2, 2}, 0, 1);
-  EXPECT_TRUE(m.Tones().empty());
-  Stops(11, 17, 3);  // three sevens with one coin: 200
-  m.ClearTimeline();
-  Press("OP");
-  EXPECT_TRUE(m.Tones().empty());
-  EXPECT_TRUE(PanelBank(m, 1199));
-  for (int d : m.Delays()) EXPECT_EQ(d, 100);  // only the winner text's flashing
+// With sound off the reels turn as long as with it, in silence.
+TEST(SlotsSpin, WithSoundOffTheReelsTurnAsLongWithoutTones) {
+  int spinMs[2] = {};
+  for (int sound = 0; sound <= 1; ++sound) {
+    Machine m;
+    m.InstallData();
+    m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}}, 43, sound, 1));
+    m.RandomValues(StopsOf(2, 2, 2));
+    ASSERT_TRUE(m.Start(slots::Run));
+    m.RandomValues(StopsOf(11, 17, 3));  // three sevens with one coin: 200
+    m.Keys("O");
+    m.Run();
+    m.ClearTimeline();
+    m.Keys("P");
+    m.Run();
+    EXPECT_EQ(m.Tones().empty(), sound == 0);
+    EXPECT_TRUE(PanelBank(m, 1199));
+    // Up to the first pause of the winner text's flashing.
+    for (int d : m.Delays()) {
+      if (d == 100) break;
+      spinMs[sound] += d;
+    }
+  }
+  EXPECT_GE(spinMs[0], 1000);
+  EXPECT_EQ(spinMs[0], spinMs[1]);
 }
 
 TEST_F(SlotsGame, ClosingWithCoinsInGivesThemBack) {

@@ -167,13 +167,14 @@ void RollDice() {
       g.d1 = pc::Random(6) + 1;
       g.d2 = pc::Random(6) + 1;
       DrawDice();
-      casino::Beep(340 + 10 * i, 25, 0);
+      // Heard or not, each tumble is seen for its 25 ms.
+      casino::PacedTone(340 + 10 * i, 25);
     }
   }
   g.d1 = pc::Random(6) + 1;
   g.d2 = pc::Random(6) + 1;
   DrawDice();
-  casino::Beep(510, 100, 0);
+  casino::PacedTone(510, 100);
   DrawTotal();
 }
 

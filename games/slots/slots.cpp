@@ -120,11 +120,17 @@ void StartTurn() {
 
 void ShowCoins(int coins) { casino::SetSeatBet(coins * kCoinValue); }
 
+constexpr int kSpinFrameMs = 20;
+
 void Spin(const int target[kReels + 1]) {
   PlanSpin(g.position, target, g.plan);
+  // Each frame holds kSpinFrameMs, its click included, whatever drawing it
+  // takes (a small fraction of a millisecond) and with sound on or off:
+  // the reels are seen to turn, for one to two and a half seconds.
   for (int k = 1; k <= g.plan.frames; ++k) {
     DrawReels(g.plan.position[k]);
-    casino::Beep(1500, 2, 0);
+    casino::PacedTone(1500, 2);
+    pc::Delay(kSpinFrameMs - 2);
   }
   for (int r = 1; r <= kReels; ++r) g.position[r] = target[r];
 }
