@@ -1,7 +1,7 @@
 // Speed of the slot machines' spin: working out a whole spin, drawing one
 // frame of it (three 25 x 76 picture transfers), and a frame with the page
-
-
+// presented as the window does it. A frame must take well under the 20 ms
+// that paces it, so the pace and not the drawing sets a spin's length.
 #include <benchmark/benchmark.h>
 
 #include "games/slots/slots_pictures.h"
