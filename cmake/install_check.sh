@@ -57,4 +57,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.loc
 [ -L "$game/cards.grf" ] || fail "the other links were not renewed"
 "$prefix/games/royale-odds" "$game" poker --tsv | grep -q "^poker	1 coin	" ||
   fail "the odds book does not run in the game directory"
+
+# The evening's history through the start script: the table in the terminal,
+# the chart as a picture where the player asked for it.
+printf 'time,round,game,seat,name,stake,win,bank,outcome\n' >"$game/history.csv"
+printf '2027-01-02 21:00:00,0,Casino Setup,1,ANN,0.00,0.00,1000.00,seated\n' >>"$game/history.csv"
+printf '2027-01-02 21:01:00,1,Craps,1,ANN,10.00,10.00,1010.00,dice 3+4\n' >>"$game/history.csv"
+(cd "$tmp" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" \
+  "$prefix/games/royale-casino" --history chart.png >"$tmp/history.out" 2>&1) ||
+  fail "--history failed: $(cat "$tmp/history.out")"
+grep -q "^ANN .* 1,010.00 .*+10.00" "$tmp/history.out" || fail "--history printed no table: $(cat "$tmp/history.out")"
+[ -s "$tmp/chart.png" ] || fail "--history wrote no picture beside the caller"
 echo "install check: ok"

@@ -36,9 +36,9 @@ void DrawCell(int column, int row) {
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
 }
 
-void ExitCaption(int, std::string& line1, std::string& line2) {
-  line1 = "EXIT";
-  line2 = "(X)";
+void IndexCaption(int button, std::string& line1, std::string& line2) {
+  line1 = button == 1 ? "HISTORY" : "EXIT";
+  line2 = button == 1 ? "(R)" : "(X)";
 }
 
 // Which of the spans [first + pitch i, first + pitch i + size] holds v; 0 for none.
@@ -70,8 +70,10 @@ int GameIdAt(int x, int y) {
   return column && row ? 10 * column + row : 0;
 }
 
+// EXIT stays where it always was; HISTORY stands left of it, in the bar's
+// style, on the light blue that nothing else of the index uses.
 void SetupExitButton() {
-  casino::SetupButtonBar(1, 285, 310, 70, 313, "X", "   ", ExitCaption);
+  casino::SetupButtonBar(2, 165, 120, 70, 313, std::string(1, kHistoryKey) + "X", "  ", IndexCaption);
 }
 
 void DrawIndex() {
@@ -87,7 +89,7 @@ void DrawIndex() {
   for (int k = 1; k <= 4; ++k)
     for (int j = 1; j <= 3; ++j) DrawCell(k, j);
 
-  casino::SetButtonStates(1, 0, 0, 0, 0, 0);
+  casino::SetButtonStates(1, 1, 0, 0, 0, 0);
   casino::DrawButtonBar();
   casino::ShowPointer();
 }

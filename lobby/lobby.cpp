@@ -84,6 +84,8 @@ int Run() {
   // Read back what the setup wrote, unless it could not be written: the file
   // then holds an older evening's players.
   if (!casino::RosterUnsaved()) casino::ReadRoster();
+  Standing seated[casino::kMaxSeats + 1];
+  for (int k = 1; k <= casino::kMaxSeats; ++k) seated[k].start = casino::roster.Bank[k];
   casino::ShowPointer();
   DrawIndex();
 
@@ -93,9 +95,21 @@ int Run() {
     const int gameId = ChosenGame(c);
     if (gameId != 0)
       PlayGame(gameId);
+    else if (c.key == kHistoryKey)
+      ShowHistoryScreen();
     else if (c.key == 'X')
       break;
   }
+
+  // The evening's standings before the casino closes: the banks the last
+  // game left against the bankroll each player sat down with.
+  if (!casino::RosterUnsaved()) casino::ReadRoster();
+  for (int k = 1; k <= casino::kMaxSeats; ++k) {
+    seated[k].present = k <= casino::roster.PlayerCount;
+    seated[k].name = casino::roster.PlayerName[k];
+    seated[k].now = casino::roster.Bank[k];
+  }
+  ShowStandingsScreen(seated);
 
   gfx::CloseGraph();
   pc::CloseDisplay();

@@ -98,7 +98,7 @@ TEST(HostileFiles, EveryProgramRunsOnAndTheRosterIsNeverDamaged) {
       {"roulette", roulette::Run, 23, {"wheel.dat", "trip.jhf"}, "1\rQSRQ"},
       // A player stake, a coup, the stake taken down, quit.
       {"baccarat", baccarat::Run, 21, {"cards.grf", "graphics.dat", "litt.jhf"}, "1PQDRQ"},
-      {"launcher", lobby::Run, 0, {"royale.grf", "trip.jhf"}, " ANN\r\rCCX"},
+      {"launcher", lobby::Run, 0, {"royale.grf", "trip.jhf"}, " ANN\r\rCCX "},
       // A field bet, a roll, the bet taken down, quit.
       {"craps", craps::Run, 22, {"trip.jhf", "litt.jhf"}, "1RFQQSRQ"},
       // Number 1 marked, one coin, the draw, quit.

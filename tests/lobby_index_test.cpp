@@ -171,6 +171,7 @@ TEST(GameIndex, CursorKeysStartNothing) {
   EXPECT_EQ(l.m.ProgramsRun(), std::vector<std::string>{"slots.ahp"});
 }
 
+// EXIT shows the evening's standings; any key or click then ends.
 TEST(GameIndex, ExitByKeyOrClickEndsTheLauncher) {
   struct Case {
     const char* what;
@@ -186,6 +187,13 @@ TEST(GameIndex, ExitByKeyOrClickEndsTheLauncher) {
       l.m.Key(c.key);
     else
       l.m.Click(c.x, c.y);
+    l.m.Run();
+    EXPECT_FALSE(l.m.Ended()) << c.what << " " << c.x << "," << c.y;
+    EXPECT_TRUE(TextAt2(l.m, 320 - 8 * 23, 5, "THE EVENING'S STANDINGS", 15)) << c.what;
+    if (c.key)
+      l.m.Click(c.x, c.y + 100);
+    else
+      l.m.Key(' ');
     l.m.Run();
     EXPECT_TRUE(l.m.Ended()) << c.what << " " << c.x << "," << c.y;
     EXPECT_EQ(l.m.ExitCode(), 0);
@@ -227,6 +235,9 @@ TEST(GameIndex, GraphicsAreStartedAfreshAfterAGame) {
   ExpectIndex(l.m);
   // The button still works after the restart.
   l.m.Click(320, 326);
+  l.m.Run();
+  EXPECT_TRUE(TextAt2(l.m, 320 - 8 * 23, 5, "THE EVENING'S STANDINGS", 15));
+  l.m.Key(' ');
   l.m.Run();
   EXPECT_TRUE(l.m.Ended());
 }
