@@ -104,6 +104,13 @@ TEST(HistoryLines, ADamagedLineIsNoLine) {
   }
 }
 
+TEST(HistoryLines, GamesGoByTheirIndexNames) {
+  const std::pair<int, const char*> cases[] = {{11, "Video Blackjack"}, {13, "Video Poker"}, {23, "Roulette"},
+                                               {33, "Super Pan 9"},     {35, "Baccarat"},    {43, "Bars & Sevens"},
+                                               {0, ""},                 {99, ""}};
+  for (auto [id, name] : cases) EXPECT_EQ(casino::HistoryGameName(id), name) << id;
+}
+
 // --- a damaged or unwritable history ----------------------------------------
 
 enum class Damage { kNone, kCutLine, kRandomBytes, kDirectory, kFifo, kNoPermission, kDiskFull };
