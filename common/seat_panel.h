@@ -86,10 +86,13 @@ void ReturnToBank(TableSeat& s, double amount);
 void EnterBetAmount(int seat);
 // Banks and bets into the roster, then WriteRoster.
 void WriteTableRoster();
-// After a settled coup, for tables whose standing stakes a player may take
-// down: the roster as a close at this moment would leave it (every stake on
-// the table back in its bank, bets 0), then WriteRoster.
-void WriteSettledTableRoster();
+// A coup, spin or roll is settled and every seat's bet shows what stands on
+// the table: the roster takes what a close at this moment would leave, and
+// is written. What a player may take down counts in the bank; what the rules
+// keep out until it is decided (craps' line and come bets on a number with
+// their odds: `committed`, null for none) stays out as the seat's bet. The
+// one place a betting table's settled round is saved.
+void WriteSettledTableRoster(double (*committed)(int seat) = nullptr);
 
 // --- buttons and input ---------------------------------------------------------
 void TableButtonCaptions(int button, std::string& line1, std::string& line2);

@@ -53,10 +53,11 @@ void WriteTableRoster() {
   WriteRoster();
 }
 
-void WriteSettledTableRoster() {
+void WriteSettledTableRoster(double (*committed)(int seat)) {
   for (int k = 1; k <= table.n; ++k) {
-    roster.Bank[k] = table.seat[k].bank + table.seat[k].bet;
-    roster.Bet[k] = 0;
+    const double out = committed ? committed(k) : 0;
+    roster.Bank[k] = table.seat[k].bank + table.seat[k].bet - out;
+    roster.Bet[k] = out;
   }
   WriteRoster();
 }

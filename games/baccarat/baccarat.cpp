@@ -44,16 +44,6 @@ void ShowSeatBet(int s) {
   if (seat.bet != seat.shownBet) casino::RefreshBet(s);
 }
 
-// What closing the window now would leave: the stakes standing on the layout
-// are the players' to take down, so they count with the banks.
-void SaveRoster() {
-  for (int s = 1; s <= table.n; ++s) {
-    casino::roster.Bank[s] = table.seat[s].bank + StakeTotal(g.stakes[s]);
-    casino::roster.Bet[s] = 0;
-  }
-  casino::WriteRoster();
-}
-
 void RemoveSeat(int s) {
   RemoveStakes(g.stakes[s], table.seat[s].bank);
   table.seat[s].bet = 0;
@@ -177,7 +167,10 @@ void PlayCoup() {
   else
     ShowMessage("Banker Won", gfx::kBlue);
   ShowScores();
-  SaveRoster();
+  // The stakes standing on the layout are the players' to take down: they
+  // count with the banks. Each seat's bet is its stakes' total: they stand
+  // through the coup, and ShowSeatBet keeps the bet with them.
+  casino::WriteSettledTableRoster();
   refillDue = true;
   casino::EndCommittedPlay();
 }

@@ -178,17 +178,9 @@ void RollDice() {
   DrawTotal();
 }
 
-// After a settled roll: what a player may take down counts as back in the
-// bank; a line or come bet on a number (with its odds) is still out, as the
-// seat's bet, until it is decided.
-void WriteSettledRoster() {
-  for (int s = 1; s <= table.n; ++s) {
-    const double committed = CommittedTotal(g.seats[s]);
-    casino::roster.Bank[s] = table.seat[s].bank + SeatTotal(g.seats[s]) - committed;
-    casino::roster.Bet[s] = committed;
-  }
-  casino::WriteRoster();
-}
+// After a settled roll a line or come bet on a number (with its odds) is
+// still out until it is decided.
+double CommittedStake(int s) { return CommittedTotal(g.seats[s]); }
 
 void Shoot() {
   // From the first tumble of the dice the roll is settled whatever comes;
@@ -218,7 +210,8 @@ void Shoot() {
   }
   g.point = after;
   DrawPointMarker();
-  WriteSettledRoster();
+  // Every seat's bet is its stakes' total (ChargeStandingBets above).
+  casino::WriteSettledTableRoster(CommittedStake);
   casino::EndCommittedPlay();
 }
 
