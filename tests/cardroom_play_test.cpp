@@ -177,13 +177,14 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     std::vector<Card> cards;
     bool question;     // the raise question is asked
     double circleAfter, winAfter;
+    const char* result;  // the line under the felt's title
   } cases[] = {
-      {"7-8 consecutive", {{7}, {8}, {2}}, false, 10, 0},
-      {"king-ace consecutive", {{K}, {A}, {2}}, false, 10, 0},
-      {"5-9 lost with a 9", {{5}, {9}, {9, 2}}, true, 0, 0},
-      {"2-ace won with a king", {{2}, {A}, {K}}, true, 10, 10},
-      {"jacks and a jack", {{J}, {J, 2}, {J, 3}}, false, 10, 110},
-      {"jacks and a 4", {{J}, {J, 2}, {4}}, false, 10, 0},
+      {"7-8 consecutive", {{7}, {8}, {2}}, false, 10, 0, "CONSECUTIVE: A TIE"},
+      {"king-ace consecutive", {{K}, {A}, {2}}, false, 10, 0, "CONSECUTIVE: A TIE"},
+      {"5-9 lost with a 9", {{5}, {9}, {9, 2}}, true, 0, 0, "NOT BETWEEN: LOST"},
+      {"2-ace won with a king", {{2}, {A}, {K}}, true, 10, 10, "BETWEEN: PAYS EVEN MONEY"},
+      {"jacks and a jack", {{J}, {J, 2}, {J, 3}}, false, 10, 110, "THREE OF A KIND PAYS 11 TO 1"},
+      {"jacks and a 4", {{J}, {J, 2}, {4}}, false, 10, 0, "A PAIR: A TIE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,7 +212,25 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     int high = 0;
     for (const pc::test::Tone& t : r.m.Tones()) high += t.hz == 2000 && t.ms == 50;
     EXPECT_EQ(high, c.winAfter == 110 ? 3 : 0);
-    EXPECT_TRUE(felt() == before);
+    // The cards, the marked cell and the result in words stay to be read.
+    EXPECT_TRUE(felt() != before);
+    EXPECT_TRUE(TextAt(r.m, 320 - 4 * static_cast<int>(std::string(c.result).size()), 207, c.result, 15))
+        << c.result;
+    // At the next deal the felt is as before the first, then shows only
+    // the new coup: the same as a room that deals that coup first.
+    r.Deal({{7}, {8}, {2}});
+    r.Do("PD");
+    Room only({{"ANN", 1000}}, 32);
+    only.Do("110\r");
+    only.Deal({{7}, {8}, {2}});
+    only.Do("D");
+    std::vector<int> second;
+    for (int y = 40; y <= 220; ++y)
+      for (int x = 105; x <= 532; ++x) second.push_back(r.m.Pixel(x, y));
+    std::vector<int> alone;
+    for (int y = 40; y <= 220; ++y)
+      for (int x = 105; x <= 532; ++x) alone.push_back(only.m.Pixel(x, y));
+    EXPECT_TRUE(second == alone);
   }
 }
 

@@ -27,6 +27,9 @@ struct State {
   // Red Dog: the marked pay-table cell and what lay under it.
   int markedCell = 0;
   uint8_t cellBackground[512];
+  // The last coup's cards, cell and result line are on the felt, left for
+  // the players to read until the next deal.
+  bool coupShown = false;
 };
 extern State g;
 

@@ -97,6 +97,37 @@ void RestoreCell() {
 
 void SetCircle(int s, double amount) { casino::SetCircleAmount(s, amount); }
 
+// The coup's result in words, under the "Red Dog" of the felt: clear of the
+// title above it and the circles below.
+constexpr int kResultY = 207, kResultX1 = 160, kResultX2 = 480;  // room for 40 letters
+
+std::string ResultLine(const RedDogSpread& spread, Outcome o) {
+  if (spread.cell == kThreeOfAKindCell) return "THREE OF A KIND PAYS 11 TO 1";
+  if (spread.cell == kPairCell) return "A PAIR: A TIE";
+  if (spread.cell == kConsecutiveCell) return "CONSECUTIVE: A TIE";
+  const std::string pays = spread.multiplier > 1 ? std::to_string(spread.multiplier) + " TO 1" : "EVEN MONEY";
+  return o == Outcome::kWin ? "BETWEEN: PAYS " + pays : "NOT BETWEEN: LOST";
+}
+
+void ShowResult(const std::string& text) {
+  casino::HidePointer();
+  gfx::SetColor(gfx::kWhite);
+  Centred8x8(320, kResultY, text.c_str(), 1);
+  casino::ShowPointer();
+}
+
+// The felt as it was before the coup: empty boxes, the cell restored, no
+// result line.
+void ClearLastCoup() {
+  if (!g.coupShown) return;
+  DrawCardBoxes();
+  RestoreCell();
+  casino::HidePointer();
+  casino::DrawPlainBox(kResultX1, kResultY, kResultX2, kResultY + 7, gfx::kGreen);
+  casino::ShowPointer();
+  g.coupShown = false;
+}
+
 }  // namespace
 
 void DrawRedDogFelt() {
@@ -146,6 +177,7 @@ char PlayRedDogCoup() {
   casino::SetCardTablePhase(casino::CardTablePhase::kPlay);
   casino::PlaceStandingBets();
 
+  ClearLastCoup();
   // From the first card the coup counts: a close answers NO and settles.
   casino::BeginCommittedPlay('N');
   casino::FillDealQueue(3);
@@ -215,8 +247,10 @@ char PlayRedDogCoup() {
   SaveSettledCoup();
 
   pc::Delay(800);
-  DrawCardBoxes();
-  RestoreCell();
+  // The cards and the marked cell stay, with the result in words, until the
+  // next deal: a player who lost sees why.
+  ShowResult(ResultLine(spread, o));
+  g.coupShown = true;
   if (casino::shoe.cardsLeft < kRedDogReshuffleBelow) g.shuffleDue = true;
   return 'D';
 }
