@@ -3,6 +3,8 @@
 // wave, the terminal line reader, starting programs and the screenshot names.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_scaler.h"
 #include "platform/backends/sdl/sdl_speaker.h"
+#include "platform/backends/sdl/sdl_start.h"
 #include "platform/backends/sdl/sdl_system.h"
 #include "platform/pc.h"
 
@@ -553,6 +556,106 @@ TEST(SdlSystem, RandomBelowIsUniform) {
   double chi = 0;
   for (int c : counts) chi += (c - n / 6.0) * (c - n / 6.0) / (n / 6.0);
   EXPECT_LT(chi, 20.5);  // 5 degrees of freedom: p < 0.001
+}
+
+}  // namespace
+}  // namespace pc::sdl
+
+namespace pc::sdl {
+namespace {
+
+// --- what the display libraries are told at the start ---------------------------
+
+// A scratch directory of the test's own, removed at the end.
+struct ScratchDir {
+  std::filesystem::path path;
+  ScratchDir() {
+    char tmpl[] = "/tmp/sdl-start-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path); }
+};
+
+std::string EnvOr(const char* name, const char* otherwise) {
+  const char* v = std::getenv(name);
+  return v ? v : otherwise;
+}
+
+TEST(SdlStart, AnEnvironmentVariableIsPutBackAsItWas) {
+  unsetenv("CASINO_START_CHECK");
+  {
+    ScopedEnv e("CASINO_START_CHECK", "1");
+    EXPECT_EQ(EnvOr("CASINO_START_CHECK", "unset"), "1");
+  }
+  EXPECT_EQ(EnvOr("CASINO_START_CHECK", "unset"), "unset") << "taken out again";
+  setenv("CASINO_START_CHECK", "theirs", 1);
+  {
+    ScopedEnv e("CASINO_START_CHECK", "ours");
+    ScopedEnv untouched("CASINO_START_CHECK", nullptr);
+    EXPECT_EQ(EnvOr("CASINO_START_CHECK", "unset"), "ours");
+  }
+  EXPECT_EQ(EnvOr("CASINO_START_CHECK", "unset"), "theirs");
+  unsetenv("CASINO_START_CHECK");
+}
+
+TEST(SdlStart, ASessionBusIsLookedForOnlyWhereOneCanBe) {
+  ScratchDir dir;
+  const std::string saved = EnvOr("DBUS_SESSION_BUS_ADDRESS", ""), runtime = EnvOr("XDG_RUNTIME_DIR", "");
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  setenv("XDG_RUNTIME_DIR", dir.path.c_str(), 1);
+  EXPECT_TRUE(NoSessionBus()) << "no address, no socket";
+  { std::ofstream((dir.path / "bus").string()) << "not a socket"; }
+  EXPECT_TRUE(NoSessionBus()) << "a plain file named bus";
+  std::filesystem::remove(dir.path / "bus");
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s/bus", dir.path.c_str());
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  EXPECT_FALSE(NoSessionBus()) << "the user's bus socket";
+  close(fd);
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_TRUE(NoSessionBus());
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
+  EXPECT_FALSE(NoSessionBus()) << "an address given";
+  if (saved.empty()) unsetenv("DBUS_SESSION_BUS_ADDRESS"); else setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+  if (runtime.empty()) unsetenv("XDG_RUNTIME_DIR"); else setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
+// The small compose table is named only while the video system starts, holds
+// the dead-key sequences of ASCII characters, and gives way to a table the
+// user chose.
+TEST(SdlStart, TheSmallComposeTableGivesWayToTheUsers) {
+  ScratchDir home;
+  const std::string savedHome = EnvOr("HOME", ""), savedFile = EnvOr("XCOMPOSEFILE", "");
+  setenv("HOME", home.path.c_str(), 1);
+  unsetenv("XCOMPOSEFILE");
+  {
+    SmallComposeTable t;
+    ASSERT_FALSE(t.path().empty());
+    EXPECT_EQ(EnvOr("XCOMPOSEFILE", ""), t.path());
+    std::ifstream in(t.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, kAsciiComposeTable);
+    EXPECT_NE(text.find("<dead_acute> <space> : \"'\""), std::string::npos);
+    EXPECT_NE(text.find("<dead_diaeresis> <space> : \"\\\"\""), std::string::npos);
+  }
+  EXPECT_EQ(EnvOr("XCOMPOSEFILE", "unset"), "unset");
+  setenv("XCOMPOSEFILE", "/their/table", 1);
+  {
+    SmallComposeTable t;
+    EXPECT_TRUE(t.path().empty());
+    EXPECT_EQ(EnvOr("XCOMPOSEFILE", ""), "/their/table");
+  }
+  unsetenv("XCOMPOSEFILE");
+  { std::ofstream((home.path / ".XCompose").string()) << "include \"%L\"\n"; }
+  {
+    SmallComposeTable t;
+    EXPECT_TRUE(t.path().empty()) << "a ~/.XCompose of the user's";
+    EXPECT_EQ(EnvOr("XCOMPOSEFILE", "unset"), "unset");
+  }
+  if (savedHome.empty()) unsetenv("HOME"); else setenv("HOME", savedHome.c_str(), 1);
+  if (!savedFile.empty()) setenv("XCOMPOSEFILE", savedFile.c_str(), 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_speaker.h"
+#include "platform/backends/sdl/sdl_start.h"
 #include "platform/backends/sdl/sdl_system.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/gfx.h"
@@ -94,7 +95,12 @@ class SdlBackend final : public Backend {
  public:
   SdlBackend() {
     sdl::SteadyMicros();  // the clock starts with the program
-    SDL_Init(SDL_INIT_EVENTS);
+    {
+      // The first start of an SDL system looks for a session bus; with none
+      // to be found it would start a bus launcher first.
+      sdl::ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", sdl::NoSessionBus() ? sdl::kNoBusAddress : nullptr);
+      SDL_Init(SDL_INIT_EVENTS);
+    }
     CatchHangUp();
   }
   void Shutdown();
@@ -184,6 +190,7 @@ class SdlBackend final : public Backend {
   uint64_t pressedAt_[3] = {};
   uint64_t lastPump_ = 0, lastShown_ = 0;
   bool audioTried_ = false;
+  bool firstFrame_ = false;      // the first picture after the window opened: not held back
   bool closing_ = false, shutDown_ = false;
 };
 
@@ -330,7 +337,8 @@ void SdlBackend::ShowScreen(bool rateLimited) {
   const bool dirty = gfx::screen().dirty;
   if (!dirty && !redraw_) return;
   const uint64_t now = Micros();
-  if (rateLimited && now - lastShown_ < kFrameUs) return;
+  if (rateLimited && !firstFrame_ && now - lastShown_ < kFrameUs) return;
+  firstFrame_ = false;
   window_.Present(redraw_);
   gfx::screen().dirty = false;
   redraw_ = false;
@@ -401,6 +409,8 @@ void SdlBackend::Delay(int ms) {
 void SdlBackend::EnsureAudio() {
   if (audioTried_) return;
   audioTried_ = true;
+  // Starting the audio system can take a while: what is drawn goes up first.
+  ShowScreen(false);
   speaker_.Open();  // without a device the program runs on silently
 }
 
@@ -466,6 +476,11 @@ int SdlBackend::OpenDisplay() {
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();
   }
+  if (displayOpen_ && window_.Shown() && !showAgain_) {
+    // Open and showing already (graphics started again): what changed goes
+    // out with the next look at the screen, as any drawing does.
+    return 0;
+  }
   displayOpen_ = true;
   showAgain_ = false;
   window_.Show();
@@ -473,6 +488,8 @@ int SdlBackend::OpenDisplay() {
   window_.Present(true);
   gfx::screen().dirty = false;
   lastShown_ = Micros();
+  // What the program draws first follows at once, not a frame later.
+  firstFrame_ = true;
   return 0;
 }
 

@@ -29,13 +29,17 @@ class SquareWave {
 };
 
 // The device runs only while it is needed: after kRestMs of silence it is
-// closed, so a program waiting for input has no audio thread waking it, and
-// the next tone opens it again. A tone after a shorter silence starts at the
-// device's next callback (one 192-sample buffer, 4 ms).
+// closed, so a program waiting for input has no audio thread waking it (an
+// open device wakes it every buffer, 250 times a second, even in silence),
+// and the next tone opens it again (the call waits for the device's first
+// buffer, so the tone keeps its length). The rest is long enough for
+// the tones of a sequence (a count, a roll, a draw) to follow one another on
+// the running device: a tone after a shorter silence starts at the device's
+// next callback (one 192-sample buffer, 4 ms).
 class Speaker {
  public:
-  static constexpr int kRestMs = 1000;
-  void SetRestMs(int ms) { restMs_ = ms; }  // for checks that cannot wait a second
+  static constexpr int kRestMs = 100;
+  void SetRestMs(int ms) { restMs_ = ms; }  // for checks of the rest itself
 
   // Starts the audio system and opens the default device; false (and
   // silence from then on) when there is none.

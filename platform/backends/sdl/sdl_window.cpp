@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/backends/sdl/sdl_start.h"
 #include "platform/backends/sdl/sdl_system.h"
 #include "platform/gfx.h"
 
@@ -101,6 +102,9 @@ bool Window::Create(const std::string& title, std::string* why) {
     int rc;
     {
       QuietStderr quiet;  // each window system tried complains in its own words
+      // The input method opened here reads its compose table whole; the
+      // program needs only the sequences that make an ASCII character.
+      SmallComposeTable compose;
       rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     if (rc != 0) {
