@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 
 #include "platform/backends/sdl/sdl_speaker.h"
@@ -75,3 +77,42 @@ void BM_ToneAfterLongSilence(benchmark::State& state) {
 BENCHMARK(BM_ToneAfterLongSilence)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The processor time of the whole program (the audio thread included) in the
+// second after a 50 ms tone, the program waiting as an idle wait does: asking
+// the speaker to rest and sleeping until it would. As % of one core.
+void BM_CpuInTheSecondAfterATone(benchmark::State& state) {
+  Speaker sp;
+  if (!OpenSpeaker(sp, state)) return;
+  double worst = 0, sum = 0;
+  int n = 0;
+  for (auto _ : state) {
+    sp.Set(440);
+    SDL_Delay(50);
+    sp.Set(0);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    const uint64_t t0 = pc::sdl::SteadyMicros();
+    while (pc::sdl::SteadyMicros() - t0 < 1000000) {
+      const int untilRest = sp.Rest();
+      const uint64_t left = 1000000 - (pc::sdl::SteadyMicros() - t0);
+      int ms = static_cast<int>(left / 1000) + 1;
+      if (ms > 100) ms = 100;
+      if (untilRest >= 0 && untilRest < ms) ms = untilRest;
+      SDL_Delay(static_cast<Uint32>(ms));
+    }
+    getrusage(RUSAGE_SELF, &after);
+    const double wall = static_cast<double>(pc::sdl::SteadyMicros() - t0) / 1e6;
+    auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const double cpu = secs(after.ru_utime) + secs(after.ru_stime) - secs(before.ru_utime) - secs(before.ru_stime);
+    const double percent = 100 * cpu / wall;
+    sum += percent;
+    ++n;
+    if (percent > worst) worst = percent;
+    state.SetIterationTime(cpu);
+  }
+  state.counters["cpu_percent"] = n ? sum / n : 0;
+  state.counters["worst_percent"] = worst;
+  sp.Close();
+}
+BENCHMARK(BM_CpuInTheSecondAfterATone)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""Times how soon the programs show their first screen, under Xvfb, by hand
+(not a test: the figures depend on the machine and what else it runs):
+
+  measure_start.py BUILD [BUILD...] [--runs N] [--only PROGRAM,...] [--play REPO]
+
+- every program of the installation BUILD/casino (the launcher and each
+  game, the games with a roster of two players and the game that asks on the
+  text screen chosen in the roster): from starting it until its first screen
+  is on the display, best and median over N runs (default 15);
+- with --play REPO: `REPO/play.sh` with its build up to date, from starting it
+  until the launcher's title screen is on the display (N runs; the launcher
+  is ended at its title screen each time).
+
+With more than one BUILD the runs of the builds take turns, so that what
+else the machine does weighs on each alike (a before-and-after comparison).
+The audio driver is the environment's (SDL_AUDIODRIVER=dummy on a machine
+without sound). The screen is watched as tools/measure_idle.py does (five thin lines across
+the black root, one X connection polled every half millisecond). Needs
+Debian's xvfb, a C compiler and libx11-dev.
+"""
+import os, shutil, signal, subprocess, sys, tempfile, time
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfb import start_xvfb  # noqa: E402
+from measure_idle import build_watcher  # noqa: E402
+
+# Each program with the roster game that lets it start without a question on
+# the text screen (0: none needed).
+PROGRAMS = [("lobby", 0), ("drawhand.ahp", 0), ("ballpick.ahp", 0), ("roulette.ahp", 0), ("craps.ahp", 0),
+            ("cardshoe.ahp", 0), ("cardroom.ahp", 0), ("slots.ahp", 41), ("baccarat.ahp", 21)]
+
+
+def two_player_roster(game):
+    """A 100-byte roster: two players with $1,000 each, sound on, `game` chosen."""
+    r = bytearray(100)
+    r[0], r[1], r[2], r[3] = 2, game, 1, 1
+    for seat, name in ((0, b"ANN"), (1, b"BOB")):
+        r[4 + 11 * seat] = len(name)
+        r[5 + 11 * seat:5 + 11 * seat + len(name)] = name
+    # Banks: 1000.00 as the file's 6-byte real, at 48 + 6 * seat.
+    for seat in range(2):
+        r[48 + 6 * seat:54 + 6 * seat] = bytes([0x8A, 0, 0, 0, 0, 0x7A])
+    r[96], r[97] = 2, 3  # table positions
+    return bytes(r)
+
+
+def first_frame(cmd, cwd, display, watcher, env_extra=None, timeout=20):
+    """Milliseconds from starting cmd to the first lit pixel; the process
+    group is ended afterwards. None when nothing was shown."""
+    env = dict(os.environ, DISPLAY=display, **(env_extra or {}))
+    env.pop("WAYLAND_DISPLAY", None)
+    w = subprocess.Popen([watcher], env=env, stdout=subprocess.PIPE, text=True)
+    w.stdout.readline()
+    t0 = time.monotonic()
+    p = subprocess.Popen(cmd, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        line, _ = w.communicate(timeout=timeout)
+        return (float(line) - t0) * 1000
+    except (subprocess.TimeoutExpired, ValueError):
+        w.kill()
+        w.wait()
+        return None
+    finally:
+        try:
+            os.killpg(p.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        p.wait()
+
+
+def summary(name, times):
+    t = sorted(times)
+    return f"{name:14s} best {t[0]:6.1f} ms  median {t[len(t) // 2]:6.1f} ms  worst {t[-1]:6.1f} ms  ({len(t)} runs)"
+
+
+def main(argv):
+    args = argv[1:]
+    if not args or args[0].startswith("-"):
+        print(__doc__)
+        return 2
+    builds = []
+    while args and not args[0].startswith("-"):
+        builds.append(os.path.abspath(args.pop(0)))
+    rest = args
+    runs, only, repo = 15, None, None
+    while rest:
+        if rest[0] == "--runs":
+            runs, rest = int(rest[1]), rest[2:]
+        elif rest[0] == "--only":
+            only, rest = rest[1].split(","), rest[2:]
+        elif rest[0] == "--play":
+            repo, rest = os.path.abspath(rest[1]), rest[2:]
+        else:
+            print("unknown option:", rest[0])
+            return 2
+    if not shutil.which("Xvfb"):
+        print("needs Xvfb")
+        return 2
+    tmp = tempfile.mkdtemp(prefix="measure-start-")
+    watcher = build_watcher(tmp)
+    if not watcher:
+        print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
+        return 2
+    xv, display = start_xvfb(extra=("-br",))
+    if xv is None:
+        sys.exit("measure_start: no X server could be started")
+    try:
+        for prog, game in PROGRAMS:
+            if only and prog not in only:
+                continue
+            times = {b: [] for b in builds}
+            for _ in range(runs):
+                for build in builds:
+                    src = os.path.join(build, "casino")
+                    work = tempfile.mkdtemp(dir=tmp)
+                    for f in os.listdir(src):
+                        path = os.path.join(src, f)
+                        (shutil.copytree if os.path.isdir(path) else shutil.copy2)(path, os.path.join(work, f))
+                    if prog != "lobby":
+                        with open(os.path.join(work, "iddata.dat"), "wb") as f:
+                            f.write(two_player_roster(game))
+                    ms = first_frame([os.path.join(work, prog)], work, display, watcher)
+                    shutil.rmtree(work, ignore_errors=True)
+                    if ms is None:
+                        print(f"{prog} ({build}): nothing shown")
+                        return 1
+                    times[build].append(ms)
+            for build in builds:
+                print(summary(prog, times[build]) + (f"  {build}" if len(builds) > 1 else ""), flush=True)
+        if repo:
+            times = []
+            for _ in range(runs):
+                ms = first_frame([os.path.join(repo, "play.sh")], repo, display, watcher, timeout=600)
+                if ms is None:
+                    print("play.sh: nothing shown")
+                    return 1
+                times.append(ms)
+            print(summary("play.sh", times), flush=True)
+        return 0
+    finally:
+        xv.terminate()
+        xv.wait(5)
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
