@@ -109,8 +109,10 @@ ChartScale ScaleFor(const casino::Session& s) {
   }
   if (!any) return c;
   // Four steps or a few more over the banks, each 1, 2 or 5 times a power
-  // of ten, at least a dollar.
-  const double span = std::max(hi - lo, std::max(1.0, std::fabs(hi) * 0.1));
+  // of ten, at least a dollar: a few dollars won or lost show as such. Banks
+  // that never moved lie in the middle of a tenth of their size each way.
+  const bool level = hi - lo < 0.005;
+  const double span = level ? std::max(4.0, std::fabs(hi) * 0.2) : std::max(hi - lo, 4.0);
   double step = 1;
   for (double unit = 1; step * 4 < span; unit *= 10) {
     for (const double m : {1.0, 2.0, 5.0}) {
@@ -119,8 +121,8 @@ ChartScale ScaleFor(const casino::Session& s) {
     }
   }
   c.step = step;
-  c.low = std::floor(lo / step) * step;
-  c.high = std::ceil(hi / step) * step;
+  c.low = std::floor((level ? lo - span / 2 : lo) / step) * step;
+  c.high = std::ceil((level ? hi + span / 2 : hi) / step) * step;
   if (c.high <= c.low) c.high = c.low + step;
   return c;
 }

@@ -150,6 +150,28 @@ TEST(HistoryChart, TheScriptedSessionIsDrawnAtItsKnownPoints) {
   for (int x = 20; x < 620; ++x) ASSERT_EQ(m.Pixel(x, 230 + 9 * 6 + 3), 10) << x;
 }
 
+// The scale follows the banks: a few dollars show as a few dollars, banks
+// that never moved lie in the middle, a wide evening takes wide steps.
+TEST(HistoryChart, TheScaleFitsTheBanks) {
+  struct Case {
+    std::vector<HistoryLine> lines;
+    double low, high, step;
+  };
+  const Case cases[] = {
+      {{Line(0, 1, "ANN", 0, 0, 1000, "seated"), Line(1, 1, "ANN", 1, -1, 999, "x"),
+        Line(0, 2, "BOB", 0, 0, 1000, "seated"), Line(2, 2, "BOB", 2, -2, 998, "x")},
+       998, 1000, 1},
+      {{Line(0, 1, "ANN", 0, 0, 1000, "seated")}, 900, 1100, 50},
+      {{Line(0, 1, "ANN", 0, 0, 10000, "seated"), Line(1, 1, "ANN", 1, -12345, -2345, "x")}, -5000, 10000, 5000},
+  };
+  for (const Case& c : cases) {
+    const lobby::ChartScale s = lobby::ScaleFor(casino::LatestSession(c.lines));
+    EXPECT_EQ(s.low, c.low);
+    EXPECT_EQ(s.high, c.high);
+    EXPECT_EQ(s.step, c.step);
+  }
+}
+
 // The launcher: HISTORY from the index shows what the games wrote and gives
 // the index back; EXIT shows the standings and any key then ends.
 struct Launcher {

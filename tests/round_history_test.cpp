@@ -281,6 +281,14 @@ TEST(DamagedHistory, TheGamesPlayAndPayAsBefore) {
     EXPECT_EQ(lines[1].bank, 500);
     EXPECT_EQ(lines[2].bank, 1172);
     EXPECT_EQ(lines[3].bank, 1167);
+    // The rounds numbered on from program to program; each game by its name.
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].round, static_cast<long>(i) + 1);
+    EXPECT_EQ(lines[1].game, "Video Poker");
+    EXPECT_EQ(lines[1].outcome, "hand QC QD 6H 8S 10C, Jacks or Better");
+    EXPECT_EQ(lines[1].stake, 5);
+    EXPECT_EQ(lines[1].win, 0);
+    EXPECT_EQ(lines[2].game, "Roulette");
+    EXPECT_EQ(lines[2].win, 175);
     EXPECT_EQ(AsText(m.ReadFile("history.csv")).rfind(casino::kHistoryHeader, 0), 0u);
   }
   ASSERT_EQ(RosterBank(reference[1], 2), 500);
