@@ -108,7 +108,7 @@ TEST(HistoryLines, GamesGoByTheirIndexNames) {
   const std::pair<int, const char*> cases[] = {{11, "Video Blackjack"}, {13, "Video Poker"}, {23, "Roulette"},
                                                {33, "Super Pan 9"},     {35, "Baccarat"},    {43, "Bars & Sevens"},
                                                {0, ""},                 {99, ""}};
-  for (auto [id, name] : cases) EXPECT_EQ(casino::HistoryGameName(id), name) << id;
+  for (auto [id, name] : cases) EXPECT_EQ(std::string(casino::HistoryGameName(id)), name) << id;
 }
 
 // --- a damaged or unwritable history ----------------------------------------
