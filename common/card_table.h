@@ -12,7 +12,8 @@
 //   casino::DrawCardTable();                          // felt and circles
 //   casino::DrawSeatPanel();
 //   casino::SetupCardTableButtons();                  // states all 0, drawn
-//   ... casino::CardTableBetEntry() each round, then casino::PlaceStandingBets()
+//   ... casino::CardTableBetEntry() each round, then casino::PlaceStandingBets(),
+//   the round, casino::SaveSettledCardTableRound(), casino::CardTableAfterRound()
 //
 // What differs between the two programs is held in a CardTableStyle.
 #pragma once
