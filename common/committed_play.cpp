@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/program.h"
+#include "common/round_journal.h"
 #include "platform/pc.h"
 
 namespace casino {
@@ -44,6 +45,8 @@ const ResetHook kReset(Reset);
 }  // namespace
 
 void BeginCommittedPlay(char defaultKey) {
+  // Noted before anything of the outcome shows.
+  if (!g_committed) JournalCommitted();
   g_committed = true;
   g_default = defaultKey;
   g_defaultsGiven = 0;
@@ -53,6 +56,7 @@ void SetCloseDefault(char key) { g_default = key; }
 
 void EndCommittedPlay() {
   const bool closing = g_closing;
+  if (g_committed) JournalSettled();
   g_committed = false;
   g_default = ' ';
   if (closing) EndNow();

@@ -11,6 +11,7 @@
 #include "common/data_file.h"
 #include "common/program.h"
 #include "common/round_history.h"
+#include "common/round_journal.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 
@@ -40,6 +41,7 @@ ResetHook resetRoster([] {
 // However the program ends: with the players' money unwritten it is no
 // success, and the player is told so.
 int ExitFilter(int code) {
+  code = JournalAtExit(code);
   if (!g_unsaved) return code;
   std::fprintf(stderr,
                "%s: the players' money since the last save could not be written; "
@@ -54,6 +56,8 @@ int ExitFilter(int code) {
 // write is tried once more, without a word on the screen.
 void DisplayLost() {
   if (g_unsaved && pc::WriteFileAtomically(kRosterFile, rosterBuffer, kRosterSize)) g_unsaved = false;
+  // A round in play is finished by a copy of the program with no window.
+  JournalDisplayLost();
 }
 
 struct InstallEndChecks {
@@ -173,14 +177,24 @@ void RosterToRecord(const Roster& in, uint8_t record[kRosterSize]) {
   }
 }
 
-void ReadRoster() {
-  OpenRoster();
-  // Read only: the roster is never changed here, and a read-only file still
-  // gives the players. A short file fills what it holds; the rest keeps its
-  // last content.
+namespace {
+// Read only: the roster is never changed here, and a read-only file still
+// gives the players. A short file fills what it holds; the rest keeps its
+// last content.
+void ReadRecord() {
   uint8_t record[kRosterSize];
   const long got = ReadDataFile(kRosterFile, record, kRosterSize);
   if (got > 0) std::memcpy(rosterBuffer, record, static_cast<size_t>(got));
+}
+}  // namespace
+
+void ReadRoster() {
+  OpenRoster();
+  ReadRecord();
+  // A game's first read: a round cut short is finished before anything
+  // else, and the journal of this run begins with the roster as read.
+  if (JournalProgramStart()) ReadRecord();
+  JournalBegin();
   RosterFromRecord(rosterBuffer, CurrentProgram().nameLength, roster);
   TakeRoundBaseline();
 }
@@ -214,11 +228,21 @@ bool SaveRecord(bool create) {
 bool WriteRoster() {
   OpenRoster();
   RosterToRecord(roster, rosterBuffer);
+  // Finishing a round cut short, the file is written once, at the end; the
+  // rounds the program had saved in play have their history lines already.
+  if (!JournalBeforeSave()) {
+    SuppressRoundHistory(SaveAlreadyMadeInPlay());
+    AppendNotedRound();
+    SuppressRoundHistory(false);
+    return true;
+  }
   const bool saved = SaveRecord(false);
   // A settled round leaves its line of history with the save (the roster
   // stays the record of money: a failed save is tried again at the next
   // round, and the history says what the players now have).
   AppendNotedRound();
+  // Noted last: a journal that notes a save has its history line too.
+  JournalAfterSave();
   return saved;
 }
 

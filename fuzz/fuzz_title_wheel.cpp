@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::WriteFile("wheel.dat", data, size);
   casino::BeginProgram(casino::ProgramId::kLobby);
   gfx::InitGraph();
-  lobby::TitleScreen();
+  lobby::TitleScreen("");
   casino::BeginProgram(casino::ProgramId::kRoulette);
   gfx::InitGraph();
   roulette::DrawWheelPicture();

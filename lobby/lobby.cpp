@@ -3,14 +3,28 @@
 // back when it ends.
 #include "lobby/lobby.h"
 
+#include <cstdio>
+#include <string>
+
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_journal.h"
 #include "common/screen_kit.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
 
 namespace lobby {
 namespace {
+
+// What the launcher last had to say about a round cut short.
+std::string notice;
+
+// A round a game left cut short (killed, its display or power lost) is
+// finished before anything else, and the launcher says so.
+void FinishCutShortRound() {
+  notice = casino::FinishCutShortRound();
+  if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
+}
 
 // Nothing is on a table in the launcher: closing its window just ends it.
 void CloseWindow() { pc::Exit(0); }
@@ -45,8 +59,10 @@ void PlayGame(int gameId) {
   // program gets in while it starts or after it ends. A missing program or
   // one that fails is no different from one that ended.
   casino::HandOnRosterLock();
+  notice.clear();
   pc::RunProgram(casino::Traits(game->program).file);
   casino::KeepRosterLock();
+  FinishCutShortRound();
 
   gfx::CloseGraph();
   pc::CloseDisplay();
@@ -54,6 +70,7 @@ void PlayGame(int gameId) {
   casino::ResetPointer();
   casino::ShowPointer();
   DrawIndex();
+  if (!notice.empty()) ShowNotice(240, 15, notice);
 }
 
 }  // namespace
@@ -68,8 +85,23 @@ void CentredText(int x, int y, int colour, const char* text) {
   casino::ShowPointer();
 }
 
+void ShowNotice(int y, int colour, const std::string& text) {
+  constexpr size_t kColumns = 78;
+  std::string first = text, second;
+  const size_t space = text.size() > kColumns ? text.rfind(' ', kColumns) : std::string::npos;
+  if (space != std::string::npos) {
+    first = text.substr(0, space);
+    second = text.substr(space + 1);
+  }
+  for (std::string* line : {&first, &second})
+    if (line->size() > kColumns) line->resize(kColumns);
+  CentredText(320, y, colour, first.c_str());
+  if (!second.empty()) CentredText(320, y + 12, colour, second.c_str());
+}
+
 int Run() {
   casino::BeginProgram(casino::ProgramId::kLobby);
+  notice.clear();
   // A second launcher on this roster ends here, before it shows or writes a
   // thing.
   casino::OpenRoster();
@@ -78,8 +110,9 @@ int Run() {
 
   casino::StartGraphics();
   casino::ResetPointer();
+  FinishCutShortRound();
   casino::roster.GameId = 0;
-  TitleScreen();
+  TitleScreen(notice);
   CasinoSetup();
   // Read back what the setup wrote, unless it could not be written: the file
   // then holds an older evening's players.
@@ -88,6 +121,7 @@ int Run() {
   for (int k = 1; k <= casino::kMaxSeats; ++k) seated[k].start = casino::roster.Bank[k];
   casino::ShowPointer();
   DrawIndex();
+  if (!notice.empty()) ShowNotice(240, 15, notice);
 
   for (;;) {
     // A cursor key's scan code would otherwise choose a game (Left is K).

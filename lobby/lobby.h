@@ -25,8 +25,10 @@ int GameIdAt(int x, int y);
 // The title picture is read up to this size.
 constexpr int kTitlePictureSize = 5000;
 
-// The screens, in the order the launcher shows them.
-void TitleScreen();
+// The screens, in the order the launcher shows them. The notice (a round cut
+// short that was finished, or why it was not) is shown on the title screen
+// and on the index until the next game starts.
+void TitleScreen(const std::string& notice);
 void CasinoSetup();
 void DrawIndex();
 // The index's command buttons, HISTORY (R) and EXIT (X).
@@ -34,6 +36,9 @@ void SetupExitButton();
 
 // 8x8 text at size 1 centred horizontally on x, its top at y.
 void CentredText(int x, int y, int colour, const char* text);
+// A notice of up to two lines, centred, its top at y (broken at the last
+// space that lets the first line fit when it is wider than the screen).
+void ShowNotice(int y, int colour, const std::string& notice);
 
 // --- the evening's history (history.csv) -------------------------------------
 // The chart: each seat's bank after every round of the session as a line in

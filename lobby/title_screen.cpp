@@ -38,7 +38,7 @@ void DoubleLine(int y) {
 
 }  // namespace
 
-void TitleScreen() {
+void TitleScreen(const std::string& notice) {
   gfx::SetBkColor(1);
   gfx::ClearDevice();
 
@@ -60,6 +60,7 @@ void TitleScreen() {
   CentredText(319, 310, 12, "Twelve casino games for one to four players");
   CentredText(319, 320, 12, "Press any key or click to begin");
   CentredText(319, 340, 12, "Version 1.01");
+  if (!notice.empty()) ShowNotice(270, 15, notice);
 
   // Any key or click goes on; the pointer stays hidden here. A cursor key is
   // taken whole, so its scan code does not become a letter of the first name.

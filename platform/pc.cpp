@@ -1,5 +1,7 @@
 #include "platform/pc.h"
 
+#include "platform/input_tape.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,8 @@ bool (*g_closeGate)() = nullptr;
 bool g_hurry = false;
 int (*g_exitFilter)(int) = nullptr;
 void (*g_displayLost)() = nullptr;
+StartMode g_startMode = StartMode::kPlay;
+bool g_ownExecutable = false;
 
 Backend& B() {
   if (!g_backend) {
@@ -40,17 +44,22 @@ void SetHurry(bool on) {
 bool Hurried() { return g_hurry; }
 void SetExitFilter(int (*filter)(int code)) { g_exitFilter = filter; }
 int FinalExitCode(int code) { return g_exitFilter ? g_exitFilter(code) : code; }
+void SetStartMode(StartMode mode) { g_startMode = mode; }
+StartMode GetStartMode() { return g_startMode; }
+bool FinishingRound() { return g_startMode != StartMode::kPlay; }
+void SetOwnExecutable(bool on) { g_ownExecutable = on; }
+bool OwnExecutable() { return g_ownExecutable; }
 void SetDisplayLostHandler(void (*handler)()) { g_displayLost = handler; }
 void (*DisplayLostHandler())() { return g_displayLost; }
 
-bool KeyPressed() { return B().KeyPressed(); }
-int ReadKey() { return B().ReadKey(); }
+bool KeyPressed() { return tape::KeyPressed(B()); }
+int ReadKey() { return tape::ReadKey(B()); }
 void MouseReset() { B().MouseReset(); }
 void MouseShow() { B().MouseShow(); }
 void MouseHide() { B().MouseHide(); }
-void MouseRead(int* x, int* y, int* buttons) { B().MouseRead(x, y, buttons); }
+void MouseRead(int* x, int* y, int* buttons) { tape::MouseRead(B(), x, y, buttons); }
 bool MouseVisible() { return B().MouseVisible(); }
-void IdleWait() { B().IdleWait(); }
+void IdleWait() { tape::IdleWait(B()); }
 void Sound(int hz) {
   if (!g_hurry) B().Sound(hz);
 }
@@ -59,12 +68,12 @@ void Delay(int ms) {
   if (ms > 0 && !g_hurry) B().Delay(ms);
 }
 uint64_t Micros() { return B().Micros(); }
-void Randomize() { B().Randomize(); }
+void Randomize() { tape::Randomize(B()); }
 int Random(int n) { return n <= 0 ? 0 : B().Random(n); }
 void ConsoleClear() { B().ConsoleClear(); }
 void ConsoleWrite(const std::string& s) { B().ConsoleWrite(s); }
-long ConsoleReadNumber() { return B().ConsoleReadNumber(); }
-bool ConsoleReadLine(std::string* line) { return B().ConsoleReadLine(line); }
+long ConsoleReadNumber() { return tape::ConsoleReadNumber(B()); }
+bool ConsoleReadLine(std::string* line) { return tape::ConsoleReadLine(B(), line); }
 bool ConsoleReadNumberOrEnd(long* number) {
   std::string line;
   if (!ConsoleReadLine(&line)) return false;

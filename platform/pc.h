@@ -94,6 +94,25 @@ int FinalExitCode(int code);
 void SetDisplayLostHandler(void (*handler)());
 void (*DisplayLostHandler())();
 
+// How the program was started: to play, or (--finish-round) to finish the
+// round a journal holds, on the headless backend with no window, and end.
+// After a lost display a program finishes its own round the same way and
+// then ends with status 1.
+enum class StartMode { kPlay, kFinishRound, kFinishAfterDisplayLoss };
+void SetStartMode(StartMode mode);
+StartMode GetStartMode();
+bool FinishingRound();  // either finishing mode
+// Whether this process is the program's own executable (started from its
+// file by the real backend), which can start itself again; not so for a
+// test that runs programs on the test machine.
+void SetOwnExecutable(bool on);
+bool OwnExecutable();
+
+// Starts ./fileName with the one argument arg and waits for it; the first
+// line it writes on its standard output goes to *firstLine (without its line
+// end). Returns its exit code, or -1 when it could not be started.
+int RunProgramWith(const std::string& fileName, const std::string& arg, std::string* firstLine);
+
 // The window title: the program's name.
 void SetTitle(const std::string& title);
 
@@ -123,6 +142,13 @@ struct Backend {
   virtual void CloseDisplay() = 0;
   virtual void SetTitle(const std::string& title) = 0;
   [[noreturn]] virtual void Exit(int code) = 0;
+  // The random generator's whole state, for a journal of the play: a backend
+  // that can read it returns true; one whose numbers are scripted cannot.
+  virtual bool GetRandomState(uint64_t out[4]) {
+    (void)out;
+    return false;
+  }
+  virtual void SetRandomState(const uint64_t in[4]) { (void)in; }
 };
 
 void SetBackend(Backend* b);

@@ -1,4 +1,4 @@
 #include "games/baccarat/baccarat.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(baccarat::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(baccarat::Run, argc, argv); }

@@ -1,4 +1,4 @@
 #include "games/blackjack/blackjack.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(blackjack::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(blackjack::Run, argc, argv); }

@@ -1,4 +1,4 @@
 #include "games/cardroom/cardroom.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(cardroom::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(cardroom::Run, argc, argv); }

@@ -1,4 +1,4 @@
 #include "games/craps/craps.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(craps::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(craps::Run, argc, argv); }

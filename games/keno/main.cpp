@@ -1,4 +1,4 @@
 #include "games/keno/keno.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(keno::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(keno::Run, argc, argv); }

@@ -1,4 +1,4 @@
 #include "games/roulette/roulette.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(roulette::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(roulette::Run, argc, argv); }

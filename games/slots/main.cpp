@@ -1,4 +1,4 @@
 #include "games/slots/slots.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(slots::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(slots::Run, argc, argv); }

@@ -1,4 +1,4 @@
 #include "games/videopoker/videopoker.h"
 #include "platform/backends/sdl/sdl_backend.h"
 
-int main() { return pc::RunOnSdl(videopoker::Run); }
+int main(int argc, char** argv) { return pc::RunOnSdl(videopoker::Run, argc, argv); }

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_speaker.h"
 #include "platform/backends/sdl/sdl_start.h"
@@ -65,10 +66,11 @@ void CatchHangUp() {
 // money is seen to here and the program ends at once (no exit handlers: they
 // would talk to the display again).
 int DisplayConnectionLost(void*) {
-  if (void (*handler)() = DisplayLostHandler()) handler();
   std::fprintf(stderr, "The connection to the display was lost; the program ends.\n");
   std::fflush(stdout);
   std::fflush(stderr);
+  // The handler may hand the play to a program without a window.
+  if (void (*handler)() = DisplayLostHandler()) handler();
   _exit(FinalExitCode(1));
 }
 
@@ -133,6 +135,11 @@ class SdlBackend final : public Backend {
   uint64_t Micros() override { return sdl::SteadyMicros(); }
   void Randomize() override { rng_.Seed(); }
   int Random(int n) override { return UniformBelow(sdl::Rng::NextOf, &rng_, n); }
+  bool GetRandomState(uint64_t out[4]) override {
+    rng_.GetState(out);
+    return true;
+  }
+  void SetRandomState(const uint64_t in[4]) override { rng_.SetState(in); }
   void ConsoleClear() override {
     if (isatty(1)) std::fputs("\033[H\033[2J", stdout);
     std::fflush(stdout);
@@ -501,7 +508,16 @@ void SdlBackend::CloseDisplay() {
 
 }  // namespace
 
-int RunOnSdl(int (*run)()) {
+int RunOnSdl(int (*run)(), int argc, char** argv) {
+  SetOwnExecutable(true);
+  // Asked to finish a cut-short round: no window is opened at all.
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--finish-round" || a == "--finish-round=lost") {
+      SetStartMode(a == "--finish-round" ? StartMode::kFinishRound : StartMode::kFinishAfterDisplayLoss);
+      return RunHeadless(run);
+    }
+  }
   // Never destroyed: Exit may end the program from anywhere inside it.
   static SdlBackend* backend = new SdlBackend;
   SetBackend(backend);

@@ -9,6 +9,8 @@
 namespace pc {
 
 // Installs the SDL backend and runs the program; returns its exit code.
-int RunOnSdl(int (*run)());
+// Started with --finish-round the program runs on the headless backend
+// instead, finishes the round its journal holds and ends.
+int RunOnSdl(int (*run)(), int argc = 0, char** argv = nullptr);
 
 }  // namespace pc

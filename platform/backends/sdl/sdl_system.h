@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/rng.h"
+
 namespace pc::sdl {
 
 // Reads one line from a file descriptor without stdio buffering, so that
@@ -26,19 +28,8 @@ int SpawnAndWait(const std::string& fileName);
 // The first free "screenNNN.png" in the current directory ("" if all 999 are taken).
 std::string NextScreenshotName();
 
-// A 64-bit generator (xoshiro256**) seeded from a fine clock and a counter,
-// so two seeds in a row never repeat.
-class Rng {
- public:
-  Rng() { Seed(); }
-  void Seed();
-  void SeedWith(uint64_t s);
-  uint64_t Next();
-  static uint64_t NextOf(void* self) { return static_cast<Rng*>(self)->Next(); }
-
- private:
-  uint64_t s_[4];
-};
+// The generator lives with the rest of the PC (platform/rng.h).
+using Rng = pc::Rng;
 
 uint64_t SteadyMicros();
 

@@ -131,6 +131,13 @@ class Machine final : public Backend {
   void CloseDisplay() override;
   void SetTitle(const std::string& t) override { title_ = t; }
   [[noreturn]] void Exit(int code) override;
+  // The generator behind Random (scripted values are no part of it).
+  bool GetRandomState(uint64_t out[4]) override {
+    out[0] = rng_;
+    out[1] = out[2] = out[3] = 0;
+    return true;
+  }
+  void SetRandomState(const uint64_t in[4]) override { rng_ = in[0]; }
 
  private:
   struct Input {

@@ -1,0 +1,339 @@
+// A round cut short is finished from the journal, never undone: the real
+// programs play on the test machine, are stopped where a kill could stop
+// them (their files taken as the kill leaves them), and are then finished
+// by the same program started to finish; the banks must be those a window
+// close at that moment gives, from the same deal. A journal that is damaged
+// or foreign is set aside and pays nothing.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/round_journal.h"
+#include "games/craps/craps.h"
+#include "games/roulette/roulette.h"
+#include "games/videopoker/videopoker.h"
+#include "lobby/lobby.h"
+#include "platform/input_tape.h"
+#include "platform/pc.h"
+#include "tests/support.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using pc::test::Machine;
+using testing_support::MakeRoster;
+using testing_support::Player;
+using testing_support::RosterBank;
+using testing_support::RosterBet;
+
+struct Game {
+  const char* name;
+  int (*run)();
+  int gameId;
+  // What the players do before the end comes: each string is typed and run.
+  std::vector<std::string> steps;
+};
+
+// Everything below plays from the machine's own generator (no scripted
+// numbers), so a journal records the state it starts from.
+const Game kVideoPokerDealt{"draw poker, dealt", videopoker::Run, 13, {"OOP"}};
+const Game kVideoPokerHeld{"draw poker, two held", videopoker::Run, 13, {"OOP", "13"}};
+const Game kVideoPokerSecond{"draw poker, second hand dealt", videopoker::Run, 13, {"OOP", "D", "N", "OP"}};
+const Game kVideoPokerCoins{"draw poker, coins in", videopoker::Run, 13, {"OO"}};
+const Game kCrapsPoint{"craps, a point on", craps::Run, 22, {"1PQS", "S", "S"}};
+const Game kRouletteChips{"roulette, chips down", roulette::Run, 23, {"1"}};
+
+struct Files {
+  Bytes roster, journal;
+};
+
+void Play(Machine& m, const Game& g) {
+  m.InstallData();
+  m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 500}}, g.gameId, 0, 0));
+  ASSERT_TRUE(m.Start(g.run));
+  for (const std::string& s : g.steps) {
+    m.Keys(s);
+    m.Run();
+  }
+}
+
+// The same play ended by a window close.
+Bytes Closed(const Game& g) {
+  Machine m;
+  Play(m, g);
+  m.CloseWindow();
+  m.Run();
+  EXPECT_TRUE(m.Ended()) << g.name;
+  EXPECT_FALSE(m.FileExists(casino::kJournalFile)) << g.name << ": a close leaves no journal";
+  return m.ReadFile("iddata.dat");
+}
+
+// The same play killed: its files as they are at that moment.
+Files Killed(const Game& g) {
+  Machine m;
+  Play(m, g);
+  EXPECT_FALSE(m.Ended()) << g.name;
+  Files f{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile)};
+  m.Stop();
+  return f;
+}
+
+struct Finished {
+  int code = -1;
+  Bytes roster;
+  bool journalLeft = true;
+  Bytes bad;
+};
+
+// The program started to finish, in a directory holding the files.
+Finished Finish(const Game& g, const Files& f) {
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", f.roster);
+  m.WriteFile(casino::kJournalFile, f.journal);
+  pc::SetStartMode(pc::StartMode::kFinishRound);
+  m.Start(g.run);
+  pc::SetStartMode(pc::StartMode::kPlay);
+  Finished out;
+  EXPECT_TRUE(m.Ended()) << g.name << ": the finishing ends by itself";
+  out.code = m.ExitCode();
+  out.roster = m.ReadFile("iddata.dat");
+  out.journalLeft = m.FileExists(casino::kJournalFile);
+  out.bad = m.ReadFile(casino::kBadJournalFile);
+  return out;
+}
+
+std::vector<double> Money(const Bytes& roster) {
+  return {RosterBank(roster, 1), RosterBet(roster, 1), RosterBank(roster, 2), RosterBet(roster, 2)};
+}
+
+TEST(RoundJournal, AKilledPlayIsFinishedAsACloseThenWouldHaveFinishedIt) {
+  for (const Game* g : {&kVideoPokerDealt, &kVideoPokerHeld, &kVideoPokerSecond, &kVideoPokerCoins, &kCrapsPoint,
+                        &kRouletteChips}) {
+    const Bytes closed = Closed(*g);
+    const Files killed = Killed(*g);
+    ASSERT_FALSE(killed.journal.empty()) << g->name << ": the journal is there while the program plays";
+    const Finished f = Finish(*g, killed);
+    EXPECT_EQ(f.code, 0) << g->name;
+    EXPECT_FALSE(f.journalLeft) << g->name << ": the finished journal is removed";
+    EXPECT_TRUE(f.bad.empty()) << g->name;
+    EXPECT_EQ(Money(f.roster), Money(closed)) << g->name;
+    EXPECT_EQ(f.roster, closed) << g->name;
+  }
+}
+
+TEST(RoundJournal, FinishingAgainFromTheSameJournalPaysNothingMore) {
+  // A kill during the finishing, after the roster was written but before
+  // the journal went: the next start finishes it again from its own start.
+  for (const Game* g : {&kVideoPokerDealt, &kCrapsPoint}) {
+    const Files killed = Killed(*g);
+    const Finished once = Finish(*g, killed);
+    const Finished twice = Finish(*g, Files{once.roster, killed.journal});
+    EXPECT_EQ(twice.code, 0) << g->name;
+    EXPECT_EQ(twice.roster, once.roster) << g->name;
+  }
+}
+
+TEST(RoundJournal, AStartWithNoJournalFinishesNothingAndWritesNothing) {
+  Files none;
+  none.roster = MakeRoster({{"ANN", 1000}}, 13);
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", none.roster);
+  pc::SetStartMode(pc::StartMode::kFinishRound);
+  m.Start(videopoker::Run);
+  pc::SetStartMode(pc::StartMode::kPlay);
+  EXPECT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
+  EXPECT_EQ(m.ReadFile("iddata.dat"), none.roster);
+}
+
+// --- damaged and foreign journals -------------------------------------------
+
+uint32_t Le32(const Bytes& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+void PutLe32(Bytes& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+constexpr size_t kHeader = 152;
+// Mends the header's check after a change, so that only the change is wrong.
+void Reseal(Bytes& j) { PutLe32(j, kHeader - 4, pc::tape::Crc32(j.data(), kHeader - 4)); }
+
+// The journal's entries, each with where it starts.
+std::vector<std::pair<size_t, pc::tape::Entry>> Entries(const Bytes& j) {
+  std::vector<std::pair<size_t, pc::tape::Entry>> out;
+  size_t at = kHeader;
+  while (at + 11 <= j.size()) {
+    const size_t n = j[at + 5] | j[at + 6] << 8;
+    pc::tape::Entry e{static_cast<pc::tape::Kind>(j[at]), Le32(j, at + 1),
+                      Bytes(j.begin() + static_cast<long>(at + 7), j.begin() + static_cast<long>(at + 7 + n))};
+    out.push_back({at, e});
+    at += 11 + n;
+  }
+  return out;
+}
+
+TEST(RoundJournal, ADamagedOrForeignJournalIsSetAsideAndPaysNothing) {
+  const Game& g = kVideoPokerSecond;  // one hand settled and saved, the second dealt
+  const Files killed = Killed(g);
+  const Bytes& j = killed.journal;
+  ASSERT_GT(j.size(), kHeader + 100);
+  std::mt19937 rng(23);
+  Bytes random(j.size());
+  for (uint8_t& b : random) b = static_cast<uint8_t>(rng());
+
+  struct Case {
+    const char* what;
+    std::function<Bytes()> make;
+  };
+  const std::vector<Case> cases = {
+      {"cut inside the header", [&] { return Bytes(j.begin(), j.begin() + 40); }},
+      {"cut inside an entry", [&] { return Bytes(j.begin(), j.end() - 3); }},
+      {"random bytes", [&] { return random; }},
+      {"random bytes behind a good magic", [&] {
+         Bytes b = random;
+         std::memcpy(b.data(), j.data(), 8);
+         return b;
+       }},
+      {"empty", [] { return Bytes(); }},
+      {"a byte of the starting roster changed", [&] {
+         Bytes b = j;
+         b[16 + 48 + 2] ^= 0x40;  // ANN's bank
+         return b;
+       }},
+      {"the casino's format of another version", [&] {
+         Bytes b = j;
+         b[8] = 9;
+         Reseal(b);
+         return b;
+       }},
+      {"the game's own version another", [&] {
+         Bytes b = j;
+         b[12] += 1;
+         Reseal(b);
+         return b;
+       }},
+      {"a key changed, its check not", [&] {
+         Bytes b = j;
+         for (const auto& [at, e] : Entries(j))
+           if (e.kind == pc::tape::kReadKey) {
+             b[at + 7] ^= 1;
+             break;
+           }
+         return b;
+       }},
+      {"a key changed with its check mended (another play)", [&] {
+         Bytes b = j;
+         for (const auto& [at, e] : Entries(j))
+           if (e.kind == pc::tape::kReadKey && e.payload[0] == 'D') {
+             b[at + 7] = 'Q';
+             PutLe32(b, at + 7 + 2, pc::tape::Crc32(&b[at], 9));
+             break;
+           }
+         return b;
+       }},
+      {"a saved roster noted otherwise (mended check)", [&] {
+         Bytes b = j;
+         for (const auto& [at, e] : Entries(j))
+           if (e.kind == pc::tape::kMark && e.payload.size() == 101) {
+             b[at + 7 + 1 + 48 + 3] ^= 0x10;
+             PutLe32(b, at + 7 + 101, pc::tape::Crc32(&b[at], 7 + 101));
+             break;
+           }
+         return b;
+       }},
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = c.make();
+    const Finished f = Finish(g, Files{killed.roster, bytes});
+    EXPECT_EQ(f.code, 3) << c.what;
+    EXPECT_EQ(f.roster, killed.roster) << c.what << ": the roster is as it was";
+    EXPECT_FALSE(f.journalLeft) << c.what;
+    EXPECT_EQ(f.bad, bytes) << c.what << ": kept aside as it was";
+  }
+}
+
+TEST(RoundJournal, AJournalOfAnotherGameIsLeftToThatGame) {
+  const Files killed = Killed(kVideoPokerDealt);
+  const Finished f = Finish(kCrapsPoint, killed);
+  EXPECT_EQ(f.code, 4);
+  EXPECT_EQ(f.roster, killed.roster);
+  EXPECT_TRUE(f.journalLeft);
+}
+
+// --- the line that says what the round paid -----------------------------------
+
+TEST(RoundJournal, TheLineNamesTheGameAndEachBankThatChanged) {
+  const Bytes before = MakeRoster({{"ANN", 1000}, {"BOB", 500, 60}}, 13);
+  struct Case {
+    int gameId;
+    std::vector<Player> after;
+    bool committed;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {13, {{"ANN", 1002}, {"BOB", 500, 60}}, true,
+       "The round of draw poker that was cut short has been finished: ANN +2.00"},
+      {22, {{"ANN", 990}, {"BOB", 1560}}, false,
+       "The round of craps that was cut short has been finished: ANN -10.00, BOB +1,000.00"},
+      {23, {{"ANN", 1000}, {"BOB", 560}}, true,
+       "The round of roulette that was cut short has been finished: no bank changed"},
+      {23, {{"ANN", 1000}, {"BOB", 560}}, false, ""},
+      // The machines' bet is the coins to play next, not money out.
+      {13, {{"ANN", 998, 2}, {"BOB", 500, 60}}, true,
+       "The round of draw poker that was cut short has been finished: ANN -2.00"},
+  };
+  for (const Case& c : cases) {
+    const Bytes after = MakeRoster(c.after, c.gameId);
+    EXPECT_EQ(casino::FinishedRoundLine(c.gameId, before.data(), after.data(), c.committed), c.line);
+  }
+}
+
+// --- the launcher's start --------------------------------------------------
+
+// The launcher's title screen shows the line (centred, white, its top at 270).
+bool TitleShows(const Machine& m, const std::string& line) {
+  return testing_support::TextAt(m, 320 - 4 * static_cast<int>(line.size()), 270, line, 15);
+}
+
+TEST(RoundJournal, TheLauncherFinishesTheRoundFirstAndSaysSo) {
+  // The program the journal names is started to finish it; a stand-in here
+  // that says what the real one says and removes the journal.
+  const Files killed = Killed(kVideoPokerDealt);
+  const std::string line = "The round of draw poker that was cut short has been finished: ANN -2.00";
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  m.WriteFile(casino::kJournalFile, killed.journal);
+  const std::string script = "#!/bin/sh\n[ \"$1\" = --finish-round ] || exit 9\nrm iddata.jnl\necho '" + line +
+                             "'\n";
+  m.WriteFile("drawhand.ahp", Bytes(script.begin(), script.end()));
+  ASSERT_EQ(chmod((m.Dir() + "/drawhand.ahp").c_str(), 0755), 0);
+  ASSERT_TRUE(m.Start(lobby::Run));
+  EXPECT_TRUE(TitleShows(m, line));
+  EXPECT_FALSE(m.FileExists(casino::kJournalFile));
+}
+
+TEST(RoundJournal, TheLauncherSetsADamagedJournalAsideAndSaysSo) {
+  const Files killed = Killed(kVideoPokerDealt);
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  Bytes cut(killed.journal.begin(), killed.journal.begin() + 100);
+  m.WriteFile(casino::kJournalFile, cut);
+  ASSERT_TRUE(m.Start(lobby::Run));
+  // Two lines: the journal's name and verdict, then what became of it.
+  EXPECT_TRUE(TitleShows(m, "iddata.jnl: the round cut short is not followed (it is cut short); it is kept"));
+  EXPECT_FALSE(m.FileExists(casino::kJournalFile));
+  EXPECT_EQ(m.ReadFile(casino::kBadJournalFile), cut);
+  EXPECT_EQ(m.ReadFile("iddata.dat"), killed.roster);
+}
+
+}  // namespace
