@@ -3,6 +3,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace pc {
 namespace {
 uint64_t SplitMix(uint64_t* x) {
@@ -16,6 +18,13 @@ uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 void Rng::Seed() {
   static uint64_t counter = 0;
+  // The checks play the same deal twice (once closed, once killed): with
+  // CASINO_SEED set every seed follows from it.
+  static const char* fixed = std::getenv("CASINO_SEED");
+  if (fixed && *fixed) {
+    SeedWith(std::strtoull(fixed, nullptr, 10) + ++counter * 0xD1B54A32D192ED03ull);
+    return;
+  }
   timespec rt{}, mono{};
   clock_gettime(CLOCK_REALTIME, &rt);
   clock_gettime(CLOCK_MONOTONIC, &mono);
