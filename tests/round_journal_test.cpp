@@ -50,8 +50,20 @@ const Game kCrapsPoint{"craps, a point on", craps::Run, 22, {"1PQS", "S", "S"}};
 const Game kRouletteChips{"roulette, chips down", roulette::Run, 23, {"1"}};
 
 struct Files {
-  Bytes roster, journal;
+  Bytes roster, journal, history;
 };
+
+// history.csv without its time column (the two runs are seconds apart).
+std::string Untimed(const Bytes& history) {
+  std::string out, line;
+  for (const uint8_t c : history) {
+    line.push_back(static_cast<char>(c));
+    if (c != '\n') continue;
+    out += line.substr(line.find(',') + 1);
+    line.clear();
+  }
+  return out + line;
+}
 
 void Play(Machine& m, const Game& g) {
   m.InstallData();
@@ -64,14 +76,14 @@ void Play(Machine& m, const Game& g) {
 }
 
 // The same play ended by a window close.
-Bytes Closed(const Game& g) {
+Files Closed(const Game& g) {
   Machine m;
   Play(m, g);
   m.CloseWindow();
   m.Run();
   EXPECT_TRUE(m.Ended()) << g.name;
   EXPECT_FALSE(m.FileExists(casino::kJournalFile)) << g.name << ": a close leaves no journal";
-  return m.ReadFile("iddata.dat");
+  return Files{m.ReadFile("iddata.dat"), {}, m.ReadFile("history.csv")};
 }
 
 // The same play killed: its files as they are at that moment.
@@ -79,14 +91,14 @@ Files Killed(const Game& g) {
   Machine m;
   Play(m, g);
   EXPECT_FALSE(m.Ended()) << g.name;
-  Files f{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile)};
+  Files f{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile), m.ReadFile("history.csv")};
   m.Stop();
   return f;
 }
 
 struct Finished {
   int code = -1;
-  Bytes roster;
+  Bytes roster, history;
   bool journalLeft = true;
   Bytes bad;
 };
@@ -97,6 +109,7 @@ Finished Finish(const Game& g, const Files& f) {
   m.InstallData();
   m.WriteFile("iddata.dat", f.roster);
   m.WriteFile(casino::kJournalFile, f.journal);
+  if (!f.history.empty()) m.WriteFile("history.csv", f.history);
   pc::SetStartMode(pc::StartMode::kFinishRound);
   m.Start(g.run);
   pc::SetStartMode(pc::StartMode::kPlay);
@@ -104,6 +117,7 @@ Finished Finish(const Game& g, const Files& f) {
   EXPECT_TRUE(m.Ended()) << g.name << ": the finishing ends by itself";
   out.code = m.ExitCode();
   out.roster = m.ReadFile("iddata.dat");
+  out.history = m.ReadFile("history.csv");
   out.journalLeft = m.FileExists(casino::kJournalFile);
   out.bad = m.ReadFile(casino::kBadJournalFile);
   return out;
@@ -116,15 +130,17 @@ std::vector<double> Money(const Bytes& roster) {
 TEST(RoundJournal, AKilledPlayIsFinishedAsACloseThenWouldHaveFinishedIt) {
   for (const Game* g : {&kVideoPokerDealt, &kVideoPokerHeld, &kVideoPokerSecond, &kVideoPokerCoins, &kCrapsPoint,
                         &kRouletteChips}) {
-    const Bytes closed = Closed(*g);
+    const Files closed = Closed(*g);
     const Files killed = Killed(*g);
     ASSERT_FALSE(killed.journal.empty()) << g->name << ": the journal is there while the program plays";
     const Finished f = Finish(*g, killed);
     EXPECT_EQ(f.code, 0) << g->name;
     EXPECT_FALSE(f.journalLeft) << g->name << ": the finished journal is removed";
     EXPECT_TRUE(f.bad.empty()) << g->name;
-    EXPECT_EQ(Money(f.roster), Money(closed)) << g->name;
-    EXPECT_EQ(f.roster, closed) << g->name;
+    EXPECT_EQ(Money(f.roster), Money(closed.roster)) << g->name;
+    EXPECT_EQ(f.roster, closed.roster) << g->name;
+    // Each round's history once: those saved in play are not written again.
+    EXPECT_EQ(Untimed(f.history), Untimed(closed.history)) << g->name;
   }
 }
 
