@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/catalogue.h"
 #include "common/money.h"
 #include "common/program.h"
 #include "common/roster.h"
@@ -35,9 +36,7 @@ constexpr int kProgramCount = 9;
 // input differently, so that a journal it wrote before is not followed
 // wrongly after an update (it is set aside instead).
 constexpr uint32_t kProgramVersion[kProgramCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr const char* kProgramFile[kProgramCount] = {
-    "lobby", "cardshoe.ahp", "drawhand.ahp", "ballpick.ahp", "slots.ahp",
-    "craps.ahp", "roulette.ahp", "baccarat.ahp", "cardroom.ahp"};
+const char* ProgramFile(int program) { return Traits(static_cast<ProgramId>(program)).file; }
 
 // The program's notes among the tape's entries.
 enum MarkKind : uint8_t { kMarkCommitted = 1, kMarkSettled = 2, kMarkSaved = 3 };
@@ -79,7 +78,7 @@ std::string DecodeHeader(const std::vector<uint8_t>& bytes, Header* h) {
   const int program = p[10];
   if (program < 1 || program >= kProgramCount) return "it names no game of this casino";
   if (GetLe(p + 12, 4) != kProgramVersion[program])
-    return std::string("it was written by another version of ") + kProgramFile[program];
+    return std::string("it was written by another version of ") + ProgramFile(program);
   h->program = program;
   std::memcpy(h->roster, p + 16, kRosterSize);
   for (int i = 0; i < 4; ++i) h->random[i] = GetLe(p + 16 + kRosterSize + 8 * i, 8);
@@ -266,7 +265,7 @@ void StartFinishing() {
   Header h;
   if (why.empty()) why = DecodeHeader(bytes, &h);
   if (why.empty() && h.program != static_cast<int>(CurrentProgram().id))
-    FinishingEnds(4, std::string(kJournalFile) + ": the round cut short belongs to " + kProgramFile[h.program]);
+    FinishingEnds(4, std::string(kJournalFile) + ": the round cut short belongs to " + ProgramFile(h.program));
   std::vector<pc::tape::Entry> entries;
   if (why.empty() && !pc::tape::DecodeAll(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, &entries, &why))
     why = "it is " + std::string(why == "it ends inside an entry" ? "cut short" : "damaged");
@@ -295,21 +294,8 @@ void StartFinishing() {
 }
 
 const char* GameName(int gameId) {
-  switch (gameId) {
-    case 11: return "video blackjack";
-    case 12: return "video keno";
-    case 13: return "draw poker";
-    case 21: return "baccarat";
-    case 22: return "craps";
-    case 23: return "roulette";
-    case 31: return "blackjack";
-    case 32: return "Red Dog";
-    case 33: return "Super Pan 9";
-    case 41: return "Fruits";
-    case 42: return "Bars";
-    case 43: return "Bars & Sevens";
-    default: return "the game";
-  }
+  const GameInfo* g = FindGame(gameId);
+  return g ? g->name : "the game";
 }
 
 std::string Trimmed(const std::string& s) {
@@ -326,7 +312,8 @@ std::string FinishedRoundLine(int gameId, const unsigned char before[100], const
   RosterFromRecord(after, kMaxNameLength, a);
   // At the tables a seat's bet in the roster is a stake out of its bank;
   // the machines keep there the coins to play next, still in the bank.
-  const bool stakeOut = gameId / 10 == 2 || gameId / 10 == 3;
+  const GameInfo* game = FindGame(gameId);
+  const bool stakeOut = game && (game->kind == GameKind::kTable || game->kind == GameKind::kCardTable);
   auto money = [stakeOut](const Roster& r, int k) {
     return k <= r.PlayerCount ? r.Bank[k] + (stakeOut ? r.Bet[k] : 0) : 0;
   };
@@ -480,7 +467,7 @@ std::string FinishCutShortRound() {
   Header h;
   if (why.empty()) why = DecodeHeader(bytes, &h);
   if (!why.empty()) return SetAside(why);
-  const std::string program = kProgramFile[h.program];
+  const std::string program = ProgramFile(h.program);
   // The finishing program shares this program's lock: nobody else gets in.
   const bool held = RosterLockHeld();
   if (held) HandOnRosterLock();

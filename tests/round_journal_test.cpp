@@ -150,7 +150,7 @@ TEST(RoundJournal, FinishingAgainFromTheSameJournalPaysNothingMore) {
   for (const Game* g : {&kVideoPokerDealt, &kCrapsPoint}) {
     const Files killed = Killed(*g);
     const Finished once = Finish(*g, killed);
-    const Finished twice = Finish(*g, Files{once.roster, killed.journal});
+    const Finished twice = Finish(*g, Files{once.roster, killed.journal, once.history});
     EXPECT_EQ(twice.code, 0) << g->name;
     EXPECT_EQ(twice.roster, once.roster) << g->name;
   }
@@ -268,7 +268,7 @@ TEST(RoundJournal, ADamagedOrForeignJournalIsSetAsideAndPaysNothing) {
   };
   for (const Case& c : cases) {
     const Bytes bytes = c.make();
-    const Finished f = Finish(g, Files{killed.roster, bytes});
+    const Finished f = Finish(g, Files{killed.roster, bytes, killed.history});
     EXPECT_EQ(f.code, 3) << c.what;
     EXPECT_EQ(f.roster, killed.roster) << c.what << ": the roster is as it was";
     EXPECT_FALSE(f.journalLeft) << c.what;
@@ -296,15 +296,15 @@ TEST(RoundJournal, TheLineNamesTheGameAndEachBankThatChanged) {
   };
   const std::vector<Case> cases = {
       {13, {{"ANN", 1002}, {"BOB", 500, 60}}, true,
-       "The round of draw poker that was cut short has been finished: ANN +2.00"},
+       "The round of Video Poker that was cut short has been finished: ANN +2.00"},
       {22, {{"ANN", 990}, {"BOB", 1560}}, false,
-       "The round of craps that was cut short has been finished: ANN -10.00, BOB +1,000.00"},
+       "The round of Craps that was cut short has been finished: ANN -10.00, BOB +1,000.00"},
       {23, {{"ANN", 1000}, {"BOB", 560}}, true,
-       "The round of roulette that was cut short has been finished: no bank changed"},
+       "The round of Roulette that was cut short has been finished: no bank changed"},
       {23, {{"ANN", 1000}, {"BOB", 560}}, false, ""},
       // The machines' bet is the coins to play next, not money out.
       {13, {{"ANN", 998, 2}, {"BOB", 500, 60}}, true,
-       "The round of draw poker that was cut short has been finished: ANN -2.00"},
+       "The round of Video Poker that was cut short has been finished: ANN -2.00"},
   };
   for (const Case& c : cases) {
     const Bytes after = MakeRoster(c.after, c.gameId);
@@ -323,7 +323,7 @@ TEST(RoundJournal, TheLauncherFinishesTheRoundFirstAndSaysSo) {
   // The program the journal names is started to finish it; a stand-in here
   // that says what the real one says and removes the journal.
   const Files killed = Killed(kVideoPokerDealt);
-  const std::string line = "The round of draw poker that was cut short has been finished: ANN -2.00";
+  const std::string line = "The round of Video Poker that was cut short has been finished: ANN -2.00";
   Machine m;
   m.InstallData();
   m.WriteFile("iddata.dat", killed.roster);
