@@ -246,6 +246,21 @@ TEST(CrapsPlay, PointCycleWithOddsMarkerAndPointMarker) {
   EXPECT_DOUBLE_EQ(RosterBet(t.m.ReadFile("iddata.dat"), 1), 0);
 }
 
+// Odds the standing multiple takes without a question are told on the
+// message line; a message does not outlive the roll after it.
+TEST(CrapsPlay, AutomaticOddsAreToldAndMessagesEndWithTheNextRoll) {
+  // Start dice, the come-out 2 + 4 (point 6), then 1 + 2 and 1 + 1.
+  Table t({{"ANN", 1000}, {"BOB", 1000}}, {1, 1, 2, 4, 1, 2, 1, 1});
+  t.Do("1A10\rPQ2PQ");
+  t.Do("S");
+  EXPECT_TRUE(t.Message("Odds taken: ANN $50, BOB $25"));
+  t.Do("1O");  // ANN's multiple from 5 round to 0
+  EXPECT_TRUE(t.Message("New Odds for Player #1 = 0"));
+  t.Do("Q");
+  t.Do("S");  // a 3 decides nothing on the 6
+  EXPECT_TRUE(t.MessageLineClear());
+}
+
 TEST(CrapsPlay, AComeBetOnANumberIsNotTakenDown) {
   // Come-out 4; a come bet moves to the 5; the 4 again makes the point.
   Table t({{"ANN", 1000}}, {1, 2, 1, 3, 2, 3, 2, 2});

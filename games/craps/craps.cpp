@@ -188,14 +188,23 @@ void Shoot() {
   casino::BeginCommittedPlay('0');
   for (int s = 1; s <= table.n; ++s)
     if (SeatTotal(g.seats[s]) > 0) casino::NoteRoundStake(s, SeatTotal(g.seats[s]));
+  // What the line said before this roll (a new odds multiple) is done with.
+  ClearMessage();
   RollDice();
   casino::NoteRoundOutcome("dice " + std::to_string(g.d1) + "+" + std::to_string(g.d2));
   const int before = g.point;
   int after = before;
   ScreenOdds ask;
+  std::string oddsTaken;
   for (int s = 1; s <= table.n; ++s) {
     casino::TableSeat& seat = table.seat[s];
+    const int32_t oddsBefore = OddsTotal(g.seats[s]);
     const SettleResult r = SettleSeat(s, g.seats[s], seat.bank, before, g.d1, g.d2, ask);
+    // Odds the seat's standing multiple took without a question: the
+    // player is told what was charged.
+    const int32_t oddsNow = OddsTotal(g.seats[s]);
+    if (oddsNow > oddsBefore && g.seats[s].OddsMultiple != 0)
+      oddsTaken += (oddsTaken.empty() ? "" : ", ") + seat.name + " $" + std::to_string(oddsNow - oddsBefore);
     seat.win = r.win;
     seat.bet = ChargeStandingBets(g.seats[s], seat.bank);
     after = r.point;
@@ -210,6 +219,7 @@ void Shoot() {
   }
   g.point = after;
   DrawPointMarker();
+  if (!oddsTaken.empty()) ShowNote(("Odds taken: " + oddsTaken).c_str());
   // Every seat's bet is its stakes' total (ChargeStandingBets above).
   casino::WriteSettledTableRoster(CommittedStake);
   casino::EndCommittedPlay();

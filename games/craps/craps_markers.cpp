@@ -202,7 +202,7 @@ void ClearMessage() {
   casino::ShowPointer();
 }
 
-void ShowMessage(const char* text) {
+void ShowNote(const char* text) {
   ClearMessage();
   casino::HidePointer();
   gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
@@ -211,6 +211,10 @@ void ShowMessage(const char* text) {
   gfx::OutTextXY(316, 291, text);
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   casino::ShowPointer();
+}
+
+void ShowMessage(const char* text) {
+  ShowNote(text);
   casino::Beep(440, 35, 0);
 }
 

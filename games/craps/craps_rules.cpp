@@ -336,6 +336,12 @@ double ChargeStandingBets(CrapsSeat& s, double& bank) {
   return total;
 }
 
+int32_t OddsTotal(const CrapsSeat& s) {
+  int32_t total = 0;
+  ForEachOddsCell([&](int r, int c) { total += s.TakeOdds.stake[r][c] + s.LayOdds.stake[r][c]; });
+  return total;
+}
+
 int32_t SeatTotal(const CrapsSeat& s) {
   int32_t sum = 0;
   ForEachCell([&](int r, int c, bool) { sum += s.grid.stake[r][c]; });

@@ -100,6 +100,7 @@ double ChargeStandingBets(CrapsSeat& s, double& bank);
 
 // --- sums and taking down ------------------------------------------------------
 int32_t SeatTotal(const CrapsSeat& s);               // every stake and odds
+int32_t OddsTotal(const CrapsSeat& s);               // the take and lay odds alone
 // Line and come bets on a number with their odds: what a player may not take
 // down.
 int32_t CommittedTotal(const CrapsSeat& s);
