@@ -161,6 +161,11 @@ void DrawButton(int i, int state) {
   gfx::SetPen(gfx::NormWidth);
   std::string line1, line2;
   if (b.captions) b.captions(i, line1, line2);
+  // A caption never runs over the button's edges (a ten-letter name on a
+  // seventy-pixel button): it keeps the letters that fit inside the frame.
+  const size_t fits = static_cast<size_t>(b.width > 8 ? (b.width - 6) / 8 : 0);
+  if (line1.size() > fits) line1.resize(fits);
+  if (line2.size() > fits) line2.resize(fits);
   gfx::SetColor(b.captionColour);
   auto centred = [&](const std::string& s) {
     return x1 + 1 + static_cast<int>((b.width - 1 - 8.0 * static_cast<double>(s.size())) / 2.0);

@@ -261,6 +261,17 @@ TEST(CrapsPlay, AutomaticOddsAreToldAndMessagesEndWithTheNextRoll) {
   EXPECT_TRUE(t.MessageLineClear());
 }
 
+// A name of the ten letters the roster keeps stays inside its seventy-pixel
+// seat button: the letters that fit, nothing over the frame.
+TEST(CrapsScreen, ALongNameStaysInsideItsSeatButton) {
+  Table t({{"ANNABELLES", 1000}}, {1, 1});
+  EXPECT_TRUE(t.Caption(3, "ANNABELL", "(1)"));
+  for (int y = 305; y < 331; ++y) {
+    EXPECT_NE(t.m.Pixel(80 * 3 + 4, y), gfx::kLightRed) << y;   // left of the frame
+    EXPECT_NE(t.m.Pixel(80 * 3 + 77, y), gfx::kLightRed) << y;  // right of it
+  }
+}
+
 TEST(CrapsPlay, AComeBetOnANumberIsNotTakenDown) {
   // Come-out 4; a come bet moves to the 5; the 4 again makes the point.
   Table t({{"ANN", 1000}}, {1, 2, 1, 3, 2, 3, 2, 2});
