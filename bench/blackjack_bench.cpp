@@ -1,7 +1,13 @@
-// The blackjack engine playing table hands with the computed strategy: the
-// odds book's simulation runs at this speed on each core.
+// Blackjack: the engine playing hands with the exact strategy (the odds
+// book's simulation of the shoe runs at this speed on each core), the whole
+// blackjack book, and one best-play answer.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "common/odds_book.h"
+#include "games/blackjack/blackjack_exact.h"
+#include "games/blackjack/blackjack_odds.h"
 #include "games/blackjack/blackjack_strategy.h"
 
 namespace {
@@ -23,5 +29,55 @@ BENCHMARK(BM_TableHand);
 
 void BM_VideoHand(benchmark::State& state) { PlayHands(state, blackjack::VideoRules(5)); }
 BENCHMARK(BM_VideoHand);
+
+// The goal: the whole blackjack book (both games exact, every coin count,
+// both ways of play, and the short run of the shoe) in under 2 s on one core.
+void BM_BlackjackBook(benchmark::State& state) {
+  for (auto _ : state) {
+    casino::OddsBook book;
+    book.threads = 1;
+    blackjack::BlackjackOddsRows("", book);
+    benchmark::DoNotOptimize(book.rows.data());
+  }
+}
+BENCHMARK(BM_BlackjackBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The exact counts alone, without the simulated shoe.
+void BM_BlackjackExact(benchmark::State& state) {
+  const int coins[5] = {1, 2, 3, 5, 10};
+  for (auto _ : state) {
+    auto table = std::make_unique<blackjack::ExactReturn>(blackjack::ExactReturnOf(blackjack::TableRules()));
+    auto video = std::make_unique<blackjack::ExactReturn[]>(5);
+    blackjack::ExactReturns(blackjack::VideoRules(1), coins, 5, video.get());
+    benchmark::DoNotOptimize(table->totalDependent + video[0].totalDependent);
+  }
+}
+BENCHMARK(BM_BlackjackExact)->Unit(benchmark::kMillisecond);
+
+// The goal: one best-play answer in under 20 ms. The hardest hands: a small
+// pair against an ace at the table's full shoe (every hand a split and a hit
+// can reach), and a table shoe half dealt.
+void BestPlay(benchmark::State& state, int pairRank, int upRank, bool halfShoe) {
+  blackjack::HandView hand;
+  hand.rank[0] = hand.rank[1] = pairRank;
+  hand.cards = 2;
+  hand.upRank = upRank;
+  blackjack::CardCounts seen;
+  seen.Add(pairRank);
+  seen.Add(pairRank);
+  seen.Add(upRank);
+  if (halfShoe)
+    for (int v = 0; v < 10; ++v) seen.n[v] += v == 9 ? 40 : 14;
+  for (auto _ : state) {
+    const blackjack::OptionValues o = blackjack::BestOptions(blackjack::TableRules(), seen, hand);
+    benchmark::DoNotOptimize(o.ev[0]);
+  }
+}
+void BM_BestPlayTwosAgainstAnAce(benchmark::State& state) { BestPlay(state, 2, 14, false); }
+BENCHMARK(BM_BestPlayTwosAgainstAnAce)->Unit(benchmark::kMillisecond);
+void BM_BestPlayAcesAgainstAnAce(benchmark::State& state) { BestPlay(state, 14, 14, false); }
+BENCHMARK(BM_BestPlayAcesAgainstAnAce)->Unit(benchmark::kMillisecond);
+void BM_BestPlayTwosHalfShoe(benchmark::State& state) { BestPlay(state, 2, 6, true); }
+BENCHMARK(BM_BestPlayTwosHalfShoe)->Unit(benchmark::kMillisecond);
 
 }  // namespace

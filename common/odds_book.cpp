@@ -133,12 +133,14 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
   GameList(games, gameCount, &names);
   const char* dir = nullptr;
   const char* only = nullptr;
-  bool tsv = false;
+  bool tsv = false, charts = false;
   bool wrong = false;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (std::strcmp(a, "--tsv") == 0) {
       tsv = true;
+    } else if (std::strcmp(a, "--charts") == 0) {
+      charts = true;
     } else if (a[0] == '-' && a[1] != '\0') {
       wrong = true;
     } else if (!dir) {
@@ -149,8 +151,8 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
       wrong = true;
     }
   }
-  if (wrong || !dir) {
-    std::fprintf(err, "usage: odds DIR [GAME] [--tsv]  (games: %s)\n", names.c_str());
+  if (wrong || !dir || (tsv && charts)) {
+    std::fprintf(err, "usage: odds DIR [GAME] [--tsv | --charts]  (games: %s)\n", names.c_str());
     return 1;
   }
   int first = 0, last = gameCount - 1;
@@ -168,6 +170,20 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
   if (stat(dir, &st) != 0 || !S_ISDIR(st.st_mode)) {
     std::fprintf(err, "odds: %s: not an installation directory\n", dir);
     return 1;
+  }
+  if (charts) {
+    std::string text;
+    for (int i = first; i <= last; ++i)
+      if (games[i].charts) {
+        if (!text.empty()) text += "\n";
+        text += std::string(games[i].title) + "\n\n" + games[i].charts(dir);
+      }
+    if (text.empty()) {
+      std::fprintf(err, "odds: %s has no strategy charts\n", only ? only : "no game");
+      return 1;
+    }
+    std::fputs(text.c_str(), out);
+    return 0;
   }
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
   // Every game is counted before anything is printed: a book with a game

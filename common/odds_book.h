@@ -46,12 +46,15 @@ struct OddsBook {
 
 // A game's function: adds its rows, or sets book.error and returns false.
 using OddsFn = bool (*)(const char* dir, OddsBook& book);
+// A game's strategy charts, as text (odds DIR GAME --charts).
+using ChartsFn = std::string (*)(const char* dir);
 
 struct OddsGame {
   const char* name;       // short and lower-case: "poker", "roulette"
   const char* title;      // for the readable table: "draw poker"
   OddsFn rows;
   const char* alias = nullptr;  // another name the command takes
+  ChartsFn charts = nullptr;     // the game's strategy charts, if it has some
 };
 
 void AddExactRow(OddsBook& book, const char* game, const std::string& bet, double stake, double returnPercent);
@@ -78,10 +81,11 @@ void WriteOddsTable(std::FILE* out, const char* title, const std::vector<OddsRow
 // game of the list that could not be counted (its book holds the error).
 int CountOddsBooks(const char* dir, const OddsGame* games, int count, int threads, std::vector<OddsBook>* books);
 
-// The command: odds DIR [GAME] [--tsv]. Prints the rows of every game of the
-// list (or of GAME alone) to out; a one-line message to err and status 1 for
-// a wrong command line, an unknown game, a directory that is not there or a
-// file a game cannot read.
+// The command: odds DIR [GAME] [--tsv | --charts]. Prints the rows of every
+// game of the list (or of GAME alone) to out, or with --charts the strategy
+// charts of those that have some; a one-line message to err and status 1 for
+// a wrong command line, an unknown game, a game without charts, a directory
+// that is not there or a file a game cannot read.
 int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std::FILE* out, std::FILE* err);
 
 }  // namespace casino

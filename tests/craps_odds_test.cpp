@@ -29,8 +29,12 @@ TEST(CrapsBook, ExactFiguresAreTheDiceFractions) {
   } const wants[] = {
       {"pass line", 100 * 488.0 / 495, 100 * 488.0 / 495},
       {"come", 100 * 488.0 / 495, 100 * 488.0 / 495},
-      {"don't pass", 200 * 949.0 / 1925, 200 * 949.0 / 1925},  // the bar 12 no decision
-      {"don't come", 200 * 949.0 / 1925, 200 * 949.0 / 1925},
+      // Per bet made: the bar 12 (one roll in 36) a push, the stake back.
+      {"don't pass", 100 * 1953.0 / 1980, 100 * 1953.0 / 1980},
+      {"don't come", 100 * 1953.0 / 1980, 100 * 1953.0 / 1980},
+      // Per decision: the bar 12 not counted.
+      {"don't pass, per decision", 200 * 949.0 / 1925, 200 * 949.0 / 1925},
+      {"don't come, per decision", 200 * 949.0 / 1925, 200 * 949.0 / 1925},
       {"field", 100 * 35.0 / 36, 100 * 35.0 / 36},
       {"place 4", 100 * 14.0 / 15, 100 * 14.0 / 15},
       {"place 5", 96, 96},
@@ -57,6 +61,11 @@ TEST(CrapsBook, ExactFiguresAreTheDiceFractions) {
     if (dollar != std::string::npos) ten.replace(dollar, 2, "$10");
     ASSERT_TRUE(book10.count(ten)) << ten;
     EXPECT_NEAR(book10[ten], w.at10, 1e-9) << ten;
+  }
+  // Place 6 and 8 at the stakes a player would choose pay 7 to 6 in full.
+  for (const char* bet : {"place 6 ($6)", "place 8 ($6)", "place 6 ($12)", "place 8 ($12)"}) {
+    ASSERT_TRUE(book5.count(bet)) << bet;
+    EXPECT_NEAR(book5[bet], 100 * 65.0 / 66, 1e-9) << bet;
   }
   // Every odds bet pays at the true odds to the dollar.
   for (const auto* book : {&book5, &book10})

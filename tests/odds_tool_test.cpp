@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -177,6 +178,106 @@ TEST_F(OddsTool, TheInstallationsBookListsEveryBetWithItsExactFigure) {
   EXPECT_NE(one.out.find("92.1053 %"), std::string::npos);
 }
 
+// Blackjack as the book prints it: both games exact off the top of a fresh
+// shoe, under the best total-dependent strategy and composition-dependent
+// play, the table's shoe as dealt simulated beside them; and the charts from
+// the same count.
+TEST_F(OddsTool, BlackjackIsCountedExactlyWithTheShoeAsDealtBeside) {
+  const std::string dir = std::string("'") + CASINO_INSTALL_DIR + "'";
+  const Result r = Run(dir + " blackjack --tsv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = Rows(r.out);
+  const struct {
+    const char* bet;
+    const char* stake;
+    double percent;  // as counted
+  } want[] = {
+      {"table, total-dependent strategy", "1.00", 99.500186},
+      {"table, composition-dependent play", "1.00", 99.501121},
+      {"table, the shoe as dealt (cut at 52 cards)", "1.00", 99.47373},
+      {"video 1 coin, total-dependent strategy", "1.00", 97.619057},
+      {"video 1 coin, composition-dependent play", "1.00", 97.638473},
+      {"video 2 coins, total-dependent strategy", "2.00", 99.973199},
+      {"video 2 coins, composition-dependent play", "2.00", 100.001105},
+      {"video 3 coins, total-dependent strategy", "3.00", 99.168805},
+      {"video 3 coins, composition-dependent play", "3.00", 99.188221},
+      {"video 5 coins, total-dependent strategy", "5.00", 99.478755},
+      {"video 5 coins, composition-dependent play", "5.00", 99.498171},
+      // Ten coins pay as two: 25 for a blackjack, 5 back for a surrender.
+      {"video 10 coins, total-dependent strategy", "10.00", 99.973199},
+      {"video 10 coins, composition-dependent play", "10.00", 100.001105},
+  };
+  ASSERT_EQ(rows.size(), sizeof want / sizeof want[0]) << r.out;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(want[i].bet);
+    ASSERT_EQ(rows[i].size(), 6u);
+    EXPECT_EQ(rows[i][0], "blackjack");
+    EXPECT_EQ(rows[i][1], want[i].bet);
+    EXPECT_EQ(rows[i][2], want[i].stake);
+    if (i == 2) {
+      // The book's short run against the long one (1e9 rounds, 0.0035 %).
+      EXPECT_EQ(rows[i][5].rfind("simulated ", 0), 0u) << rows[i][5];
+      const double se = std::stod(rows[i][4]);
+      EXPECT_GT(se, 0);
+      EXPECT_NEAR(std::stod(rows[i][3]), want[i].percent, 3 * std::sqrt(se * se + 0.0035 * 0.0035));
+    } else {
+      EXPECT_EQ(rows[i][5], "exact");
+      EXPECT_NEAR(std::stod(rows[i][3]), want[i].percent, 2e-6);
+    }
+  }
+
+  const Result charts = Run(dir + " blackjack --charts");
+  ASSERT_EQ(charts.status, 0) << charts.err;
+  for (const char* line : {"table, six decks: the best total-dependent strategy (99.5002 % off the top)",
+                           "hard    2  3  4  5  6  7  8  9 10  A", "  16   S  S  S  S  S  H  H  R  R  R",
+                           "  11   D  D  D  D  D  D  D  D  H  D", " A,7   D  D  D  D  D  S  S  H  H  H",
+                           " 8,8   P  P  P  P  P  P  P  P  R  R", "video, one deck, 2, 10 coins"})
+    EXPECT_NE(charts.out.find(line), std::string::npos) << line << "\n" << charts.out;
+  const Result none = Run(dir + " roulette --charts");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_NE(none.err.find("no strategy charts"), std::string::npos) << none.err;
+}
+
+// Craps per bet made (the bar 12 a push that counts), don't pass and don't
+// come per decision beside it, and place 6 and 8 at the stakes that pay
+// 7 to 6 in full.
+TEST_F(OddsTool, CrapsIsPerBetMadeWithThePlayersPlaceStakes) {
+  const Result r = Run(std::string("'") + CASINO_INSTALL_DIR + "' craps --tsv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::vector<std::string>> rows = Rows(r.out);
+  auto find = [&](const std::string& bet, const std::string& stake) -> const std::vector<std::string>* {
+    for (const auto& row : rows)
+      if (row.size() == 6 && row[1] == bet && row[2] == stake) return &row;
+    return nullptr;
+  };
+  const struct {
+    const char* bet;
+    const char* stake;
+    double percent;
+  } want[] = {
+      {"don't pass", "5.00", 100 * 1953.0 / 1980},
+      {"don't pass, per decision", "5.00", 200 * 949.0 / 1925},
+      {"don't come", "10.00", 100 * 1953.0 / 1980},
+      {"don't come, per decision", "10.00", 200 * 949.0 / 1925},
+      {"pass line", "5.00", 100 * 488.0 / 495},
+      {"place 6", "5.00", 100 * 10.0 / 11},
+      {"place 6 ($6)", "6.00", 100 * 65.0 / 66},
+      {"place 8", "10.00", 100 * 21.0 / 22},
+      {"place 8 ($12)", "12.00", 100 * 65.0 / 66},
+      {"place 5", "5.00", 96},
+  };
+  for (const auto& w : want) {
+    SCOPED_TRACE(w.bet);
+    const auto* row = find(w.bet, w.stake);
+    ASSERT_NE(row, nullptr) << r.out;
+    EXPECT_NEAR(std::stod((*row)[3]), w.percent, 1e-6);
+    EXPECT_EQ((*row)[5], "exact");
+  }
+  EXPECT_NEAR(std::stod((*find("don't pass", "5.00"))[3]), 98.6364, 0.0001);
+  EXPECT_NEAR(std::stod((*find("don't pass, per decision", "5.00"))[3]), 98.5974, 0.0001);
+}
+
 // A scratch installation paying 8 for a full house and 5 for a flush, and
 // taking at most three coins: the book follows the file.
 TEST_F(OddsTool, AChangedPayTableChangesThePokerFigure) {
@@ -230,6 +331,7 @@ TEST_F(OddsTool, BadInputGivesOneLineAndStatusOne) {
       {"an unknown game", [] {}, dir + " keno5", "unknown game"},
       {"no directory given", [] {}, "", "usage: odds DIR"},
       {"an unknown option", [] {}, dir + " --csv", "usage: odds DIR"},
+      {"charts and a table at once", [] {}, dir + " blackjack --charts", "usage: odds DIR"},
       {"no such directory", [] {}, "'" + (tmp / "none").string() + "'", "none"},
   };
   for (const auto& c : cases) {

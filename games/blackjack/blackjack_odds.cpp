@@ -1,9 +1,12 @@
 #include "games/blackjack/blackjack_odds.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "games/blackjack/blackjack_exact.h"
 
 namespace blackjack {
 
@@ -11,21 +14,21 @@ const int kVideoCoinRows[5] = {1, 2, 3, 5, 10};
 
 namespace {
 
-// The book's own run is short (a second on one core): the table to about
-// 0.06%, each video row to about 0.2%. The long run behind the published
-// figures (a standard error under 0.005%) is BlackjackRows with more rounds,
-// by hand: tests/blackjack_odds_test.cpp, DISABLED_FullRun.
-constexpr long kBookTableRounds = 4000000;
-constexpr long kBookVideoRounds = 400000;
+// The book's own run of the shoe as dealt is short (about a second on one
+// core, a standard error near 0.05 %). The long run behind the README's
+// figure is BlackjackRows with more rounds, by hand:
+// tests/blackjack_odds_test.cpp, DISABLED_FullRun.
+constexpr long kBookShoeRounds = 6000000;
 
 struct Sums {
   double sum = 0, squares = 0;
   long rounds = 0;
 };
 
-void Play(const GameRules* rules, const Strategy* st, long rounds, uint64_t seed, Sums* out) {
+void Play(const GameRules* rules, const Strategy* st, long rounds, uint64_t seed, bool offTheTop, Sums* out) {
   SimShoe shoe;
   shoe.Init(rules->decks, seed);
+  shoe.freshEachRound = offTheTop;
   Sums s;
   for (long i = 0; i < rounds; ++i) {
     const double net = PlayRound(*rules, *st, shoe);
@@ -36,18 +39,20 @@ void Play(const GameRules* rules, const Strategy* st, long rounds, uint64_t seed
   *out = s;
 }
 
+std::string CoinsName(int coins) { return std::to_string(coins) + (coins == 1 ? " coin" : " coins"); }
+
 }  // namespace
 
-SimulatedReturn SimulateReturn(const GameRules& rules, long rounds, int threads, uint64_t seed) {
-  static Strategy st;  // large: kept out of the stack
-  ComputeStrategy(rules, st);
+SimulatedReturn SimulateReturn(const GameRules& rules, const Strategy& st, long rounds, int threads, uint64_t seed,
+                               bool offTheTop) {
   if (threads < 1) threads = 1;
   if (rounds < threads) threads = 1;
   std::vector<Sums> parts(static_cast<size_t>(threads));
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t) {
     const long n = rounds / threads + (t < rounds % threads ? 1 : 0);
-    workers.emplace_back(Play, &rules, &st, n, seed * 1000003u + static_cast<uint64_t>(t), &parts[static_cast<size_t>(t)]);
+    workers.emplace_back(Play, &rules, &st, n, seed * 1000003u + static_cast<uint64_t>(t), offTheTop,
+                         &parts[static_cast<size_t>(t)]);
   }
   for (std::thread& w : workers) w.join();
   Sums all;
@@ -67,21 +72,65 @@ SimulatedReturn SimulateReturn(const GameRules& rules, long rounds, int threads,
   return r;
 }
 
-bool BlackjackRows(casino::OddsBook& book, long tableRounds, long videoRounds) {
-  const SimulatedReturn t = SimulateReturn(TableRules(), tableRounds, book.threads, 1);
-  casino::AddSimulatedRow(book, "blackjack", "table, best fixed strategy", 1.00, t.returnPercent, t.standardError,
-                          t.rounds);
-  for (int coins : kVideoCoinRows) {
-    const SimulatedReturn v = SimulateReturn(VideoRules(coins), videoRounds, book.threads, 100 + coins);
-    const std::string bet = "video " + std::to_string(coins) + (coins == 1 ? " coin" : " coins");
-    casino::AddSimulatedRow(book, "blackjack", bet, coins * kCoinValue, v.returnPercent, v.standardError, v.rounds);
+bool BlackjackRows(casino::OddsBook& book, long shoeRounds) {
+  const auto table = std::make_unique<ExactReturn>(ExactReturnOf(TableRules()));
+  casino::AddExactRow(book, "blackjack", "table, total-dependent strategy", 1.00, table->totalDependent);
+  casino::AddExactRow(book, "blackjack", "table, composition-dependent play", 1.00, table->compositionDependent);
+  if (shoeRounds > 0) {
+    const SimulatedReturn t = SimulateReturn(TableRules(), table->strategy, shoeRounds, book.threads, 1);
+    casino::AddSimulatedRow(book, "blackjack", "table, the shoe as dealt (cut at 52 cards)", 1.00, t.returnPercent,
+                            t.standardError, t.rounds);
+  }
+  const auto video = std::make_unique<ExactReturn[]>(5);
+  ExactReturns(VideoRules(1), kVideoCoinRows, 5, video.get());
+  for (int i = 0; i < 5; ++i) {
+    const int coins = kVideoCoinRows[i];
+    const std::string bet = "video " + CoinsName(coins);
+    casino::AddExactRow(book, "blackjack", bet + ", total-dependent strategy", coins * kCoinValue,
+                        video[i].totalDependent);
+    casino::AddExactRow(book, "blackjack", bet + ", composition-dependent play", coins * kCoinValue,
+                        video[i].compositionDependent);
   }
   return true;
 }
 
 // The rules are the program's own: nothing of the installation changes them.
-bool BlackjackOddsRows(const char*, casino::OddsBook& book) {
-  return BlackjackRows(book, kBookTableRounds, kBookVideoRounds);
+bool BlackjackOddsRows(const char*, casino::OddsBook& book) { return BlackjackRows(book, kBookShoeRounds); }
+
+std::string BlackjackCharts(const char*) {
+  std::string out;
+  char line[160];
+  const auto table = std::make_unique<ExactReturn>(ExactReturnOf(TableRules()));
+  std::snprintf(line, sizeof line,
+                "table, six decks: the best total-dependent strategy (%.4f %% off the top)\n",
+                table->totalDependent);
+  out += line;
+  out += StrategyChart(table->strategy);
+  const auto video = std::make_unique<ExactReturn[]>(5);
+  ExactReturns(VideoRules(1), kVideoCoinRows, 5, video.get());
+  // Coin counts with the same chart share it.
+  bool shown[5] = {};
+  for (int i = 0; i < 5; ++i) {
+    if (shown[i]) continue;
+    const std::string chart = StrategyChart(video[i].strategy);
+    std::string coins = std::to_string(kVideoCoinRows[i]);
+    for (int j = i + 1; j < 5; ++j)
+      if (!shown[j] && StrategyChart(video[j].strategy) == chart) {
+        shown[j] = true;
+        coins += ", " + std::to_string(kVideoCoinRows[j]);
+      }
+    std::snprintf(line, sizeof line, "\nvideo, one deck, %s %s:", coins.c_str(),
+                  coins.find(',') == std::string::npos && kVideoCoinRows[i] == 1 ? "coin" : "coins");
+    out += line;
+    for (int j = i; j < 5; ++j)
+      if (j == i || (shown[j] && StrategyChart(video[j].strategy) == chart)) {
+        std::snprintf(line, sizeof line, " %.4f %%", video[j].totalDependent);
+        out += line;
+      }
+    out += " off the top\n";
+    out += chart;
+  }
+  return out;
 }
 
 }  // namespace blackjack

@@ -293,7 +293,7 @@ void Take(HandState& h, SimShoe& shoe) {
 
 double PlayRound(const GameRules& rules, const Strategy& st, SimShoe& shoe) {
   const bool video = rules.coins > 0;
-  if (video || TableShuffleDue(shoe.left)) shoe.Shuffle();
+  if (video || shoe.freshEachRound || TableShuffleDue(shoe.left)) shoe.Shuffle();
   const double stake = video ? rules.coins * kCoinValue : 1.0;
   SeatRound s;
   s.hand[2].done = true;  // a fresh round, as ResetSeatRound leaves it

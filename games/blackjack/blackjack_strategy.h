@@ -50,6 +50,7 @@ struct SimShoe {
   uint8_t card[kTableDecks * 52];
   int size = 52, left = 0;
   uint64_t rng = 0;
+  bool freshEachRound = false;  // the table's shoe shuffled before every round (off the top)
   void Init(int decks, uint64_t seed);
   void Shuffle() { left = size; }
   int Draw();   // a rank 2..14

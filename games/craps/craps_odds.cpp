@@ -74,7 +74,7 @@ CrapsSeat OneBet(int row, int col, int32_t stake, int32_t takeOdds, int32_t layO
   return s;
 }
 
-double ExpectedBack(const CrapsSeat& start, int point, bool holdPoint) {
+double ExpectedBack(const CrapsSeat& start, int point, bool holdPoint, bool pushIsBet) {
   Chain c;
   CrapsSeat first = start;
   first.OddsMultiple = 0;  // a move asks, and the answer is no odds
@@ -85,6 +85,11 @@ double ExpectedBack(const CrapsSeat& start, int point, bool holdPoint) {
     for (int d1 = 1; d1 <= 6; ++d1)
       for (int d2 = 1; d2 <= 6; ++d2) {
         const Step st = RollOnce(c.seats[i], c.points[i], holdPoint, d1, d2);
+        if (st.noAction && pushIsBet && i == 0) {
+          edges.push_back({1.0 / 36, static_cast<double>(SeatTotal(first)), -1});
+          live += 1.0 / 36;
+          continue;
+        }
         if (st.noAction) continue;
         int next = -1;
         if (CommittedTotal(st.left) != 0) {
@@ -146,10 +151,12 @@ std::vector<CrapsOddsRow> CrapsOddsTable(const std::vector<int>& stakes) {
   std::vector<CrapsOddsRow> rows;
   for (int b : stakes) {
     Add(rows, "pass line", b, ExpectedBack(OneBet(kPass, kFlat, b), 0, false));
-    Add(rows, "don't pass", b, ExpectedBack(OneBet(kDontPass, kFlat, b), 0, false));
+    Add(rows, "don't pass", b, ExpectedBack(OneBet(kDontPass, kFlat, b), 0, false, true));
+    Add(rows, "don't pass, per decision", b, ExpectedBack(OneBet(kDontPass, kFlat, b), 0, false));
     // A come bet with the point on 6 (any point gives the same figure).
     Add(rows, "come", b, ExpectedBack(OneBet(kCome, kFlat, b), 6, false));
-    Add(rows, "don't come", b, ExpectedBack(OneBet(kDontCome, kFlat, b), 6, false));
+    Add(rows, "don't come", b, ExpectedBack(OneBet(kDontCome, kFlat, b), 6, false, true));
+    Add(rows, "don't come, per decision", b, ExpectedBack(OneBet(kDontCome, kFlat, b), 6, false));
     // The odds behind a line bet on the point, at each multiple: what the
     // bet with odds brings beyond the bet alone, per dollar of odds.
     for (int n : kPointNumbers)
@@ -173,7 +180,15 @@ std::vector<CrapsOddsRow> CrapsOddsTable(const std::vector<int>& stakes) {
     Add(rows, "field", b, ExpectedBack(OneBet(kField, kFlat, b), 4, true));
     for (int n : kPointNumbers) {
       // Place bets work while a point is on; which point does not matter.
-      Add(rows, "place " + std::to_string(n), b, ExpectedBack(OneBet(kPlace, n, b), n == 4 ? 5 : 4, true));
+      const int point = n == 4 ? 5 : 4;
+      Add(rows, "place " + std::to_string(n), b, ExpectedBack(OneBet(kPlace, n, b), point, true));
+      // 6 and 8 pay 7 to 6 on whole sixes of dollars: the stake a player
+      // would put there beside the table's.
+      if ((n == 6 || n == 8) && b % 6 != 0) {
+        const int sixes = (b + 5) / 6 * 6;
+        Add(rows, "place " + std::to_string(n) + " ($" + std::to_string(sixes) + ")", sixes,
+            ExpectedBack(OneBet(kPlace, n, sixes), point, true));
+      }
     }
     Add(rows, "big 6", b, ExpectedBack(OneBet(kBig, 6, b), 0, true));
     Add(rows, "big 8", b, ExpectedBack(OneBet(kBig, 8, b), 0, true));

@@ -15,7 +15,7 @@ const casino::OddsGame kOddsGames[] = {
     {"poker", "draw poker", videopoker::PokerOddsRows, "videopoker"},
     {"keno", "video keno", keno::KenoOddsRows},
     {"roulette", "roulette", roulette::RouletteOddsRows},
-    {"blackjack", "blackjack", blackjack::BlackjackOddsRows},
+    {"blackjack", "blackjack", blackjack::BlackjackOddsRows, nullptr, blackjack::BlackjackCharts},
     {"cardroom", "card room (Red Dog, Super Pan 9)", cardroom::CardRoomOddsRows},
     {"slots", "slot machines (Fruits, Bars, Bars & Sevens)", slots::SlotsOddsRows},
     {"craps", "craps", craps::CrapsOddsRows},
