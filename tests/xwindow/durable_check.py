@@ -89,6 +89,22 @@ def start(work, program, env):
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
+def holds_lock(p, timeout=15.0):
+    """Waits until the program holds its roster lock (and so has also set up
+    its signal handlers, which come first); False if it ended or never did.
+    A loaded machine may take seconds to start a program."""
+    end = time.time() + timeout
+    while time.time() < end and p.poll() is None:
+        try:
+            with open("/proc/locks") as f:
+                if any(l.split()[1:2] == ["FLOCK"] and l.split()[4:5] == [str(p.pid)] for l in f):
+                    return True
+        except OSError:
+            return p.poll() is None  # nothing to look at: as before, running is enough
+        time.sleep(0.05)
+    return False
+
+
 def ended(p, timeout):
     try:
         out, err = p.communicate(timeout=timeout)
@@ -105,15 +121,9 @@ def lock_checks(casino):
     before = read(os.path.join(work, "iddata.dat"))
     first = start(work, "lobby", env)
     try:
-        # The lock is the launcher's first step; give a loaded machine time.
-        for _ in range(50):
-            if os.path.exists(os.path.join(work, "iddata.lck")):
-                break
-            time.sleep(0.1)
-        time.sleep(0.3)
-        check(first.poll() is None, "the first launcher runs (title screen)")
+        check(holds_lock(first), "the first launcher runs (title screen)")
         for program in ("lobby", "drawhand.ahp", "roulette.ahp"):
-            code, out, _ = ended(start(work, program, env), 10)
+            code, out, _ = ended(start(work, program, env), 30)
             check(code == 1 and "already open" in out,
                   f"{program} beside the launcher says the casino is open and ends (exit {code}, {out.strip()!r})")
             check(read(os.path.join(work, "iddata.dat")) == before, f"{program} beside the launcher touched nothing")
@@ -123,8 +133,7 @@ def lock_checks(casino):
         check(read(os.path.join(work, "iddata.dat")) == before, "the first launcher's players are intact")
         # Once it has gone, a game may open the casino.
         p = start(work, "roulette.ahp", env)
-        time.sleep(0.7)
-        check(p.poll() is None, "a game starts once the launcher has ended")
+        check(holds_lock(p), "a game starts once the launcher has ended")
         p.send_signal(signal.SIGHUP)
         code, _, _ = ended(p, 10)
         check(code == 0, f"SIGHUP ends roulette by its close path (exit {code})")

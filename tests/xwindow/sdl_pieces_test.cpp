@@ -381,15 +381,17 @@ TEST(SdlSpeaker, FrequencyChangesKeepThePhase) {
 TEST(SdlSpeaker, DeviceRestsWhenSilentAndWakesForTheNextTone) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Speaker sp;
-  sp.SetRestMs(60);
+  // A rest long enough that a loaded machine's pauses between two calls
+  // never reach it.
+  sp.SetRestMs(400);
   ASSERT_TRUE(sp.Open());
   EXPECT_TRUE(sp.Running());
   EXPECT_EQ(sp.Opens(), 1);
   const int left = sp.Rest();
   EXPECT_GT(left, 0);
-  EXPECT_LE(left, 60);
+  EXPECT_LE(left, 400);
   EXPECT_TRUE(sp.Running()) << "not before the silence is long enough";
-  SDL_Delay(80);
+  SDL_Delay(450);
   EXPECT_EQ(sp.Rest(), -1);
   EXPECT_FALSE(sp.Running());
   EXPECT_TRUE(sp.IsOpen()) << "resting is not giving up the sound";
@@ -398,7 +400,7 @@ TEST(SdlSpeaker, DeviceRestsWhenSilentAndWakesForTheNextTone) {
   EXPECT_TRUE(sp.Running());
   EXPECT_EQ(sp.Opens(), 2);
   EXPECT_GT(sp.LastStartUs(), 0u) << "the tone's first buffer is rendered when Set returns";
-  SDL_Delay(80);
+  SDL_Delay(450);
   EXPECT_EQ(sp.Rest(), -1) << "a sounding tone keeps the device";
   EXPECT_TRUE(sp.Running());
 

@@ -70,6 +70,10 @@ int WindowMode() {
         const uint64_t t0 = pc::Micros();
         pc::Delay(500);
         Say("delay 500 took %ld us", static_cast<long>(pc::Micros() - t0));
+      } else if (k == 'w') {
+        // A long pause, for closing the window in the middle of one.
+        pc::Delay(5000);
+        Say("long delay over");
       } else if (k == 's') {
         pc::Sound(440);
         pc::Delay(100);
@@ -78,7 +82,7 @@ int WindowMode() {
       } else if (k == 'c') {
         gfx::CloseGraph();
         Say("hidden");
-        pc::Delay(1500);
+        pc::Delay(3000);  // time for a loaded machine's X server to take the window away
         gfx::InitGraph();
         DrawPicture();
         Say("shown");
@@ -88,6 +92,7 @@ int WindowMode() {
         for (int y = 300; y < 340; ++y)
           for (int x = 300; x < 340; ++x) gfx::screen().page[0][y][x] = 14;
         gfx::screen().dirty = true;
+        Say("starting");
         Say("run %ld", pc::RunProgram("child.sh"));
       } else if (k == 'm') {
         // Busy with pauses, reading the mouse between them: a click that
@@ -95,7 +100,7 @@ int WindowMode() {
         Say("polling");
         const uint64_t t0 = pc::Micros();
         int seen = 0;
-        while (pc::Micros() - t0 < 1500000) {
+        while (pc::Micros() - t0 < 3000000) {
           pc::Delay(30);
           int x, y, b;
           pc::MouseRead(&x, &y, &b);

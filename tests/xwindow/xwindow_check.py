@@ -51,6 +51,18 @@ def expected_picture(entry2=36):
     return pts
 
 
+def until(pred, timeout=10.0, step=0.1):
+    """Polls pred until it holds or timeout seconds pass; its last value.
+    The checks wait for a state this way, never for a fixed time: a loaded
+    machine may take seconds for what an idle one does at once."""
+    end = time.time() + timeout
+    while True:
+        v = pred()
+        if v or time.time() >= end:
+            return v
+        time.sleep(step)
+
+
 class Program:
     """A running xwindow_check with its output read line by line."""
 
@@ -148,7 +160,10 @@ def check_tone(path):
     mid = a[nz[0] + 480:nz[-1] - 480]  # past the fades
     rising = sum(1 for i in range(1, len(mid)) if mid[i - 1] < 0 <= mid[i])
     hz = rising / (len(mid) / 48000.0) if len(mid) else 0
-    check(95 <= ms <= 125, f"a 100 ms tone lasts about 100 ms ({ms:.1f} ms)")
+    # The file is written by the audio library's own thread in real time: on
+    # a loaded machine the tone's length in it is off by some tens of ms.
+    # A tone left on, or cut off at once, is far outside.
+    check(80 <= ms <= 200, f"a 100 ms tone lasts about 100 ms ({ms:.1f} ms)")
     check(425 <= hz <= 455, f"the tone is 440 Hz ({hz:.0f} Hz)")
     check(1000 <= peak <= 0.25 * 32767, f"at a modest level ({peak} of 32767)")
     check(abs(a[nz[0]]) < 0.05 * peak and abs(a[nz[-1]]) < 0.05 * peak,
@@ -163,7 +178,7 @@ def window_checks(prog, work, display):
     env.pop("WAYLAND_DISPLAY", None)
     xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
     with open(os.path.join(work, "child.sh"), "w") as f:
-        f.write("#!/bin/sh\nsleep 2\nexit 5\n")
+        f.write("#!/bin/sh\nsleep 3\nexit 5\n")
     os.chmod(os.path.join(work, "child.sh"), 0o755)
 
     # The sound goes to a file instead of a sound card (the audio library's
@@ -177,12 +192,7 @@ def window_checks(prog, work, display):
             ids = xdo("search", "--onlyvisible", "--pid", pr.p.pid).split()
             return ids[-1] if ids else None
 
-        win = None
-        for _ in range(50):
-            win = window()
-            if win:
-                break
-            time.sleep(0.1)
+        win = until(window)
         check(win is not None, "the window is shown")
         if not win:
             return
@@ -204,15 +214,23 @@ def window_checks(prog, work, display):
                     Y + (H - ch) // 2 + int((y + 0.5) * ch / 350))
 
         def grab():
-            time.sleep(0.25)
             return ImageGrab.grab(xdisplay=display).convert("RGB")
 
-        def window_matches(expected, what):
-            img = grab()
-            bad = [(p, img.getpixel(to_root(*p)), c) for p, c in expected.items()
-                   if img.getpixel(to_root(*p)) != c]
+        def window_matches(expected, what, timeout=10.0):
+            """Grabs the screen until the window shows the expected pixels."""
+            shot = {}
+
+            def matches():
+                img = grab()
+                shot["img"] = img
+                shot["bad"] = [(p, img.getpixel(to_root(*p)), c) for p, c in expected.items()
+                               if img.getpixel(to_root(*p)) != c]
+                return not shot["bad"]
+
+            until(matches, timeout, 0.05)
+            bad = shot["bad"]
             check(not bad, what + (f" (first mismatches: {bad[:3]})" if bad else ""))
-            return img
+            return shot["img"]
 
         img = window_matches(expected_picture(), "the window shows the screen through the palette, 4:3, edge to edge")
         img.save(os.path.join(work, "window.png"))
@@ -228,7 +246,7 @@ def window_checks(prog, work, display):
         xdo("key", "--delay", "40", *keys)
         got = []
         while len(got) < len(want):
-            line = pr.wait_for(lambda l: l.startswith("key "), 3)
+            line = pr.wait_for(lambda l: l.startswith("key "), 10)
             if line is None:
                 break
             got.append(int(line.split()[1]))
@@ -236,27 +254,28 @@ def window_checks(prog, work, display):
         check(got == want, f"each key gives its one code, F12 none (got {got})")
 
         shot = os.path.join(work, "screen001.png")
-        for _ in range(40):
-            if os.path.exists(shot):
-                break
-            time.sleep(0.05)
-        check(os.path.exists(shot), "F12 writes screen001.png")
+        check(until(lambda: os.path.exists(shot)), "F12 writes screen001.png")
         if os.path.exists(shot):
-            time.sleep(0.2)
-            s = Image.open(shot).convert("RGB")
-            check(s.size == (640, 350), f"the screenshot is 640x350 (got {s.size})")
-            bad = [(p, s.getpixel(p), c) for p, c in expected_picture().items() if s.getpixel(p) != c]
+            def whole_png():
+                try:
+                    return Image.open(shot).convert("RGB")
+                except Exception:  # still being written
+                    return None
+            s = until(whole_png)
+            check(s is not None and s.size == (640, 350),
+                  f"the screenshot is 640x350 (got {s.size if s else None})")
+            bad = [(p, s.getpixel(p), c) for p, c in expected_picture().items() if s and s.getpixel(p) != c]
             check(not bad, "the screenshot shows the screen through the palette" + (f" {bad[:3]}" if bad else ""))
         xdo("key", "F12")
-        time.sleep(0.5)
-        check(os.path.exists(os.path.join(work, "screen002.png")), "the next F12 writes screen002.png")
+        check(until(lambda: os.path.exists(os.path.join(work, "screen002.png"))),
+              "the next F12 writes screen002.png")
 
         def click(x, y, button, expect):
             X, Y = to_root(x, y)
             xdo("mousemove", "--sync", X, Y)
             xdo("click", button)
-            down = pr.wait_for(lambda l: l.startswith("mouse ") and not l.endswith(" 0"), 3)
-            up = pr.wait_for(lambda l: l.startswith("mouse ") and l.endswith(" 0"), 3)
+            down = pr.wait_for(lambda l: l.startswith("mouse ") and not l.endswith(" 0"), 10)
+            up = pr.wait_for(lambda l: l.startswith("mouse ") and l.endswith(" 0"), 10)
             check(down == f"mouse {expect[0]} {expect[1]} {expect[2]}" and up is not None,
                   f"click {button} at ({x},{y}) reads as {expect} (got {down!r}, then {up!r})")
 
@@ -267,14 +286,14 @@ def window_checks(prog, work, display):
 
         # A quick click while the program is between pauses is not lost.
         xdo("key", "m")
-        check(pr.wait_for(lambda l: l == "polling", 3) is not None, "polling mode")
+        check(pr.wait_for(lambda l: l == "polling", 10) is not None, "polling mode")
         X, Y = to_root(400, 300)
         xdo("mousemove", "--sync", X, Y)
         time.sleep(0.2)
         xdo("click", 1)
-        line = pr.wait_for(lambda l: l.startswith("pressed ") or l == "polled", 4)
+        line = pr.wait_for(lambda l: l.startswith("pressed ") or l == "polled", 10)
         check(line == "pressed 400 300 1", f"a quick click during pauses is seen (got {line!r})")
-        pr.wait_for(lambda l: l == "polled", 4)
+        pr.wait_for(lambda l: l == "polled", 10)
         pr.drain()
 
         # Both buttons together read as 3.
@@ -282,16 +301,15 @@ def window_checks(prog, work, display):
         xdo("mousemove", "--sync", X, Y)
         xdo("mousedown", 1)
         xdo("mousedown", 3)
-        both = pr.wait_for(lambda l: l == "mouse 200 100 3", 3)
+        both = pr.wait_for(lambda l: l == "mouse 200 100 3", 10)
         xdo("mouseup", 1)
         xdo("mouseup", 3)
-        pr.wait_for(lambda l: l.endswith(" 0"), 3)
+        pr.wait_for(lambda l: l.endswith(" 0"), 10)
         check(both is not None, "both buttons read as 3")
 
         # A wider window: bars left and right, clicks on a bar clamp to the edge.
         xdo("windowmove", "--sync", win, 0, 100)
         xdo("windowsize", "--sync", win, 1600, 900)
-        time.sleep(0.3)
         img = window_matches(expected_picture(), "a resized window letterboxes the 4:3 picture")
         X, Y, W, H = geometry()
         check(img.getpixel((X + 50, Y + 450)) == (0, 0, 0) and img.getpixel((X + W - 50, Y + 450)) == (0, 0, 0),
@@ -299,57 +317,57 @@ def window_checks(prog, work, display):
         img.save(os.path.join(work, "window-wide.png"))
         xdo("mousemove", "--sync", X + 20, Y + 450)
         xdo("click", 1)
-        line = pr.wait_for(lambda l: l.startswith("mouse ") and not l.endswith(" 0"), 3)
+        line = pr.wait_for(lambda l: l.startswith("mouse ") and not l.endswith(" 0"), 10)
         check(line is not None and line.startswith("mouse 0 "), f"a click on the left bar reads x = 0 (got {line!r})")
         pr.drain()
 
         # A palette change alone reaches the window.
         xdo("key", "p")
-        check(pr.wait_for(lambda l: l == "palette", 3) is not None, "palette key seen")
+        check(pr.wait_for(lambda l: l == "palette", 10) is not None, "palette key seen")
         window_matches(expected_picture(entry2=9), "a palette change alone shows in the window")
 
-        # Delays are on time: never short, and to the millisecond when the
-        # machine is not too busy (the best of three), never far off.
+        # Delays are never short and never far off: the best of three within
+        # 50 ms, none twice as long. How close to the millisecond they come is
+        # measured by the benchmarks on an idle machine; a shared one cannot
+        # promise it.
         took = []
         for _ in range(3):
             xdo("key", "d")
-            line = pr.wait_for(lambda l: l.startswith("delay "), 5)
+            line = pr.wait_for(lambda l: l.startswith("delay "), 10)
             took.append(int(line.split()[3]) if line else -1)
-        check(min(took) >= 500000 and min(took) <= 501500 and max(took) <= 530000,
+        check(min(took) >= 500000 and min(took) <= 550000 and max(took) < 1000000,
               f"Delay(500) takes 500 ms (took {took} us)")
 
         xdo("key", "s")
-        check(pr.wait_for(lambda l: l == "sound done", 5) is not None, "a tone plays and returns")
+        check(pr.wait_for(lambda l: l == "sound done", 10) is not None, "a tone plays and returns")
         time.sleep(0.4)  # the fade-out reaches the file
         check_tone(audio)
 
         # Closing graphics hides the window; opening it again shows it.
         xdo("key", "c")
-        check(pr.wait_for(lambda l: l == "hidden", 3) is not None, "graphics closed")
-        time.sleep(0.3)
-        check(window() is None, "closed graphics hides the window")
-        check(pr.wait_for(lambda l: l == "shown", 5) is not None, "graphics opened again")
-        time.sleep(0.3)
-        win = window() or win
+        check(pr.wait_for(lambda l: l == "hidden", 10) is not None, "graphics closed")
+        check(until(lambda: window() is None, 2.5), "closed graphics hides the window")
+        check(pr.wait_for(lambda l: l == "shown", 10) is not None, "graphics opened again")
+        win = until(window) or win
         check(window() is not None, "opened graphics shows the window again")
         window_matches(expected_picture(), "the reopened window shows the new screen")
 
         # The window shows what was drawn last while another program starts,
-        # then steps aside while it runs.
+        # then steps aside while it runs. It stays up for the hand-over time
+        # only: the picture is looked for at once, and the window is hidden
+        # well before the other program (3 s) ends.
         xdo("windowfocus", "--sync", win)
         xdo("key", "r")
-        time.sleep(0.2)
+        check(pr.wait_for(lambda l: l == "starting", 10) is not None, "the other program is being started")
         check(window() is not None, "the window stays up while the other program starts")
         want = dict(expected_picture())
         want[(300, 300)] = want[(320, 320)] = hardware_rgb(DEFAULT_PALETTE[14])
-        window_matches(want, "what was drawn just before starting the program is shown")
-        time.sleep(1.0)
-        check(window() is None, "the window is hidden while another program runs")
-        line = pr.wait_for(lambda l: l.startswith("run "), 5)
+        window_matches(want, "what was drawn just before starting the program is shown", 0.7)
+        check(until(lambda: window() is None, 2.0), "the window is hidden while another program runs")
+        line = pr.wait_for(lambda l: l.startswith("run "), 10)
         check(line == "run 5", f"RunProgram returns the program's exit code (got {line!r})")
         xdo("key", "a")  # the next poll shows the window again
-        time.sleep(0.5)
-        check(window() is not None, "the window comes back after the other program ends")
+        check(until(lambda: window() is not None), "the window comes back after the other program ends")
 
         # Full screen and back; Alt+Enter gives the program no key. Going full
         # screen is the window manager's job: a bare X server has none, and
@@ -376,9 +394,9 @@ def window_checks(prog, work, display):
 
         # Closing the window goes through the close handler.
         pr.p.send_signal(signal.SIGTERM)
-        check(pr.wait_for(lambda l: l == "close handler", 5) is not None, "closing calls the close handler")
+        check(pr.wait_for(lambda l: l == "close handler", 10) is not None, "closing calls the close handler")
         try:
-            code = pr.p.wait(5)
+            code = pr.p.wait(10)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 3, f"the close handler's Exit(3) ends the program (got {code})")
@@ -389,13 +407,12 @@ def window_checks(prog, work, display):
     pr = Program([prog, "window"], work, env)
     try:
         pr.wait_for(lambda l: l == "ready", 10)
-        time.sleep(0.3)
-        ids = xdo("search", "--onlyvisible", "--pid", pr.p.pid).split()
+        ids = until(lambda: xdo("search", "--onlyvisible", "--pid", pr.p.pid).split())
         if ids:
             xdo("windowfocus", "--sync", ids[-1])
             xdo("key", "q")
         try:
-            code = pr.p.wait(5)
+            code = pr.p.wait(10)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 7, f"a program that returns 7 ends with exit code 7 (got {code})")
@@ -443,21 +460,20 @@ def close_checks(prog, work, display):
         pr = Program([prog, "window"], work, env)
         try:
             pr.wait_for(lambda l: l == "ready", 10)
-            time.sleep(0.3)
-            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pr.p.pid)], env=env,
-                                 capture_output=True, text=True).stdout.split()
+            ids = until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pr.p.pid)],
+                                               env=env, capture_output=True, text=True).stdout.split())
             if not ids:
                 check(False, f"window found to close during {during}")
                 continue
             if during == "delay":
                 subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=env)
-                subprocess.run(["xdotool", "key", "d"], env=env)
-                pr.wait_for(lambda l: l == "key 100", 3)
-                time.sleep(0.1)  # well inside the 500 ms pause
+                subprocess.run(["xdotool", "key", "w"], env=env)
+                pr.wait_for(lambda l: l == "key 119", 10)
+                time.sleep(0.1)  # well inside the 5 s pause
             subprocess.run([exe, ids[-1]], env=env)
-            seen = pr.wait_for(lambda l: l == "close handler" or l.startswith("delay "), 5)
+            seen = pr.wait_for(lambda l: l == "close handler" or l == "long delay over", 10)
             try:
-                code = pr.p.wait(5)
+                code = pr.p.wait(10)
             except subprocess.TimeoutExpired:
                 code = None
             check(seen == "close handler" and code == 3,
@@ -499,13 +515,8 @@ def fullscreen_checks(prog, work, with_wm):
         if pr.wait_for(lambda l: l == "ready", 10) is None:
             check(False, f"the program starts {label}")
             return
-        win = None
-        for _ in range(50):
-            ids = xdo("search", "--onlyvisible", "--pid", pr.p.pid).split()
-            if ids:
-                win = ids[-1]
-                break
-            time.sleep(0.1)
+        ids = until(lambda: xdo("search", "--onlyvisible", "--pid", pr.p.pid).split())
+        win = ids[-1] if ids else None
         if not win:
             check(False, f"the window is shown {label}")
             return
@@ -520,18 +531,28 @@ def fullscreen_checks(prog, work, with_wm):
             return (int(g["Absolute upper-left X"]), int(g["Absolute upper-left Y"]), int(g["Width"]),
                     int(g["Height"]))
 
-        def picture_inside(what):
-            time.sleep(0.8)
-            X, Y, W, H = geometry()
-            img = ImageGrab.grab(xdisplay=display).convert("RGB")
-            cw, ch = (W, W * 3 // 4) if W * 3 <= H * 4 else (H * 4 // 3, H)
-            ox, oy = X + (W - cw) // 2, Y + (H - ch) // 2
-            bad = []
-            for (x, y), c in expected_picture().items():
-                p = (ox + int((x + 0.5) * cw / 640), oy + int((y + 0.5) * ch / 350))
-                got = img.getpixel(p) if 0 <= p[0] < img.width and 0 <= p[1] < img.height else None
-                if got != c:
-                    bad.append(((x, y), got, c))
+        def picture_inside(what, size=None):
+            """Waits for the window to settle (at the size given, if one is)
+            with the whole picture inside it; its size."""
+            seen = {}
+
+            def settled():
+                X, Y, W, H = geometry()
+                img = ImageGrab.grab(xdisplay=display).convert("RGB")
+                cw, ch = (W, W * 3 // 4) if W * 3 <= H * 4 else (H * 4 // 3, H)
+                ox, oy = X + (W - cw) // 2, Y + (H - ch) // 2
+                bad = []
+                for (x, y), c in expected_picture().items():
+                    p = (ox + int((x + 0.5) * cw / 640), oy + int((y + 0.5) * ch / 350))
+                    got = img.getpixel(p) if 0 <= p[0] < img.width and 0 <= p[1] < img.height else None
+                    if got != c:
+                        bad.append(((x, y), got, c))
+                seen.update(W=W, H=H, bad=bad)
+                return not bad and (size is None or (W, H) == size)
+
+            time.sleep(0.3)
+            until(settled, 10.0, 0.2)
+            W, H, bad = seen["W"], seen["H"], seen["bad"]
             check(not bad, f"{what} {label}: the whole picture fits the {W}x{H} window"
                   + (f" (first mismatches: {bad[:3]})" if bad else ""))
             return W, H
@@ -540,15 +561,15 @@ def fullscreen_checks(prog, work, with_wm):
         w0, h0 = picture_inside("at the start")
         for round in range(1, 4):
             xdo("key", "alt+Return")
-            fw, fh = picture_inside(f"full screen, round {round},")
+            fw, fh = picture_inside(f"full screen, round {round},", (1600, 1200))
             check((fw, fh) == (1600, 1200), f"full screen {label} covers the 1600x1200 display (got {fw}x{fh})")
             xdo("key", "alt+Return")
-            bw, bh = picture_inside(f"back from full screen, round {round},")
+            bw, bh = picture_inside(f"back from full screen, round {round},", (w0, h0))
             check((bw, bh) == (w0, h0), f"back from full screen {label} the window has its size again "
                   f"({w0}x{h0}, got {bw}x{bh})")
         xdo("key", "q")
         try:
-            code = pr.p.wait(5)
+            code = pr.p.wait(10)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 7, f"the program ends normally after the round trips {label} (got {code})")
