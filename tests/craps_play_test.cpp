@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/money.h"
+#include "common/seat_panel.h"
 #include "games/craps/craps.h"
 #include "games/craps/craps_state.h"
 #include "platform/gfx.h"
@@ -270,6 +271,44 @@ TEST(CrapsScreen, ALongNameStaysInsideItsSeatButton) {
     EXPECT_NE(t.m.Pixel(80 * 3 + 4, y), gfx::kLightRed) << y;   // left of the frame
     EXPECT_NE(t.m.Pixel(80 * 3 + 77, y), gfx::kLightRed) << y;  // right of it
   }
+}
+
+// A player who plays by mouse alone: the seat, the pass line, the big 8 in
+// its corner, a one-roll eleven through the proposition dialogue and out of
+// it, the odds multiple, the roll, the odds question answered on a button,
+// the point made, every bet down and QUIT.
+TEST(CrapsMouse, ARoundByClicksAlone) {
+  // Start dice, the come-out 2 + 4 (point 6), then 3 + 3.
+  Table t({{"ANN", 1000}}, {1, 1, 2, 4, 3, 3});
+  auto button = [&](int k) { t.Click(80 * k + 41, 318); };
+  auto bar = [&](int box) { t.Click(30 * box + 91, 343); };
+  button(3);        // ANN (1)
+  button(5);        // PASS LINE
+  t.Click(85, 207);  // the big 8
+  EXPECT_TRUE(t.Bet(1, 10));
+  button(4);        // PROPOSITIONS
+  bar(10);          // the "11" box
+  button(1);        // out of the dialogue
+  EXPECT_TRUE(t.Bet(1, 15));
+  bar(15);          // the odds box: 5 round to 0, asking at every odds bet
+  EXPECT_EQ(craps::g.seats[1].OddsMultiple, 0);
+  button(1);        // QUIT BETS
+  EXPECT_TRUE(t.Caption(1, "SHOOT"));
+  button(1);        // SHOOT: a 6, and ANN is asked for her odds
+  EXPECT_TRUE(t.Caption(3, "ODDS", "2 X"));
+  button(3);        // 2 X: $10 behind the $5
+  EXPECT_EQ(craps::g.seats[1].TakeOdds.stake[craps::kPass][6], 10);
+  // The eleven lost and stands again: pass 5, big 8 5, eleven 5, odds 10.
+  EXPECT_TRUE(t.Bet(1, 25));
+  EXPECT_TRUE(t.Bank(1, 970));
+  button(1);        // SHOOT: the 6 again, pass and odds paid, the eleven lost
+  EXPECT_TRUE(t.Bank(1, 970 + 5 + 10 + 12));
+  EXPECT_TRUE(t.Bet(1, 10));
+  button(2);        // REMOVE ALL BETS: the pass line and the big 8 back
+  EXPECT_TRUE(t.Bank(1, 1007));
+  button(1);        // QUIT
+  ASSERT_TRUE(t.m.Ended());
+  EXPECT_DOUBLE_EQ(RosterBank(t.m.ReadFile("iddata.dat"), 1), 1007);
 }
 
 TEST(CrapsPlay, AComeBetOnANumberIsNotTakenDown) {

@@ -102,8 +102,10 @@ TEST(CrapsPropositionPrompt, KeysAsATable) {
       {"Z", "O11"}, {"X", "O12"}, {"*Z", "O11"}, {"*X", "O12"}, {"*0", "H10"},
       // "1" clears the line and waits for 0, 1 or 2.
       {"10", "C H10"}, {"11", "C O11"}, {"12", "C O12"},
-      // Any other second key asks until one of them comes; even Q or Escape.
-      {"15", "C A"}, {"1592", "C A A O12"}, {"1Q0", "C A H10"}, {"1\x1b~1", "C A A O11"},
+      // Any other typed second key asks until one of them comes.
+      {"15", "C A"}, {"1592", "C A A O12"}, {"1~1", "C A O11"},
+      // Q or Escape leaves the dialogue, and a click is a bet of its own.
+      {"1Q", "C D"}, {"1\x1b", "C D"}, {"1*Z", "C O11"}, {"1*X2", "C O12 O2"}, {"1*4", "C H4"},
       // After the second key the dialogue takes first keys again.
       {"112", "C O11 O2"}, {"1010", "C H10 C H10"},
       // A click that gives "1" (none does today) would ask at once.

@@ -48,9 +48,18 @@ bool CanRemoveAll() { return !AnyCommitted(); }
 
 bool Betting() { return table.mode != TableMode::SeatChoice; }
 
+// While a seat is asked for its odds multiple the six buttons answer it:
+// NO ODDS and 1 X to 5 X, for a player who plays by mouse.
+bool oddsQuestion = false;
+
 void Captions(int button, std::string& l1, std::string& l2) {
   l1.clear();
   l2.clear();
+  if (oddsQuestion) {
+    l1 = button == 1 ? "NO" : "ODDS";
+    l2 = button == 1 ? "ODDS (0)" : std::to_string(button - 1) + " X";
+    return;
+  }
   const int state = casino::buttonBar.state[button];
   if (!Betting()) {
     if (button == 1) {
@@ -145,16 +154,25 @@ struct ScreenOdds final : OddsChooser {
         "Enter DON'T COME Odds as PAYBACK Multiple of DON'T COME Bet for "};
     const std::string text = std::string(kAsk[row >= 1 && row <= 4 ? row : 1]) + table.seat[seat].name;
     ShowMessage(text.c_str());
-    for (;;) {
+    oddsQuestion = true;
+    const int lit[7] = {0, 1, 1, 1, 1, 1, 1};
+    casino::RedrawChangedButtons(lit);
+    int answer = -1;
+    while (answer < 0) {
       const casino::Command c = casino::WaitForCommand();
-      if (c.clicked) continue;
-      const char k = c.key;
+      const int button = c.clicked ? casino::ButtonAt(c.x, c.y) : 0;
+      if (c.clicked && button == 0) continue;
+      const int k = c.clicked ? '0' + button - 1 : c.key;
       if (k >= '0' && k <= '0' + kMostOddsMultiple) {
-        ClearMessage();
-        return k - '0';
+        answer = k - '0';
+        break;
       }
       ShowMessage(("Odds - More Than Max Allowed Press 0 .. " + std::to_string(kMostOddsMultiple)).c_str());
     }
+    ClearMessage();
+    oddsQuestion = false;
+    UpdateButtons();
+    return answer;
   }
 };
 
@@ -343,20 +361,47 @@ void PropositionPrompt(int s) {
 
 void BigSixEight(int s) {
   ShowMessage("Press 6 or 8 for Desired Bet");
+  // The number bar's 6 and 8 answer by mouse.
+  DrawNumberBar(BoxBit(5) | BoxBit(7));
   char k = 0;
   for (;;) {
     const casino::Command c = casino::WaitForCommand();
-    if (c.clicked) continue;
-    k = c.key;
+    if (c.clicked) {
+      const int box = NumberBarBoxAt(c.x, c.y);
+      if (box != 5 && box != 7) continue;
+      k = box == 5 ? '6' : '8';
+      break;
+    }
+    k = static_cast<char>(c.key);
     if (k == '6' || k == '8') break;
     ShowMessage("Must Press 6 or 8 !");
   }
   ClearMessage();
+  DrawNumberBar(BoxBit(15));
   Toggle(s, kBig, k - '0');
+}
+
+// The big 6 or big 8 under a click in a corner of the layout, 0 elsewhere:
+// the nearer of the corner's two numbers.
+int BigNumberAt(int x, int y) {
+  if (y < 165 || y > 225) return 0;
+  const bool left = x >= 36 && x <= 89, right = x >= 558 && x <= 614;
+  if (!left && !right) return 0;
+  const int x6 = left ? 64 : 565, y6 = left ? 195 : 207;
+  const int x8 = left ? 85 : 586, y8 = left ? 207 : 195;
+  const int d6 = (x - x6) * (x - x6) + (y - y6) * (y - y6);
+  const int d8 = (x - x8) * (x - x8) + (y - y8) * (y - y8);
+  return d6 <= d8 ? 6 : 8;
 }
 
 void BettingOther(const casino::TableCommand& c) {
   const int s = table.current;
+  // A click on the big 6 or big 8 stakes it at once, as the question's
+  // answer would.
+  if (c.clicked && c.key == ' ') {
+    if (const int big = BigNumberAt(c.x, c.y)) Toggle(s, kBig, big);
+    return;
+  }
   switch (c.key) {
     case 'P':
       if (g.point == 0) Toggle(s, kPass, kFlat);

@@ -53,7 +53,10 @@ PromptResult PlaceKey(PromptState state, int key, bool typed) {
 
 PromptResult PropositionKey(PromptState state, int key, bool typed) {
   PromptResult r;
-  if (state == PromptState::kSecondKey) {
+  // After a typed "1" the next typed 0, 1 or 2 completes it; Q or Escape
+  // still leaves the dialogue, and a click names a whole bet of its own, so
+  // neither a mouse player nor a change of mind is held at the question.
+  if (state == PromptState::kSecondKey && typed && key != 'Q' && key != kEscape) {
     switch (key) {
       case '0': r.steps[0] = Bet(kHard, 10); break;
       case '1': r.steps[0] = Bet(kOneRoll, 11); break;
