@@ -231,7 +231,10 @@ TEST_F(OddsTool, BlackjackIsCountedExactlyWithTheShoeAsDealtBeside) {
   for (const char* line : {"table, six decks: the best total-dependent strategy (99.5002 % off the top)",
                            "hard    2  3  4  5  6  7  8  9 10  A", "  16   S  S  S  S  S  H  H  R  R  R",
                            "  11   D  D  D  D  D  D  D  D  H  D", " A,7   D  D  D  D  D  S  S  H  H  H",
-                           " 8,8   P  P  P  P  P  P  P  P  R  R", "video, one deck, 2, 10 coins"})
+                           " 8,8   P  P  P  P  P  P  P  P  R  R", "video, one deck, 2, 10 coins",
+                           // Three cards or more: a 16 stands against a ten (its small cards are gone).
+                           "more    2  3  4  5  6  7  8  9 10  A\n  12   H  H  S  S  S  H  H  H  H  H",
+                           "  16   S  S  S  S  S  H  H  H  S  H", "after a split: hard 14 v 10 H"})
     EXPECT_NE(charts.out.find(line), std::string::npos) << line << "\n" << charts.out;
   const Result none = Run(dir + " roulette --charts");
   EXPECT_EQ(none.status, 1);

@@ -249,7 +249,54 @@ std::string StrategyChart(const Strategy& st) {
     }
     out += "\n";
   }
-  out += "S stand, H hit, D double, P split, R surrender\n";
+  // Three cards or more: hit or stand.
+  header("more ");
+  for (int t = 12; t <= 17; ++t) {
+    std::snprintf(line, sizeof line, "  %2d ", t);
+    out += line;
+    for (int up = 2; up <= 11; ++up) {
+      out += "  ";
+      out += kCode[st.more[t][0][up]];
+    }
+    out += "\n";
+  }
+  for (int t = 17; t <= 19; ++t) {
+    std::snprintf(line, sizeof line, " s%2d ", t);
+    out += line;
+    for (int up = 2; up <= 11; ++up) {
+      out += "  ";
+      out += kCode[st.more[t][1][up]];
+    }
+    out += "\n";
+  }
+  // A split hand's two cards, where they are not played as the first two.
+  std::string split;
+  for (int soft = 0; soft <= 1; ++soft)
+    for (int t = soft ? 13 : 5; t <= 20; ++t)
+      for (int up = 2; up <= 11; ++up) {
+        if (st.afterSplit[t][soft][up] == st.first[t][soft][up]) continue;
+        std::snprintf(line, sizeof line, "%s%s %d v %s %c", split.empty() ? "" : ", ", soft ? "soft" : "hard", t,
+                      up == 11 ? "A" : std::to_string(up).c_str(), kCode[st.afterSplit[t][soft][up]]);
+        split += line;
+      }
+  if (!split.empty()) {
+    out += "after a split:";
+    size_t column = 14;
+    size_t at = 0;
+    while (at < split.size()) {
+      size_t next = split.find(", ", at);
+      const std::string item = split.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+      if (column + item.size() + 1 > 78) {
+        out += "\n ";
+        column = 1;
+      }
+      out += " " + item;
+      column += item.size() + 1;
+      at = next == std::string::npos ? split.size() : next + 2;
+    }
+    out += "\n";
+  }
+  out += "S stand, H hit, D double, P split, R surrender; more: three cards or more\n";
   return out;
 }
 
