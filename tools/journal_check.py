@@ -1,0 +1,381 @@
+#!/usr/bin/python3
+"""The real programs against every end a round can meet, under a private X
+server: a round is played to its commit (the journal notes it), then ended by
+
+  close        the window's close button (WM_DELETE_WINDOW): the reference
+  sigkill      SIGKILL at a random moment after the commit
+  windowkill   xdotool windowkill (the display connection cut)
+  xkill        the X server killed
+  before       SIGKILL before the commit (coins or chips down, nothing shown)
+
+and the game is then started again by hand, which finishes what the journal
+holds. Every end after the commit must leave the banks a close at that moment
+leaves (the same deal: the same seed, CASINO_SEED, and the same keys); an end
+before it the banks the players had. Then a finishing is killed again and
+again at random moments, and the start after it must pay the round once.
+
+  journal_check.py CASINO_DIR [--kills N] [--seeds N] [--games 13,22,...] [--jobs N]
+
+By hand: the defaults (20 kills per game, 4 seeds, every game). CI runs a
+few (--kills 2 --seeds 1 --games 13,22). Exit 0 when every check passed, 77
+when Xvfb or xdotool is missing, 1 otherwise.
+"""
+import argparse, ctypes, ctypes.util, os, random, shutil, signal, subprocess, sys, tempfile, threading, time
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfb import start_xvfb  # noqa: E402
+
+SKIP = 77
+
+# game number: (program, keys to the commit, keys before them that commit nothing)
+# A key is an xdotool key name; ("click", x, y) clicks at 640x350 coordinates.
+GAMES = {
+    11: ("cardshoe.ahp", ["o", "o"], ["p"]),
+    12: ("ballpick.ahp", ["Return", "o", "o"], ["p"]),
+    13: ("drawhand.ahp", ["o", "o"], ["p"]),
+    21: ("baccarat.ahp", ["1", "p", "q"], ["d"]),
+    22: ("craps.ahp", ["1", "p", "q"], ["s"]),
+    23: ("roulette.ahp", ["1", ("click", 410, 178), "q"], ["s"]),
+    31: ("cardshoe.ahp", ["1", "1", "0", "Return"], ["d"]),
+    32: ("cardroom.ahp", ["1", "1", "0", "Return"], ["d"]),
+    33: ("cardroom.ahp", ["1", "1", "0", "Return"], ["d"]),
+    41: ("slots.ahp", ["o", "o"], ["p"]),
+    42: ("slots.ahp", ["o", "o"], ["p"]),
+    43: ("slots.ahp", ["o", "o"], ["p"]),
+}
+
+lock = threading.Lock()
+failures = []
+counts = {}
+
+
+def check(ok, what):
+    with lock:
+        print(("ok:   " if ok else "FAIL: ") + what, flush=True)
+        if not ok:
+            failures.append(what)
+
+
+def encode48(v):
+    if v == 0:
+        return bytes(6)
+    import math
+    m, k = math.frexp(abs(v))
+    f = round((2 * m - 1) * 2 ** 39)
+    return bytes([k + 128]) + (f | ((1 << 39) if v < 0 else 0)).to_bytes(5, "little")
+
+
+def real48(b):
+    e = b[0]
+    if e == 0:
+        return 0.0
+    field = int.from_bytes(b[1:6], "little")
+    v = (1 + (field & ((1 << 39) - 1)) / 2 ** 39) * 2.0 ** (e - 129)
+    return -v if field >> 39 else v
+
+
+def roster(game):
+    players = [("ANN", 1000.0), ("BOB", 500.0)]
+    b = bytearray(100)
+    b[0], b[1], b[2], b[3] = len(players), game, 0, 1
+    for k, (name, bank) in enumerate(players):
+        b[4 + 11 * k] = len(name)
+        b[5 + 11 * k:5 + 11 * k + len(name)] = name.encode()
+        b[48 + 6 * k:54 + 6 * k] = encode48(bank)
+        b[96 + k] = [2, 3][k]
+    return bytes(b)
+
+
+def money(data):
+    """Each seat's bank and bet, or None for no whole roster."""
+    if len(data) != 100:
+        return None
+    return [(real48(data[48 + 6 * k:54 + 6 * k]), real48(data[72 + 6 * k:78 + 6 * k])) for k in range(data[0])]
+
+
+def read(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return b""
+
+
+def committed(journal):
+    """Whether the journal notes a round committed (and not yet settled)."""
+    at, open_ = 152, False
+    while at + 11 <= len(journal):
+        n = int.from_bytes(journal[at + 5:at + 7], "little")
+        if journal[at] == 7 and n >= 1:
+            if journal[at + 7] == 1:
+                open_ = True
+            elif journal[at + 7] == 2:
+                open_ = False
+        at += 11 + n
+    return open_
+
+
+def fresh(casino, game):
+    work = tempfile.mkdtemp(prefix="journal-check-")
+    for name in os.listdir(casino):
+        src = os.path.join(casino, name)
+        if os.path.isfile(src) and not name.startswith("."):
+            shutil.copy2(src, os.path.join(work, name))
+    for name in ("iddata.jnl", "iddata.jnl.bad", "history.csv"):
+        if os.path.exists(os.path.join(work, name)):
+            os.remove(os.path.join(work, name))
+    with open(os.path.join(work, "iddata.dat"), "wb") as f:
+        f.write(roster(game))
+    return work
+
+
+def send_delete(display, win):
+    """WM_DELETE_WINDOW client message, as a window manager sends on close."""
+    x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    d = x.XOpenDisplay(display.encode())
+    if not d:
+        return False
+    e = XEvent()
+    e.xclient.type = 33
+    e.xclient.window = int(win)
+    e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+    e.xclient.format = 32
+    e.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+    ok = x.XSendEvent(d, int(win), 0, 0, ctypes.byref(e)) != 0
+    x.XFlush(d)
+    x.XCloseDisplay(d)
+    return ok
+
+
+def ended(p, timeout):
+    try:
+        out, err = p.communicate(timeout=timeout)
+        return p.returncode, out, err
+    except subprocess.TimeoutExpired:
+        p.kill()
+        out, err = p.communicate()
+        return None, out, err
+
+
+def play(casino, game, seed, end, delay):
+    """One round to its commit (or to just before it), ended by `end`.
+    Returns (work dir, what went wrong or None)."""
+    program, to_commit, commit = GAMES[game]
+    work = fresh(casino, game)
+    xv, display = start_xvfb("1024x768x24")
+    if not xv:
+        return work, "Xvfb did not start"
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", CASINO_SEED=str(seed))
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("SDL_VIDEODRIVER", None)
+    p = subprocess.Popen(["./" + program], cwd=work, env=env, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        win = None
+        for _ in range(300):
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)], env=env,
+                                 capture_output=True, text=True).stdout.split()
+            if ids:
+                win = ids[-1]
+                break
+            time.sleep(0.05)
+        if not win:
+            return work, f"no window (exit {p.poll()})"
+        time.sleep(0.6)
+        subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, capture_output=True)
+
+        def press(k):
+            if isinstance(k, tuple):
+                g = dict(l.split("=") for l in subprocess.run(["xdotool", "getwindowgeometry", "--shell", win],
+                                                             env=env, capture_output=True, text=True).stdout.split()
+                         if "=" in l)
+                ww, hh = int(g["WIDTH"]), int(g["HEIGHT"])
+                cw, ch = (ww, ww * 3 / 4) if ww * 3 / 4 <= hh else (hh * 4 / 3, hh)
+                x = int((ww - cw) / 2 + (k[1] + 0.5) * cw / 640)
+                y = int((hh - ch) / 2 + (k[2] + 0.5) * ch / 350)
+                subprocess.run(["xdotool", "mousemove", "--window", win, str(x), str(y), "click", "1"], env=env,
+                               capture_output=True)
+            else:
+                subprocess.run(["xdotool", "key", k], env=env, capture_output=True)
+            time.sleep(0.3)
+
+        for k in to_commit:
+            press(k)
+        jnl = os.path.join(work, "iddata.jnl")
+        if end != "before":
+            for k in commit:
+                press(k)
+            for _ in range(100):
+                if committed(read(jnl)):
+                    break
+                time.sleep(0.02)
+            else:
+                return work, "the journal never noted the commit"
+        time.sleep(delay)
+        if end == "close":
+            send_delete(display, win)
+        elif end in ("sigkill", "before"):
+            p.kill()
+        elif end == "windowkill":
+            subprocess.run(["xdotool", "windowkill", win], env=env, capture_output=True)
+        elif end == "xkill":
+            xv.kill()
+        code, _, err = ended(p, 20)
+        if code is None:
+            return work, "the program did not end"
+        if end == "close" and code != 0:
+            return work, f"the close ended with {code}: {err.strip()[-200:]}"
+        if end in ("windowkill", "xkill") and os.path.exists(jnl):
+            # The lost display hands the play to a copy without a window;
+            # should it not have run, the next start finishes it.
+            pass
+        return work, None
+    finally:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+        if xv.poll() is None:
+            xv.terminate()
+            xv.wait(5)
+
+
+def next_start(work, program):
+    """The game started again by hand (no display needed): it finishes the
+    round first and says so; then SIGTERM ends it by its close path."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    env.pop("CASINO_SEED", None)
+    p = subprocess.Popen(["./" + program], cwd=work, env=env, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    # The finishing comes first, before the game's own journal begins.
+    old = read(os.path.join(work, "iddata.jnl"))[:152]
+    for _ in range(200):
+        now = read(os.path.join(work, "iddata.jnl"))[:152]
+        if (now and now != old) or p.poll() is not None:
+            break
+        time.sleep(0.02)
+    time.sleep(0.3)
+    p.send_signal(signal.SIGTERM)
+    code, out, err = ended(p, 20)
+    return code, out, err
+
+
+def one_game(casino, game, seeds, kills, rng):
+    program = GAMES[game][0]
+    for s in range(seeds):
+        seed = 1000 + 17 * game + s
+        work, why = play(casino, game, seed, "close", 0.2)
+        closed = not os.path.exists(os.path.join(work, "iddata.jnl"))
+        # The reference goes through the same start after it as every other end.
+        next_start(work, program)
+        reference = read(os.path.join(work, "iddata.dat"))
+        check(why is None and closed,
+              f"{game} seed {seed}: a close after the commit finishes the round ({why}), {money(reference)}")
+        shutil.rmtree(work, ignore_errors=True)
+        if why:
+            continue
+        # Before the commit: what a start after the players' first roster gives.
+        work = fresh(casino, game)
+        next_start(work, program)
+        before_round = read(os.path.join(work, "iddata.dat"))
+        shutil.rmtree(work, ignore_errors=True)
+        ends = ["sigkill"] * kills + ["windowkill", "xkill", "before"]
+        for end in ends:
+            delay = rng.uniform(0, 2.5) if end == "sigkill" else 0.2
+            work, why = play(casino, game, seed, end, delay)
+            if why:
+                check(False, f"{game} seed {seed} {end}: {why}")
+                shutil.rmtree(work, ignore_errors=True)
+                continue
+            code, out, err = next_start(work, program)
+            after = read(os.path.join(work, "iddata.dat"))
+            want = before_round if end == "before" else reference
+            same = money(after) == money(want)
+            left = os.path.exists(os.path.join(work, "iddata.jnl"))
+            line = out.strip().splitlines()[0] if out.strip() else ""
+            with lock:
+                counts[(game, end)] = counts.get((game, end), 0) + (1 if same and not left else 0)
+            check(same and not left and code == 0,
+                  f"{game} seed {seed} {end} after {delay:.2f} s: next start (exit {code}) "
+                  f"{money(after)} against {money(want)}; {line!r}")
+            if end == "sigkill" and same and not left:
+                pass
+            shutil.rmtree(work, ignore_errors=True)
+        # A kill during the finishing itself, again and again: paid once.
+        work, why = play(casino, game, seed, "sigkill", 0.3)
+        if why:
+            check(False, f"{game} seed {seed}: kill for the finishing check: {why}")
+            continue
+        journal, before = read(os.path.join(work, "iddata.jnl")), read(os.path.join(work, "iddata.dat"))
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        killed_at = []
+        for _ in range(kills):
+            if not os.path.exists(os.path.join(work, "iddata.jnl")):
+                break
+            p = subprocess.Popen(["./" + program, "--finish-round"], cwd=work, env=env, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            t = rng.uniform(0, 0.015)
+            time.sleep(t)
+            p.kill()
+            p.wait()
+            killed_at.append(round(t * 1000, 1))
+        code, out, _ = next_start(work, program)
+        after = read(os.path.join(work, "iddata.dat"))
+        check(money(after) == money(reference) and journal and before,
+              f"{game} seed {seed}: the finishing killed at {killed_at} ms, then a start: "
+              f"{money(after)} against {money(reference)}")
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("casino")
+    ap.add_argument("--kills", type=int, default=20)
+    ap.add_argument("--seeds", type=int, default=1)
+    ap.add_argument("--games", default=",".join(str(g) for g in GAMES))
+    ap.add_argument("--jobs", type=int, default=4)
+    a = ap.parse_args()
+    if not (shutil.which("Xvfb") and shutil.which("xdotool")):
+        print("skipped: needs Xvfb and xdotool")
+        return SKIP
+    casino = os.path.abspath(a.casino)
+    games = [int(g) for g in a.games.split(",")]
+    rng = random.Random(23)
+    pending = list(games)
+    threads = []
+
+    def worker():
+        while True:
+            with lock:
+                if not pending:
+                    return
+                g = pending.pop(0)
+            one_game(casino, g, a.seeds, a.kills, random.Random(rng.random()))
+
+    for _ in range(min(a.jobs, len(games))):
+        t = threading.Thread(target=worker)
+        t.start()
+        threads.append(t)
+    for t in threads:
+        t.join()
+    for (game, end), n in sorted(counts.items()):
+        print(f"game {game} {end}: {n} finished as closed")
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
