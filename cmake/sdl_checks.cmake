@@ -34,3 +34,14 @@ if(CASINO_SYSTEM_PYTHON3)
   set_tests_properties(durable_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
+
+# A round cut short by SIGKILL, a killed window or a killed X server is
+# finished at the next start as a close would have finished it (a few games
+# here; tools/journal_check.py with its defaults runs every game).
+if(CASINO_SYSTEM_PYTHON3)
+  add_test(NAME journal_check
+           COMMAND ${CASINO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/journal_check.py ${CASINO_DIR}
+                   --kills 2 --games 13,22,31 --jobs 3)
+  set_tests_properties(journal_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
