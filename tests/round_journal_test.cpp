@@ -144,6 +144,24 @@ TEST(RoundJournal, AKilledPlayIsFinishedAsACloseThenWouldHaveFinishedIt) {
   }
 }
 
+TEST(RoundJournal, ALostDisplayLeavesTheJournalWhenNoCopyCanFinishIt) {
+  // On the test machine there is no program file to start again: the
+  // journal stays, whole, and the next start finishes the round.
+  const Game& g = kVideoPokerDealt;
+  const Files closed = Closed(g);
+  Machine m;
+  Play(m, g);
+  ASSERT_NE(pc::DisplayLostHandler(), nullptr);
+  pc::DisplayLostHandler()();
+  EXPECT_EQ(pc::FinalExitCode(1), 1);  // as the backend then ends the program
+  const Files lost{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile), m.ReadFile("history.csv")};
+  m.Stop();
+  ASSERT_FALSE(lost.journal.empty());
+  const Finished f = Finish(g, lost);
+  EXPECT_EQ(f.code, 0);
+  EXPECT_EQ(f.roster, closed.roster);
+}
+
 TEST(RoundJournal, FinishingAgainFromTheSameJournalPaysNothingMore) {
   // A kill during the finishing, after the roster was written but before
   // the journal went: the next start finishes it again from its own start.
