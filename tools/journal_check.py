@@ -194,7 +194,8 @@ def play(casino, game, seed, end, delay):
                 break
             time.sleep(0.05)
         if not win:
-            return work, f"no window (exit {p.poll()})"
+            code, out, err = ended(p, 5)
+            return work, f"no window (exit {code}; {(out + err).strip()[-300:]!r})"
         time.sleep(0.6)
         subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, capture_output=True)
 
