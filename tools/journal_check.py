@@ -341,6 +341,77 @@ def one_game(casino, game, seeds, kills, rng):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def launcher_check(casino):
+    """The launcher starts draw poker, whose process is killed after the deal:
+    back at the index, the launcher finishes the round and says so."""
+    work = fresh(casino, 13)
+    os.remove(os.path.join(work, "iddata.dat"))
+    xv, display = start_xvfb("1024x768x24")
+    if not xv:
+        check(False, "Xvfb starts")
+        return
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", CASINO_SEED="77")
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("SDL_VIDEODRIVER", None)
+    p = subprocess.Popen(["./lobby"], cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, text=True)
+    try:
+        def keys(*names):
+            for n in names:
+                subprocess.run(["xdotool", "key", n], env=env, capture_output=True)
+                time.sleep(0.35)
+
+        def window_of(pid):
+            for _ in range(200):
+                ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                                     capture_output=True, text=True).stdout.split()
+                if ids:
+                    subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=env, capture_output=True)
+                    return ids[-1]
+                time.sleep(0.05)
+            return None
+
+        if not window_of(p.pid):
+            check(False, "the launcher shows its window")
+            return
+        time.sleep(0.5)
+        keys("space", "A", "N", "N", "Return", "Return", "c", "c")
+        time.sleep(0.5)
+        keys("c")
+        game = None
+        for _ in range(100):
+            kids = subprocess.run(["pgrep", "-P", str(p.pid)], capture_output=True, text=True).stdout.split()
+            if kids:
+                game = int(kids[0])
+                break
+            time.sleep(0.05)
+        if not game or not window_of(game):
+            check(False, "the launcher starts draw poker")
+            return
+        time.sleep(0.6)
+        keys("o", "o", "p")
+        for _ in range(100):
+            if committed(read(os.path.join(work, "iddata.jnl"))):
+                break
+            time.sleep(0.02)
+        time.sleep(0.5)
+        os.kill(game, signal.SIGKILL)
+        time.sleep(1.5)
+        p.send_signal(signal.SIGTERM)
+        code, _, err = ended(p, 20)
+        after = money(read(os.path.join(work, "iddata.dat")))
+        said = [l for l in err.splitlines() if "cut short has been finished" in l]
+        check(code == 0 and said and not os.path.exists(os.path.join(work, "iddata.jnl")) and after,
+              f"the launcher, back from a killed draw poker, finished the round: {said} {after} (exit {code})")
+    finally:
+        if p.poll() is None:
+            p.kill()
+        if xv.poll() is None:
+            xv.terminate()
+            xv.wait(5)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("casino")
@@ -372,6 +443,7 @@ def main():
         threads.append(t)
     for t in threads:
         t.join()
+    launcher_check(casino)
     for (game, end), n in sorted(counts.items()):
         print(f"game {game} {end}: {n} finished as closed")
     print(f"{len(failures)} failed" if failures else "all passed")
