@@ -68,7 +68,9 @@ int RunGame(const GameSpec& spec) {
 
   g_onClose = spec.onClose;
   pc::SetCloseHandler(CloseGame);
+  SetHelpProviders(spec.help, spec.hint);
   const int code = spec.play ? spec.play() : 0;
+  SetHelpProviders(nullptr, nullptr);
   pc::SetCloseHandler(nullptr);
   g_onClose = nullptr;
   AtProgramEnd();

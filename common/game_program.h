@@ -14,7 +14,7 @@
 //   4. Graphics start, the pointer is reset, the card pictures are loaded
 //      (`cardPictures`), the house rules are read (`houseRules`).
 //   5. `setup`: the game's own data, its seats, its opening screen.
-//   6. The close handler is set, and `play` runs the rounds until the players
+//   6. The close handler and the help providers are set, and `play` runs the rounds until the players
 //      leave; it saves what it holds and returns the exit code.
 //   7. Program end, graphics close, and Run() returns the code.
 //
@@ -30,6 +30,7 @@
 #pragma once
 
 #include "common/catalogue.h"
+#include "common/help_screen.h"
 #include "common/program.h"
 
 namespace casino {
@@ -55,6 +56,9 @@ struct GameSpec {
   void (*setup)(const GameStart& start) = nullptr;
   int (*play)() = nullptr;
   void (*onClose)() = nullptr;
+  // F1's pages and F2's best play while play runs (common/help_screen.h).
+  HelpFn help = nullptr;
+  HintFn hint = nullptr;
 };
 
 int RunGame(const GameSpec& spec);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/committed_play.h"
+#include "common/help_screen.h"
 #include "common/program.h"
 #include "common/roster.h"
 #include "platform/gfx.h"
@@ -207,7 +208,18 @@ bool WaitForClickOrKey() {
   for (;;) {
     if (Closing()) return false;  // no key comes: the caller takes the default
     if (LeftClicked() || RightClicked()) return true;
-    if (pc::KeyPressed()) return false;
+    if (pc::KeyPressed()) {
+      // F1 and F2 are answered here and never reach the game; every other
+      // key is left waiting for the caller's read.
+      const int key = pc::ReadKey();
+      if (key == 0) {
+        const int scan = pc::ReadKey();
+        if (TakeHelpKey(scan)) continue;
+        pc::UnreadKey(scan);
+      }
+      pc::UnreadKey(key);
+      return false;
+    }
     pc::IdleWait();
   }
 }

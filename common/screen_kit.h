@@ -83,7 +83,8 @@ Command WaitForInput();
 Command WaitForCommand();
 // The wait loop alone: returns true when a click came, false when a key is
 // waiting (or the window was closed during a committed play: see
-// committed_play.h). For programs whose wait forms differ.
+// committed_play.h). For programs whose wait forms differ. F1 and F2 are
+// answered inside it (common/help_screen.h) and never reach the caller.
 bool WaitForClickOrKey();
 
 // Reads a line of text (a player's name) echoed at (x + 16, y) on a white

@@ -2,9 +2,11 @@
 // passing the machine on.
 #include "common/video_console.h"
 
+#include <cstdio>
 #include <string>
 
 #include "common/committed_play.h"
+#include "common/help_screen.h"
 #include "common/program.h"
 #include "common/round_history.h"
 #include "common/screen_kit.h"
@@ -295,6 +297,23 @@ void SettleForClose() {
   console.playOpen = false;
   console.coinsTaken = 0;
   StoreSeatsInRoster();
+}
+
+void AddCoinKeysHelp(HelpText* help, const char* sixth) {
+  const MachineSettings& m = console.settings;
+  char line[96];
+  help->Heading("Keys and clicks (a key or a click on its button)");
+  std::snprintf(line, sizeof line, "  O  ONE COIN       puts in one coin of %s", Money2(m.coinValue).c_str());
+  help->Add(line);
+  std::snprintf(line, sizeof line, "  M  MAXIMUM COINS  puts in coins up to %d and plays",
+                static_cast<int>(m.maximumBet / m.coinValue + 0.5));
+  help->Add(line);
+  help->Add("  P  PLAY           plays the coins put in (at a turn's start: the last bet)");
+  help->Add("  N  NEXT PLAYER    after a play: the machine passes to the next seat");
+  help->Add("  S  SKIP TURN      passes the machine on without playing");
+  help->Add("  Q  QUIT           back to the casino (between plays)");
+  if (sixth[0]) help->Add(std::string("  ") + sixth);
+  help->Add("  F1 this help      F2 the best play now");
 }
 
 }  // namespace casino

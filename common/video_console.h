@@ -155,4 +155,9 @@ void StoreSeatsInRoster();
 // is lost when the program ends there.
 void SettleForClose();
 
+// The help page's lines on the coin commands every machine shares; `sixth`
+// names the game's own sixth button ("" without one).
+struct HelpText;
+void AddCoinKeysHelp(HelpText* help, const char* sixth);
+
 }  // namespace casino

@@ -167,4 +167,10 @@ void ConvertToRgba(int page, uint32_t* out);
 std::vector<uint8_t> PageRgb(int page);   // 640*350*3 bytes through the palette
 bool WritePng(const char* path, int page); // the page as it looks, 640x350 RGB PNG
 
+// Everything a viewer sees (both pages, the palette, which page is shown and
+// drawn on, the background) and every drawing setting, kept as bytes so that
+// a page drawn over a screen can be taken away leaving it exactly as it was.
+std::vector<uint8_t> SaveWholeScreen();
+void RestoreWholeScreen(const std::vector<uint8_t>& saved);
+
 }  // namespace gfx

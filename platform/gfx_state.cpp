@@ -200,4 +200,18 @@ std::vector<uint8_t> PageRgb(int page) {
   return rgb;
 }
 
+std::vector<uint8_t> SaveWholeScreen() {
+  std::vector<uint8_t> saved(sizeof g_screen + sizeof g_state);
+  std::memcpy(saved.data(), &g_screen, sizeof g_screen);
+  std::memcpy(saved.data() + sizeof g_screen, &g_state, sizeof g_state);
+  return saved;
+}
+
+void RestoreWholeScreen(const std::vector<uint8_t>& saved) {
+  if (saved.size() != sizeof g_screen + sizeof g_state) return;
+  std::memcpy(&g_screen, saved.data(), sizeof g_screen);
+  std::memcpy(&g_state, saved.data() + sizeof g_screen, sizeof g_state);
+  g_screen.dirty = true;
+}
+
 }  // namespace gfx

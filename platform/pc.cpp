@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 namespace pc {
 namespace {
@@ -16,6 +17,9 @@ int (*g_exitFilter)(int) = nullptr;
 void (*g_displayLost)() = nullptr;
 StartMode g_startMode = StartMode::kPlay;
 bool g_ownExecutable = false;
+// Keys put back, read again before the backend's (and never taped twice: the
+// tape holds each key as it first came).
+std::deque<int> g_unread;
 
 Backend& B() {
   if (!g_backend) {
@@ -31,6 +35,7 @@ void SetBackend(Backend* b) {
   g_closeHandler = nullptr;
   g_closeGate = nullptr;
   g_hurry = false;
+  g_unread.clear();
 }
 Backend* CurrentBackend() { return g_backend; }
 void SetCloseHandler(void (*handler)()) { g_closeHandler = handler; }
@@ -52,8 +57,16 @@ bool OwnExecutable() { return g_ownExecutable; }
 void SetDisplayLostHandler(void (*handler)()) { g_displayLost = handler; }
 void (*DisplayLostHandler())() { return g_displayLost; }
 
-bool KeyPressed() { return tape::KeyPressed(B()); }
-int ReadKey() { return tape::ReadKey(B()); }
+bool KeyPressed() { return !g_unread.empty() || tape::KeyPressed(B()); }
+int ReadKey() {
+  if (!g_unread.empty()) {
+    const int k = g_unread.front();
+    g_unread.pop_front();
+    return k;
+  }
+  return tape::ReadKey(B());
+}
+void UnreadKey(int key) { g_unread.push_front(key); }
 void MouseReset() { B().MouseReset(); }
 void MouseShow() { B().MouseShow(); }
 void MouseHide() { B().MouseHide(); }

@@ -13,10 +13,14 @@ namespace pc {
 // code; Enter is 13, Backspace 8, Escape 27.
 bool KeyPressed();
 int ReadKey();
+// Puts a key back in front of the keys waiting: the next ReadKey returns it.
+// A wait that looked at a key it does not take leaves it for the reader.
+void UnreadKey(int key);
 
 // Scan codes of the extended keys.
 enum Scan : int { kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
-                  kDown = 80, kPgDn = 81, kInsert = 82, kDelete = 83, kF1 = 59, kF10 = 68 };
+                  kDown = 80, kPgDn = 81, kInsert = 82, kDelete = 83, kF1 = 59, kF2 = 60,
+                  kF10 = 68 };
 
 // Mouse driver. Buttons: bit 0 left, bit 1 right.
 void MouseReset();   // hides the pointer

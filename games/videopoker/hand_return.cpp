@@ -374,9 +374,11 @@ void BuildHoldBook(const PayTable& table, int coins, HoldBook& book, int threads
   }
 }
 
-unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expectedPay) {
-  // Sort the places by card index; the hold comes back over the places.
-  int place[kHandSize], c[kHandSize];
+namespace {
+// The summed pay of the draws after each of the 32 holds of the hand's cards
+// sorted by index (t[sorted hold]); place[i] is the place of sorted card i.
+void HoldTotals(const HoldBook& book, const Card hand[kHandSize], int place[kHandSize], int64_t t[kSets]) {
+  int c[kHandSize];
   for (int i = 0; i < kHandSize; ++i) {
     place[i] = i;
     c[i] = IndexOfCard(hand[i]);
@@ -389,9 +391,16 @@ unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expe
       c[j - 1] = tc;
       place[j - 1] = tp;
     }
-  int64_t t[kSets];
   TotalsOfSorted(book, c, t);
   Exclude(t);
+}
+}  // namespace
+
+unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expectedPay) {
+  // Sort the places by card index; the hold comes back over the places.
+  int place[kHandSize];
+  int64_t t[kSets];
+  HoldTotals(book, hand, place, t);
   unsigned sortedHold = 0;
   for (unsigned hold = 1; hold < kSets; ++hold)
     if (t[hold] * kScale[Bits(hold)] > t[sortedHold] * kScale[Bits(sortedHold)]) sortedHold = hold;
@@ -401,6 +410,16 @@ unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expe
   for (int i = 0; i < kHandSize; ++i)
     if (sortedHold & (1u << i)) hold |= 1u << place[i];
   return hold;
+}
+
+double HoldPay(const HoldBook& book, const Card hand[kHandSize], unsigned hold) {
+  int place[kHandSize];
+  int64_t t[kSets];
+  HoldTotals(book, hand, place, t);
+  unsigned sortedHold = 0;
+  for (int i = 0; i < kHandSize; ++i)
+    if (hold & (1u << place[i])) sortedHold |= 1u << i;
+  return static_cast<double>(t[sortedHold]) / static_cast<double>(kDraws[Bits(sortedHold)]);
 }
 
 ReturnFigure ExactReturn(const HoldBook& book, int threads) {

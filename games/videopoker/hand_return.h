@@ -32,6 +32,9 @@ void BuildHoldBook(const PayTable& table, int coins, HoldBook& book, int threads
 // The best hold of a dealt hand: bit i - 1 set when place i (hand[i - 1]) is
 // held. *expectedPay, when given, gets that hold's expected pay in coins.
 unsigned BestHold(const HoldBook& book, const Card hand[kHandSize], double* expectedPay = nullptr);
+// The expected pay in coins of one hold of a dealt hand (bits as BestHold's),
+// over every draw from the 47 cards not dealt.
+double HoldPay(const HoldBook& book, const Card hand[kHandSize], unsigned hold);
 
 // The mean of the best hold's expected pay over all 2,598,960 deals. Deals
 // that differ only by a renaming of the suits play alike, so each of the

@@ -19,6 +19,7 @@ struct PokerState {
   int dealtClass = 0;
   int finalClass = 0;
   int coins = 0;                // coins of the play that runs
+  bool choosing = false;        // the hold phase: the player marks cards to keep
   int winClass = 0;             // the last play's win still shown, 0 when none
   int winCoins = 0;
   int32_t drawhandTable[kDrawhandRecords + 1]{};  // 1..100, read and kept

@@ -13,6 +13,7 @@
 #include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/video_console.h"
+#include "games/videopoker/poker_help.h"
 #include "games/videopoker/poker_state.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
@@ -97,10 +98,14 @@ int PlaceAt(int x, int y) {
 }
 
 void HoldPhase() {
+  poker.choosing = true;
   for (;;) {
     const casino::Command cmd = casino::WaitForCommand();
     const char c = cmd.key;
-    if (c == 'D') return;
+    if (c == 'D') {
+      poker.choosing = false;
+      return;
+    }
     if (c >= '1' && c <= '5') {
       ToggleHold(c - '0');
     } else if (cmd.clicked && c == ' ') {
@@ -212,7 +217,9 @@ int Run() {
                           .houseRules = true,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = PokerHelp,
+                          .hint = PokerHint});
 }
 
 }  // namespace videopoker
