@@ -241,7 +241,13 @@ const OddsBook& GameOddsBook(OddsFn rows) {
   return g_books.back().second;
 }
 
-void AddOddsTable(HelpText* help, const OddsBook& book, const std::string& prefix) {
+const OddsRow* FindOddsRow(const OddsBook& book, const std::string& bet) {
+  for (const OddsRow& r : book.rows)
+    if (r.bet == bet) return &r;
+  return nullptr;
+}
+
+void AddOddsTable(HelpText* help, const OddsBook& book, bool (*keep)(const OddsRow& row)) {
   if (!book.error.empty()) {
     help->Add("The odds could not be counted: " + book.error.substr(0, 40));
     return;
@@ -250,7 +256,7 @@ void AddOddsTable(HelpText* help, const OddsBook& book, const std::string& prefi
   std::snprintf(line, sizeof line, "%-42s %7s %10s", "bet", "stake", "return");
   help->Add(line);
   for (const OddsRow& r : book.rows) {
-    if (r.bet.compare(0, prefix.size(), prefix) != 0) continue;
+    if (keep && !keep(r)) continue;
     std::snprintf(line, sizeof line, "%-42.42s %7.2f %8.4f %%", r.bet.c_str(), r.stake, r.returnPercent);
     std::string s = line;
     if (r.rounds > 0) {

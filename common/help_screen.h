@@ -58,9 +58,11 @@ Hint NothingToAdvise(const char* why);
 // current directory), counted at the first ask and kept for the program's
 // life. On a file the book cannot read, the book holds the error line.
 const OddsBook& GameOddsBook(OddsFn rows);
-// Adds a table of the book's rows whose bet starts with `prefix` (all of
-// them for ""): bet, stake and return, each as the book prints it.
-void AddOddsTable(HelpText* help, const OddsBook& book, const std::string& prefix = "");
+// Adds a table of the book's rows (those `keep` takes; all without it): bet,
+// stake and return, each as the book prints it.
+void AddOddsTable(HelpText* help, const OddsBook& book, bool (*keep)(const OddsRow& row) = nullptr);
+// The book's row of a bet, or nullptr.
+const OddsRow* FindOddsRow(const OddsBook& book, const std::string& bet);
 
 // Text helpers for pages and hints.
 std::string Percent(double returnPercent);  // "98.5859 %"
