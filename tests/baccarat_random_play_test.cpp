@@ -162,6 +162,9 @@ money_harness::MoneyGame BaccaratTable(int style) {
   return g;
 }
 
+const money_harness::EveningGame kBaccarat("baccarat", [] { return BaccaratTable(21); });
+const money_harness::EveningGame kBaccaratBlackjackStyle("baccarat, blackjack-table style", [] { return BaccaratTable(35); });
+
 // A few hundred coups per seat count in each style (fewer under the sanitizers).
 void PlaySessions(int players) {
 #ifdef CASINO_SANITIZE_BUILD

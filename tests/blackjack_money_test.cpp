@@ -86,6 +86,8 @@ money_harness::MoneyGame BlackjackMachine() {
   return g;
 }
 
+const money_harness::EveningGame kEvening("video blackjack", BlackjackMachine);
+
 void PlaySessions(int players) {
 #ifdef CASINO_SANITIZE_BUILD
   constexpr int kSessions = 1;

@@ -118,6 +118,16 @@ void PlaySessions(int gameId, int players) {
   }
 }
 
+// For the evening: the session kept alive by the game's own hooks.
+money_harness::MoneyGame OwnSession(int gameId) {
+  auto session = std::make_shared<Session>();
+  money_harness::MoneyGame game = session->Game(gameId);
+  game.run = [session, run = game.run] { return run(); };
+  return game;
+}
+const money_harness::EveningGame kRedDog("card room: red dog", [] { return OwnSession(32); });
+const money_harness::EveningGame kSuperPan("card room: super pan 9", [] { return OwnSession(33); });
+
 TEST(CardRoomRandomPlay, RedDogOneToFourSeats) {
   for (int players = 1; players <= 4; ++players) PlaySessions(32, players);
 }

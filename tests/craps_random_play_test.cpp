@@ -151,8 +151,8 @@ std::string QuitMove(Machine& m, std::mt19937& rng) {
   return committed ? "roll out" : "take down and quit";
 }
 
-TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
-  std::mt19937 endRng(7);
+money_harness::MoneyGame CrapsTable() {
+  auto endRng = std::make_shared<std::mt19937>(7);
   money_harness::MoneyGame game;
   game.gameId = 22;
   game.run = craps::Run;
@@ -168,7 +168,13 @@ TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
     return win;
   };
   game.check = [](const Machine& m, int players) { ExpectScreen(m, players); };
-  game.quitMove = [&endRng](Machine& m) { return QuitMove(m, endRng); };
+  game.quitMove = [endRng](Machine& m) { return QuitMove(m, *endRng); };
+  return game;
+}
+const money_harness::EveningGame kEvening("craps", CrapsTable);
+
+TEST(CrapsRandomPlay, EveryRollsWinIsTheChangeOfMoney) {
+  const money_harness::MoneyGame game = CrapsTable();
   for (int players = 1; players <= 4; ++players)
     for (uint32_t seed = 1; seed <= 2; ++seed) {
       const money_harness::SessionResult r = money_harness::PlaySession(game, players, 100 * players + seed, 40, 300);

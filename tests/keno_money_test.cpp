@@ -98,6 +98,8 @@ money_harness::MoneyGame KenoMachine() {
   return g;
 }
 
+const money_harness::EveningGame kEvening("video keno", KenoMachine);
+
 // Some dozens of draws per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
 #ifdef CASINO_SANITIZE_BUILD

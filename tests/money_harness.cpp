@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -100,7 +101,7 @@ void CheckHistory(int players, int rounds, const std::vector<double>& change, co
   int written = 0;
   long lastRound = -1;
   for (const casino::HistoryLine& l : lines) {
-    if (l.round != lastRound) ++written;
+    if (l.round != lastRound && l.round != 0) ++written;  // round 0: the launcher's seating
     lastRound = l.round;
   }
   EXPECT_EQ(written, rounds) << "rounds in the history";
@@ -128,16 +129,15 @@ void CheckHistory(int players, int rounds, const std::vector<double>& change, co
 
 }  // namespace
 
-SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves) {
+namespace {
+
+// One game's session on a machine whose roster holds the players (`roster`:
+// their names and banks as the game starts); `roundsBefore` rounds of
+// earlier games are in the history already.
+SessionResult PlayOn(pc::test::Machine& m, const MoneyGame& game, int players, std::mt19937& rng, int rounds,
+                     int maxMoves, const std::vector<testing_support::Player>& roster, int roundsBefore) {
   SessionResult result;
-  std::mt19937 rng(seed);
-  std::vector<testing_support::Player> roster;
-  for (int i = 0; i < players; ++i) roster.push_back({std::string(1, static_cast<char>('A' + i)), 20.0 * (i + 1)});
-  pc::test::Machine m;
-  m.InstallData();
-  m.WriteFile("iddata.dat", testing_support::MakeRoster(roster, game.gameId));
-  SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(players) + " players");
-  EXPECT_TRUE(m.Start(game.run));
+  EXPECT_TRUE(m.Start(game.run)) << "ended with " << m.ExitCode() << ": " << m.ConsoleOutput();
   if (m.Ended()) return result;
 
   std::vector<double> money(static_cast<size_t>(players) + 1);
@@ -180,7 +180,7 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
         // To the 39-bit fraction of the file's reals.
         EXPECT_NEAR(kept, money[static_cast<size_t>(s)], 1e-6) << "seat " << s << " in the roster saved after the round";
       }
-      CheckHistory(players, result.rounds, change, saved, roster);
+      CheckHistory(players, roundsBefore + result.rounds, change, saved, roster);
     }
     if (!m.Ended() && game.check) game.check(m, players);
     return !m.Ended();
@@ -217,8 +217,80 @@ SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int
   EXPECT_NEAR(stored, total, 1e-6);
   EXPECT_NEAR(written, total, 1e-6);
   // Ending writes no history of its own.
-  CheckHistory(players, result.rounds, {}, file, roster);
+  CheckHistory(players, roundsBefore + result.rounds, {}, file, roster);
   return result;
+}
+
+std::vector<std::pair<std::string, std::function<MoneyGame()>>>& Registered() {
+  static std::vector<std::pair<std::string, std::function<MoneyGame()>>> games;
+  return games;
+}
+
+}  // namespace
+
+SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves) {
+  std::mt19937 rng(seed);
+  std::vector<testing_support::Player> roster;
+  for (int i = 0; i < players; ++i) roster.push_back({std::string(1, static_cast<char>('A' + i)), 20.0 * (i + 1)});
+  pc::test::Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", testing_support::MakeRoster(roster, game.gameId));
+  SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(players) + " players");
+  return PlayOn(m, game, players, rng, rounds, maxMoves, roster, 0);
+}
+
+EveningGame::EveningGame(const char* name, std::function<MoneyGame()> make) {
+  Registered().emplace_back(name, std::move(make));
+}
+
+int PlayEvening(int players, uint32_t seed, int roundsPerGame, int maxMovesPerGame) {
+  std::vector<std::pair<std::string, std::function<MoneyGame()>>> games = Registered();
+  std::sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::mt19937 rng(seed);
+  std::vector<testing_support::Player> roster;
+  for (int i = 0; i < players; ++i) roster.push_back({std::string(1, static_cast<char>('A' + i)), 100.0 * (i + 1)});
+  pc::test::Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", testing_support::MakeRoster(roster, 0));
+  // The launcher's seating begins the evening.
+  std::string seating = casino::kHistoryHeader;
+  for (int s = 1; s <= players; ++s) {
+    casino::HistoryLine l;
+    l.time = "2027-01-02 20:00:00";
+    l.game = "Casino Setup";
+    l.seat = s;
+    l.name = roster[static_cast<size_t>(s - 1)].name;
+    l.bank = roster[static_cast<size_t>(s - 1)].bank;
+    l.outcome = casino::kSeatedOutcome;
+    seating += casino::FormatHistoryLine(l);
+  }
+  m.WriteFile(casino::kHistoryFile, std::vector<uint8_t>(seating.begin(), seating.end()));
+  int rounds = 0;
+  for (const auto& [name, make] : games) {
+    const MoneyGame game = make();
+    SCOPED_TRACE(name + " in the evening, seed " + std::to_string(seed) + ", " + std::to_string(players) + " players");
+    // The launcher names the game; the banks are what the last game left.
+    // Keys the last game's quit left unread are not the next game's.
+    m.ClearScript();
+    std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+    file[1] = static_cast<uint8_t>(game.gameId);
+    m.WriteFile("iddata.dat", file);
+    for (int s = 1; s <= players; ++s) roster[static_cast<size_t>(s - 1)].bank = testing_support::RosterBank(file, s);
+    const SessionResult r = PlayOn(m, game, players, rng, roundsPerGame, maxMovesPerGame, roster, rounds);
+    if (::testing::Test::HasFailure()) return rounds;
+    EXPECT_GT(r.rounds, 0) << name;
+    rounds += r.rounds;
+  }
+  // The evening as the launcher's screens tell it: every round, and each
+  // player's bank now as the roster has it.
+  const casino::Session s = casino::LatestSession(casino::ReadHistoryFile(casino::kHistoryFile));
+  EXPECT_EQ(s.roundCount, rounds);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  for (int k = 1; k <= players; ++k) {
+    EXPECT_EQ(s.seat[k].start, 100.0 * k);
+    EXPECT_NEAR(s.seat[k].now, testing_support::RosterBank(file, k), 0.005) << "seat " << k;
+  }
+  return rounds;
 }
 
 void PlaySessions(const MoneyGame& game, int players, int sessions, uint32_t seedBase, int rounds, int maxMoves) {

@@ -94,6 +94,19 @@ std::function<std::string(pc::test::Machine&)> TableQuitMove(std::function<bool(
 // runs until `rounds` rounds settled or maxMoves moves.
 SessionResult PlaySession(const MoneyGame& game, int players, uint32_t seed, int rounds, int maxMoves);
 
+// One evening in one game directory: the launcher's seating, then every
+// game registered below in turn (by name), each for `roundsPerGame` rounds
+// or `maxMovesPerGame` moves and then quit, the banks carried from game to
+// game by the roster, every game checked as PlaySession checks it, the
+// history's rounds numbered on from game to game. Returns the rounds played.
+int PlayEvening(int players, uint32_t seed, int roundsPerGame, int maxMovesPerGame);
+// A game's test file registers its MoneyGame for the evening:
+//   const money_harness::EveningGame kEvening("video poker", PokerMachine);
+// `make` gives a game whose hooks hold everything they use.
+struct EveningGame {
+  EveningGame(const char* name, std::function<MoneyGame()> make);
+};
+
 // `sessions` sessions of `players` (seeds seedBase * players + 1, + 2, ...),
 // each expected to settle rounds; stops at the first failure.
 void PlaySessions(const MoneyGame& game, int players, int sessions, uint32_t seedBase, int rounds, int maxMoves);

@@ -223,6 +223,8 @@ money_harness::MoneyGame RouletteTable() {
   return g;
 }
 
+const money_harness::EveningGame kEvening("roulette", RouletteTable);
+
 // A few hundred spins per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
 #ifdef CASINO_SANITIZE_BUILD

@@ -86,6 +86,10 @@ money_harness::MoneyGame SlotMachine(int machine) {
   return game;
 }
 
+const money_harness::EveningGame kFruits("slots: fruits", [] { return SlotMachine(slots::kFruits); });
+const money_harness::EveningGame kBars("slots: bars", [] { return SlotMachine(slots::kBars); });
+const money_harness::EveningGame kSevens("slots: bars & sevens", [] { return SlotMachine(slots::kBarsAndSevens); });
+
 void PlaySessions(int players) {
 #ifdef CASINO_SANITIZE_BUILD
   constexpr int kRounds = 25;

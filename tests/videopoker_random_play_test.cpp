@@ -79,6 +79,8 @@ money_harness::MoneyGame PokerMachine() {
   return g;
 }
 
+const money_harness::EveningGame kEvening("video poker", PokerMachine);
+
 // A few hundred plays per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
 #ifdef CASINO_SANITIZE_BUILD

@@ -102,6 +102,13 @@ void Machine::RandomValues(const std::vector<int>& values) {
   randoms_.insert(randoms_.end(), values.begin(), values.end());
 }
 void Machine::ConsoleInput(const std::string& line) { lines_.push_back(line); }
+void Machine::ClearScript() {
+  std::lock_guard<std::mutex> lock(m_);
+  script_.clear();
+  keys_.clear();
+  randoms_.clear();
+  lines_.clear();
+}
 
 // --- running -----------------------------------------------------------
 

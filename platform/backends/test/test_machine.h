@@ -72,6 +72,9 @@ class Machine final : public Backend {
   void KeyAtMs(uint64_t ms, int key);
   void ClickAtMs(uint64_t ms, int x, int y, int holdMs = 50);
   void RandomValues(const std::vector<int>& values);  // returned by Random in order
+  // Forgets every key, click, random value and text line not yet taken: what
+  // one program left unread does not reach the next one started here.
+  void ClearScript();
   void ConsoleInput(const std::string& line);         // one line for ConsoleReadNumber
   // The text screen's input ends after the lines queued so far: a read that
   // finds no line then reports the end instead of waiting.
