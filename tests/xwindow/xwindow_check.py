@@ -253,6 +253,20 @@ def window_checks(prog, work, display):
         got += [int(l.split()[1]) for l in pr.drain() if l.startswith("key ")]
         check(got == want, f"each key gives its one code, F12 none (got {got})")
 
+        # Dead keys, as keyboards with accents type the ASCII signs: the dead
+        # key and the space bar make the sign.
+        xdo("key", "--delay", "40", "dead_acute", "space", "dead_circumflex", "space", "dead_diaeresis", "space",
+            "dead_grave", "space", "dead_tilde", "space")
+        want = [39, 94, 34, 96, 126]
+        got = []
+        while len(got) < len(want):
+            line = pr.wait_for(lambda l: l.startswith("key "), 10)
+            if line is None:
+                break
+            got.append(int(line.split()[1]))
+        got += [int(l.split()[1]) for l in pr.drain() if l.startswith("key ")]
+        check(got == want, f"a dead key and the space bar make the ASCII sign (got {got})")
+
         shot = os.path.join(work, "screen001.png")
         check(until(lambda: os.path.exists(shot)), "F12 writes screen001.png")
         if os.path.exists(shot):
