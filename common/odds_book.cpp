@@ -1,6 +1,7 @@
 #include "common/odds_book.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,7 +186,11 @@ int RunOddsBook(int argc, char** argv, const OddsGame* games, int gameCount, std
     std::fputs(text.c_str(), out);
     return 0;
   }
-  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  // The processors this program may run on (a taskset or a container may
+  // allow fewer than the machine has): more threads would only wait.
+  long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) cores = CPU_COUNT(&allowed);
   // Every game is counted before anything is printed: a book with a game
   // missing is no book.
   std::vector<OddsBook> books;
