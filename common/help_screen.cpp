@@ -257,7 +257,10 @@ void AddOddsTable(HelpText* help, const OddsBook& book, bool (*keep)(const OddsR
   help->Add(line);
   for (const OddsRow& r : book.rows) {
     if (keep && !keep(r)) continue;
-    std::snprintf(line, sizeof line, "%-42.42s %7.2f %8.4f %%", r.bet.c_str(), r.stake, r.returnPercent);
+    // A name too long for its column takes a line of its own.
+    const bool own = r.bet.size() > 42;
+    if (own) help->Add(r.bet.substr(0, 76));
+    std::snprintf(line, sizeof line, "%-42.42s %7.2f %8.4f %%", own ? "" : r.bet.c_str(), r.stake, r.returnPercent);
     std::string s = line;
     if (r.rounds > 0) {
       std::snprintf(line, sizeof line, " +-%.3f", r.standardError);

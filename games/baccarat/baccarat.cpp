@@ -1,6 +1,7 @@
 // The baccarat program: start-up (with the style asked on the text screen
 // when the roster's game is neither table), the seats' stakes, the coup and
 // its settlement, the reshuffle and the close.
+#include "games/baccarat/baccarat_help.h"
 #include "games/baccarat/baccarat.h"
 
 #include <string>
@@ -239,7 +240,9 @@ int Run() {
                           .cardPictures = true,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = BaccaratHelp,
+                          .hint = BaccaratHint});
 }
 
 }  // namespace baccarat

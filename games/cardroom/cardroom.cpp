@@ -1,5 +1,6 @@
 // The card room program: start-up, the loop of coups with PLAY AGAIN and QUIT,
 // the money between coups and leaving the table.
+#include "games/cardroom/cardroom_help.h"
 #include "games/cardroom/cardroom.h"
 
 #include "common/card_table.h"
@@ -141,7 +142,9 @@ int Run() {
                           .houseRules = true,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = CardRoomHelp,
+                          .hint = CardRoomHint});
 }
 
 }  // namespace cardroom

@@ -9,6 +9,36 @@ constexpr int kLowRank = 2, kHighRank = 14;
 
 }  // namespace
 
+namespace {
+
+// The expected net result of a coup after its first two cards a and b, per
+// unit of standing bet, with or without a raise, over the third card from the
+// full shoe without those two.
+double RedDogCoupNet(int a, int b, bool raise) {
+  const int perRank = 4 * kRedDogDecks;
+  const int total = 13 * perRank;
+  const RedDogSpread first = SpreadOf(a, b);
+  if (!ThirdCardDealt(first)) return 0;  // a tie: nothing changes
+  const double stake = raise && first.raiseAllowed ? 2 : 1;
+  double coup = 0;
+  for (int t = kLowRank; t <= kHighRank; ++t) {
+    const int left = perRank - (t == a) - (t == b);
+    const double pThird = static_cast<double>(left) / (total - 2);
+    RedDogSpread s = first;
+    const Outcome o = RedDogOutcome(s, t);
+    double circle = stake, win = 0;
+    SettleRedDogSeat(o, s.multiplier, &circle, &win);
+    coup += pThird * (circle + win - stake);
+  }
+  return coup;
+}
+
+}  // namespace
+
+RedDogChoice RedDogSpreadNets(int first, int second) {
+  return {RedDogCoupNet(first, second, false), RedDogCoupNet(first, second, true)};
+}
+
 double RedDogNet(unsigned raiseMask) {
   const int perRank = 4 * kRedDogDecks;  // 16 of each rank
   const int total = 13 * perRank;
@@ -19,18 +49,7 @@ double RedDogNet(unsigned raiseMask) {
       const double pSecond = static_cast<double>(perRank - (a == b)) / (total - 1);
       const RedDogSpread first = SpreadOf(a, b);
       const bool raise = first.raiseAllowed && (raiseMask >> first.cell & 1u);
-      const double stake = raise ? 2 : 1;
-      if (!ThirdCardDealt(first)) continue;  // a tie: nothing changes
-      double coup = 0;
-      for (int t = kLowRank; t <= kHighRank; ++t) {
-        const int left = perRank - (t == a) - (t == b);
-        const double pThird = static_cast<double>(left) / (total - 2);
-        RedDogSpread s = first;
-        const Outcome o = RedDogOutcome(s, t);
-        double circle = stake, win = 0;
-        SettleRedDogSeat(o, s.multiplier, &circle, &win);
-        coup += pThird * (circle + win - stake);
-      }
+      const double coup = RedDogCoupNet(a, b, raise);
       net += pFirst * pSecond * coup;
     }
   }
@@ -176,6 +195,27 @@ PanFigures PanOdds() {
   for (int s = 0; s <= 9; ++s)
     f.drawShare[s] = f.scoreChance[s] > 0 ? drawWeight[s] / f.scoreChance[s] : 0;
   return f;
+}
+
+PanChoice PanDrawOrStand(const int ranks[3], const int* seen, int seenCount) {
+  static const PanTables t;
+  PanShoe shoe = FullPanShoe();
+  int p = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int v = PanValue(ranks[i]);
+    if (shoe.count[v] > 0) --shoe.count[v], --shoe.total;
+    p = PanAdd(p, ranks[i]);
+  }
+  for (int i = 0; i < seenCount; ++i) {
+    const int v = PanValue(seen[i]);
+    if (shoe.count[v] > 0) --shoe.count[v], --shoe.total;
+  }
+  PanChoice c;
+  ThreeCards(t, shoe, [&](int d, double wd) {
+    c.stand += wd * StandBack(t, shoe, p, d);
+    c.draw += wd * DrawBack(t, shoe, p, d);
+  });
+  return c;
 }
 
 bool CardRoomOddsRows(const char*, casino::OddsBook& book) {

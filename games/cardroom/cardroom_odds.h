@@ -33,4 +33,21 @@ struct PanFigures {
 };
 PanFigures PanOdds();
 
+// The choices open in a coup, counted as the book counts them (the shoe full
+// but for the cards the player sees). Red Dog after its first two cards (ranks
+// as dealt, aces 14): the expected net result per unit of standing bet,
+// standing pat and raising.
+struct RedDogChoice {
+  double stand = 0, raise = 0;
+};
+RedDogChoice RedDogSpreadNets(int first, int second);
+// Super Pan 9, a seat's three cards (ranks as dealt): the money back per unit
+// in the circle standing and drawing one card, over the dealer's three cards
+// (and the dealer's draw) from the shoe without the seat's cards and the
+// other cards seen face up on the felt.
+struct PanChoice {
+  double stand = 0, draw = 0;
+};
+PanChoice PanDrawOrStand(const int ranks[3], const int* seen = nullptr, int seenCount = 0);
+
 }  // namespace cardroom

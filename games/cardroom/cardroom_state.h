@@ -19,6 +19,9 @@ struct Hand {
   bool scoreShown = false;
 };
 
+// The question a coup asks a seat now, for the best play on request.
+enum class Question { kNone, kRaise, kDraw };
+
 struct State {
   bool pan = false;          // Super Pan 9 (Game::kSuperPan9), else Red Dog
   bool shuffleDue = true;
@@ -30,6 +33,8 @@ struct State {
   // The last coup's cards, cell and result line are on the felt, left for
   // the players to read until the next deal.
   bool coupShown = false;
+  Question asking = Question::kNone;  // of table.current
+  int firstRank = 0, secondRank = 0;  // Red Dog: the two cards of the spread
 };
 extern State g;
 

@@ -195,7 +195,12 @@ char PlayRedDogCoup() {
     for (int s = 1; s <= table.n; ++s) {
       if (!cardTable.active[s] || cardTable.circle[s] <= 0) continue;
       table.current = s;
-      if (casino::AskYesNo(", double your bet?") == 'Y') {
+      g.asking = Question::kRaise;
+      g.firstRank = first;
+      g.secondRank = second;
+      const char answer = casino::AskYesNo(", double your bet?");
+      g.asking = Question::kNone;
+      if (answer == 'Y') {
         casino::TableSeat& seat = table.seat[s];
         double circle = cardTable.circle[s];
         Raise(seat.bet, &seat.bank, &circle);

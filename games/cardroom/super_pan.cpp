@@ -129,7 +129,10 @@ char PlayPanCoup() {
     if (!cardTable.active[s] || cardTable.circle[s] <= 0) continue;
     table.current = s;
     ShowScore(s);
-    if (casino::AskYesNo(", draw another card?") == 'Y') {
+    g.asking = Question::kDraw;
+    const char answer = casino::AskYesNo(", draw another card?");
+    g.asking = Question::kNone;
+    if (answer == 'Y') {
       EraseScore(s);
       DealUp(s);
     }

@@ -1,3 +1,4 @@
+#include "games/craps/craps_help.h"
 #include "games/craps/craps.h"
 
 #include <cstring>
@@ -501,7 +502,9 @@ int Run() {
                           .fallback = casino::Game::kCraps,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = CrapsHelp,
+                          .hint = CrapsHint});
 }
 
 }  // namespace craps

@@ -1,5 +1,6 @@
 // The keno program: start-up, the turn of marking, taking coins, the draw and
 // its pay, passing the machine on, and the close of the window at any moment.
+#include "games/keno/keno_help.h"
 #include "games/keno/keno.h"
 
 #include <cctype>
@@ -458,7 +459,9 @@ int Run() {
                           .houseRules = true,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = KenoHelp,
+                          .hint = KenoHint});
 }
 
 }  // namespace keno

@@ -1,3 +1,4 @@
+#include "games/roulette/roulette_help.h"
 #include "games/roulette/roulette.h"
 
 #include <cstring>
@@ -189,7 +190,9 @@ int Run() {
                           .fallback = casino::Game::kRoulette,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = RouletteHelp,
+                          .hint = RouletteHint});
 }
 
 }  // namespace roulette

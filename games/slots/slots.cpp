@@ -1,5 +1,6 @@
 // The slot machine program: start-up, the game prompt, the turns with their
 // coin taking, the pull with its spin and pay, and the close.
+#include "games/slots/slots_help.h"
 #include "games/slots/slots.h"
 
 #include <cctype>
@@ -379,7 +380,9 @@ int Run() {
                           .ask = AskForMachine,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = SlotsHelp,
+                          .hint = SlotsHint});
 }
 
 }  // namespace slots
