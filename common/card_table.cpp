@@ -128,10 +128,10 @@ void ReturnCircleToBank(int seat) {
 void CardTableCaptions(int button, std::string& line1, std::string& line2) {
   line1.clear();
   line2.clear();
-  const int state = button >= 1 && button <= 6 ? buttonBar.state[button] : 0;
+  const bool second = button >= 1 && button <= 6 && buttonBar.state[button] == ButtonState::kAlternate;
   switch (button) {
     case 1:
-      if (state == 3) {
+      if (second) {
         line1 = "QUIT";
       } else {
         line1 = "REMOVE";
@@ -139,7 +139,7 @@ void CardTableCaptions(int button, std::string& line1, std::string& line2) {
       }
       break;
     case 2:
-      if (state == 3) {
+      if (second) {
         line1 = "PLAY";
         line2 = "AGAIN";
       } else {
@@ -180,18 +180,20 @@ void SetCardTablePhase(CardTablePhase phase) {
   // room, by the circles (a lost bet leaves its circle empty yet stands).
   const bool bets = SeatBetsTotal() > 0;
   const bool money = cardTable.style.buttonOneFromCircles ? CircleTotal() > 0 : bets;
-  const int one = money ? 1 : 3;
-  int seats[5] = {0, 0, 0, 0, 0};
-  for (int j = 1; j <= kMaxSeats; ++j) seats[j] = j <= table.n ? 1 : 0;
+  using enum ButtonState;
+  const ButtonState one = money ? kEnabled : kAlternate;
+  ButtonState seats[5] = {};
+  for (int j = 1; j <= kMaxSeats; ++j) seats[j] = EnabledIf(j <= table.n);
   switch (phase) {
     case CardTablePhase::kBetting:
-      UpdateButtonStates(one, bets ? 1 : 0, seats[1], seats[2], seats[3], seats[4]);
+      UpdateButtonStates(one, EnabledIf(bets), seats[1], seats[2], seats[3], seats[4]);
       break;
     case CardTablePhase::kPlay:
-      UpdateButtonStates(0, 0, 0, 0, 0, 0);
+      UpdateButtonStates(kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent);
       break;
     case CardTablePhase::kAfterRound:
-      UpdateButtonStates(cardTable.style.afterRoundBothSecond ? 3 : one, 3, 0, 0, 0, 0);
+      UpdateButtonStates(cardTable.style.afterRoundBothSecond ? kAlternate : one, kAlternate, kAbsent, kAbsent,
+                         kAbsent, kAbsent);
       break;
   }
 }
@@ -202,15 +204,15 @@ char CardTableBetEntry() {
   for (;;) {
     SetCardTablePhase(CardTablePhase::kBetting);
     const char c = WaitCardTableCommand().key;
-    if (c == 'Q' && buttonBar.state[1] == 3) return 'Q';
-    if (c == 'D' && buttonBar.state[2] == 1) return 'D';
-    if (c == 'R' && buttonBar.state[1] == 1) {
+    if (c == 'Q' && buttonBar.state[1] == ButtonState::kAlternate) return 'Q';
+    if (c == 'D' && buttonBar.state[2] == ButtonState::kEnabled) return 'D';
+    if (c == 'R' && buttonBar.state[1] == ButtonState::kEnabled) {
       for (int s = 1; s <= table.n; ++s) {
         if (!cardTable.active[s] && cardTable.circle[s] == 0 && table.seat[s].bet == 0) continue;
         ReturnCircleToBank(s);
         cardTable.active[s] = false;
       }
-    } else if (c >= '1' && c <= '4' && buttonBar.state[c - '0' + 2] == 1) {
+    } else if (c >= '1' && c <= '4' && buttonBar.state[c - '0' + 2] == ButtonState::kEnabled) {
       const int s = c - '0';
       table.current = s;
       ReturnCircleToBank(s);
@@ -296,11 +298,11 @@ char CardTableAfterRound(void (*removeAll)()) {
   for (;;) {
     SetCardTablePhase(CardTablePhase::kAfterRound);
     const char c = WaitCardTableCommand().key;
-    if (c == 'R' && buttonBar.state[1] == 1) {
+    if (c == 'R' && buttonBar.state[1] == ButtonState::kEnabled) {
       if (removeAll) removeAll();
-    } else if (c == 'P' && buttonBar.state[2] == 3) {
+    } else if (c == 'P' && buttonBar.state[2] == ButtonState::kAlternate) {
       return 'P';
-    } else if (c == 'Q' && buttonBar.state[1] == 3) {
+    } else if (c == 'Q' && buttonBar.state[1] == ButtonState::kAlternate) {
       return 'Q';
     }
   }

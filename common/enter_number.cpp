@@ -55,7 +55,7 @@ int EnterNumber(int button, int maxDigits) {
       gfx::SetColor(kPromptColour);
     }
   }
-  DrawButton(button, 1);
+  DrawButton(button, ButtonState::kEnabled);
   ShowPointer();
   return value;
 }

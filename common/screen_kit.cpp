@@ -140,15 +140,16 @@ void SetupButtonBar(int count, int left, int pitch, int width, int top, const st
   buttonBar.keys = keys;
   buttonBar.alternateKeys = alternateKeys;
   buttonBar.captions = captions;
-  for (int& s : buttonBar.state) s = 0;
+  for (ButtonState& s : buttonBar.state) s = ButtonState::kAbsent;
 }
 
-void SetButtonStates(int s1, int s2, int s3, int s4, int s5, int s6) {
-  const int s[7] = {0, s1, s2, s3, s4, s5, s6};
+void SetButtonStates(ButtonState s1, ButtonState s2, ButtonState s3, ButtonState s4, ButtonState s5,
+                     ButtonState s6) {
+  const ButtonState s[7] = {ButtonState::kAbsent, s1, s2, s3, s4, s5, s6};
   for (int i = 1; i <= 6; ++i) buttonBar.state[i] = s[i];
 }
 
-void DrawButton(int i, int state) {
+void DrawButton(int i, ButtonState state) {
   if (i < 1 || i > 6) return;
   HidePointer();
   buttonBar.state[i] = state;
@@ -156,7 +157,7 @@ void DrawButton(int i, int state) {
   gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
   const ButtonBar& b = buttonBar;
   const int x1 = b.Left(i);
-  const int face = (state == 1 || state == 3) ? b.enabledFace : b.disabledFace;
+  const int face = Offered(state) ? b.enabledFace : b.disabledFace;
   gfx::SetPen(gfx::ThickWidth);
   DrawBox(x1, b.top, x1 + b.width - 1, b.top + b.height - 1, b.outlineColour, face);
   gfx::SetPen(gfx::NormWidth);
@@ -184,8 +185,9 @@ void DrawButtonBar() {
   for (int i = 1; i <= buttonBar.count; ++i) DrawButton(i, buttonBar.state[i]);
 }
 
-void UpdateButtonStates(int s1, int s2, int s3, int s4, int s5, int s6) {
-  const int s[7] = {0, s1, s2, s3, s4, s5, s6};
+void UpdateButtonStates(ButtonState s1, ButtonState s2, ButtonState s3, ButtonState s4, ButtonState s5,
+                        ButtonState s6) {
+  const ButtonState s[7] = {ButtonState::kAbsent, s1, s2, s3, s4, s5, s6};
   for (int i = 1; i <= 6; ++i) {
     if (s[i] == buttonBar.state[i]) continue;
     // Buttons past the bar's count are not on the screen: keep their state only.
@@ -235,8 +237,9 @@ Command WaitForInput() {
     const int i = ButtonAt(pointer.x, pointer.y);
     const ButtonBar& b = buttonBar;
     const size_t k = static_cast<size_t>(i - 1);
-    if (i != 0 && b.state[i] == 1 && k < b.keys.size()) c.key = static_cast<unsigned char>(b.keys[k]);
-    if (i != 0 && b.state[i] == 3 && k < b.alternateKeys.size())
+    if (i != 0 && b.state[i] == ButtonState::kEnabled && k < b.keys.size())
+      c.key = static_cast<unsigned char>(b.keys[k]);
+    if (i != 0 && b.state[i] == ButtonState::kAlternate && k < b.alternateKeys.size())
       c.key = static_cast<unsigned char>(b.alternateKeys[k]);
   } else {
     c.key = std::toupper(pc::ReadKey() & 0xFF);

@@ -37,12 +37,25 @@ void DrawText(int x, int y, const std::string& s, int colour, int size = 1);
 
 using CaptionFn = void (*)(int button, std::string& line1, std::string& line2);
 
+// What a command button offers. Absent and disabled buttons look alike (the
+// disabled face, their captions kept) and take no click.
+enum class ButtonState : int {
+  kAbsent = 0,
+  kEnabled = 1,    // a click gives the button's key
+  kDisabled = 2,
+  kAlternate = 3,  // enabled with its second meaning: a click gives its alternate key
+};
+// Enabled when on, absent otherwise.
+constexpr ButtonState EnabledIf(bool on) { return on ? ButtonState::kEnabled : ButtonState::kAbsent; }
+// Enabled in either meaning: drawn with the enabled face, takes a click.
+constexpr bool Offered(ButtonState s) { return s == ButtonState::kEnabled || s == ButtonState::kAlternate; }
+
 struct ButtonBar {
   int count = 1;
   int left = 285, pitch = 310, width = 70, top = 313;
-  int state[7] = {};           // 1..6: 0 absent, 1 enabled, 2 disabled, 3 second meaning
-  std::string keys = " ";      // keys[i-1]: key of button i in state 1
-  std::string alternateKeys = " ";
+  ButtonState state[7] = {};   // 1..6
+  std::string keys = " ";      // keys[i-1]: key of button i when enabled
+  std::string alternateKeys = " ";  // ... in its second meaning
   CaptionFn captions = nullptr;
   // Cardshoe changes these per mode; the others keep them.
   int outlineColour = 12, captionColour = 12, enabledFace = 15;
@@ -53,18 +66,21 @@ struct ButtonBar {
 };
 extern ButtonBar buttonBar;
 
-// Sets the bar's geometry, keys and captions (states all 0).
+// Sets the bar's geometry, keys and captions (states all absent).
 void SetupButtonBar(int count, int left, int pitch, int width, int top, const std::string& keys,
                     const std::string& alternateKeys, CaptionFn captions);
-void SetButtonStates(int s1, int s2, int s3, int s4, int s5, int s6);
-void DrawButton(int i, int state);
+void SetButtonStates(ButtonState s1, ButtonState s2, ButtonState s3, ButtonState s4, ButtonState s5,
+                     ButtonState s6);
+void DrawButton(int i, ButtonState state);
 void DrawButtonBar();
-void UpdateButtonStates(int s1, int s2, int s3, int s4, int s5, int s6);
+void UpdateButtonStates(ButtonState s1, ButtonState s2, ButtonState s3, ButtonState s4, ButtonState s5,
+                        ButtonState s6);
 // The button whose rectangle holds (x, y), or 0.
 int ButtonAt(int x, int y);
 
 // What a wait read. A key comes upper-cased; a click on an enabled button
-// gives its key (state 1) or alternate key (state 3), any other click " ".
+// gives its key (or its alternate key in its second meaning), any other
+// click " ".
 struct Command {
   int key = ' ';     // the character (0..255); 0 for an extended key
   int scan = 0;      // the scan code of an extended key, where the wait reads it

@@ -4,6 +4,7 @@
 // the betting tables. The tables differ only in a few numbers, held in one
 // style per game.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "common/roster.h"
@@ -53,7 +54,7 @@ struct Table {
   // Captions last drawn on each button, so a button is redrawn only when
   // its state or its text changes (RedrawChangedButtons).
   std::string drawn1[7], drawn2[7];
-  int drawnState[7] = {-1, -1, -1, -1, -1, -1, -1};
+  std::optional<ButtonState> drawnState[7];  // none: not drawn since forgotten
 };
 extern Table table;
 
@@ -97,7 +98,7 @@ void WriteSettledTableRoster(double (*committed)(int seat) = nullptr);
 // --- buttons and input ---------------------------------------------------------
 void TableButtonCaptions(int button, std::string& line1, std::string& line2);
 // The six button states of the current mode (roulette and baccarat scheme).
-void TableButtonStates(int states[7]);
+void TableButtonStates(ButtonState states[7]);
 // Sets up the button bar of the game (geometry, captions).
 void SetupTableButtons(int count, int left, int pitch, int width, int top);
 // Brings the buttons up to date with the mode and the money on the table:
@@ -106,12 +107,12 @@ void UpdateTableButtons(bool anyBet, bool seatHasBet);
 // Draws every button afresh.
 void DrawTableButtons(bool anyBet, bool seatHasBet);
 // Draws one button and remembers what it shows.
-void DrawTableButton(int button, int state);
+void DrawTableButton(int button, ButtonState state);
 // The redraw-what-changed rule of every table's buttons, for a game with
 // states and captions of its own (craps): each button whose state, or whose
 // captions (the bar's caption function at the new state), differ from what
 // it shows is drawn again.
-void RedrawChangedButtons(const int states[7]);
+void RedrawChangedButtons(const ButtonState states[7]);
 // Forgets what the buttons show: the next RedrawChangedButtons draws all.
 void ForgetDrawnButtons();
 

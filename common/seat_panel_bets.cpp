@@ -42,7 +42,7 @@ void EnterBetAmount(int seat) {
   const int button = st.amountButton != 0 ? st.amountButton : seat + 2;
   table.seat[seat].BetAmount = EnterNumber(button, st.amountDigits);
   // EnterNumber redrew the button before the amount was stored.
-  DrawTableButton(button, 1);
+  DrawTableButton(button, ButtonState::kEnabled);
 }
 
 void WriteTableRoster() {

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "common/screen_kit.h"
@@ -38,15 +39,15 @@ void TableButtonCaptions(int button, std::string& line1, std::string& line2) {
   }
 }
 
-void TableButtonStates(int s[7]) {
-  for (int i = 0; i <= 6; ++i) s[i] = 0;
-  s[1] = 1;
+void TableButtonStates(ButtonState s[7]) {
+  for (int i = 0; i <= 6; ++i) s[i] = ButtonState::kAbsent;
+  s[1] = ButtonState::kEnabled;
   if (table.mode == TableMode::SeatBetting) {
-    s[2] = table.seatHasBet ? 1 : 0;
-    if (table.current >= 1 && table.current <= table.n) s[2 + table.current] = 1;
+    s[2] = EnabledIf(table.seatHasBet);
+    if (table.current >= 1 && table.current <= table.n) s[2 + table.current] = ButtonState::kEnabled;
   } else {
-    s[2] = table.anyBet ? 1 : 0;
-    for (int j = 1; j <= table.n; ++j) s[2 + j] = 1;
+    s[2] = EnabledIf(table.anyBet);
+    for (int j = 1; j <= table.n; ++j) s[2 + j] = ButtonState::kEnabled;
   }
 }
 
@@ -69,7 +70,7 @@ void SetKeys() {
 
 }  // namespace
 
-void DrawTableButton(int i, int state) {
+void DrawTableButton(int i, ButtonState state) {
   DrawButton(i, state);
   table.drawn1[i].clear();
   table.drawn2[i].clear();
@@ -77,7 +78,7 @@ void DrawTableButton(int i, int state) {
   table.drawnState[i] = state;
 }
 
-void RedrawChangedButtons(const int s[7]) {
+void RedrawChangedButtons(const ButtonState s[7]) {
   for (int i = 1; i <= buttonBar.count; ++i) {
     // A caption may read the state it goes with (craps' SHOOT or QUIT).
     buttonBar.state[i] = s[i];
@@ -89,14 +90,14 @@ void RedrawChangedButtons(const int s[7]) {
 }
 
 void ForgetDrawnButtons() {
-  for (int i = 0; i <= 6; ++i) table.drawnState[i] = -1;
+  for (std::optional<ButtonState>& s : table.drawnState) s.reset();
 }
 
 void UpdateTableButtons(bool anyBet, bool seatHasBet) {
   table.anyBet = anyBet;
   table.seatHasBet = seatHasBet;
   SetKeys();
-  int s[7];
+  ButtonState s[7];
   TableButtonStates(s);
   RedrawChangedButtons(s);
 }

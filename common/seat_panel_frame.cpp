@@ -31,13 +31,13 @@ int RunBettingTable(const TableHooks& h) {
     if (table.mode == TableMode::SeatChoice) {
       if (key >= '1' && key <= '4') {
         const int k = key - '0';
-        if (k <= table.n && buttonBar.state[2 + k] == 1) {
+        if (k <= table.n && buttonBar.state[2 + k] == ButtonState::kEnabled) {
           table.current = k;
           table.mode = TableMode::SeatBetting;
           if (h.enterBetting) h.enterBetting(k);
         }
       } else if (key == 'R') {
-        if (buttonBar.state[2] == 1 && AnyBet(h) && (!h.canRemoveAll || h.canRemoveAll()) && h.removeAll)
+        if (buttonBar.state[2] == ButtonState::kEnabled && AnyBet(h) && (!h.canRemoveAll || h.canRemoveAll()) && h.removeAll)
           h.removeAll();
       } else if (st.coupKey != 0 && key == st.coupKey) {
         if (AnyBet(h) && h.coup) h.coup();

@@ -32,7 +32,7 @@ void Captions(int button, std::string& line1, std::string& line2) {
     case 2: line1 = "ONE"; line2 = "COIN"; break;
     case 3: line1 = "MAXIMUM"; line2 = "COINS"; break;
     case 4:
-      if (buttonBar.state[4] == 3) {
+      if (buttonBar.state[4] == ButtonState::kAlternate) {
         line1 = "NEXT";
         line2 = "PLAYER";
       } else {
@@ -98,24 +98,26 @@ void SetupConsole(const MachineSettings& settings) {
                  settings.buttonTop, keys, "   N  ", Captions);
 }
 
-void DrawCommandRow(int s1, int s2, int s3, int s4, int s5, int s6) {
+void DrawCommandRow(ButtonState s1, ButtonState s2, ButtonState s3, ButtonState s4, ButtonState s5,
+                    ButtonState s6) {
   SetButtonStates(s1, s2, s3, s4, s5, s6);
   DrawButtonBar();
 }
 
 void SetConsolePhase(ConsolePhase phase) {
+  using enum ButtonState;
   const ConsoleSeat& s = Current();
   switch (phase) {
     case CoinPhase: {
-      const int quit = (s.bet <= 0 || console.turnStart) ? 1 : 0;
-      UpdateButtonStates(quit, 1, 1, s.bet > 0 ? 1 : 0, quit, 0);
+      const ButtonState quit = EnabledIf(s.bet <= 0 || console.turnStart);
+      UpdateButtonStates(quit, kEnabled, kEnabled, EnabledIf(s.bet > 0), quit, kAbsent);
       break;
     }
     case PlayPhase:
-      UpdateButtonStates(0, 0, 0, 0, 0, console.settings.sixthInPlayPhase ? 1 : 0);
+      UpdateButtonStates(kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, EnabledIf(console.settings.sixthInPlayPhase));
       break;
     case AfterPlayPhase:
-      UpdateButtonStates(1, 0, 0, 3, 0, 0);
+      UpdateButtonStates(kEnabled, kAbsent, kAbsent, kAlternate, kAbsent, kAbsent);
       break;
   }
 }
@@ -144,7 +146,7 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
     const char c = WaitForCommand().key;
     console.lastCommand = c;
 
-    if (c == 'Q' && buttonBar.state[1] == 1) return 'Q';
+    if (c == 'Q' && buttonBar.state[1] == ButtonState::kEnabled) return 'Q';
     if (c == 'O') {
       if (console.turnStart == 1 || s.bet == 0) {
         ShowCoinsInCaption();
@@ -164,7 +166,7 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
       if (s.bet > 0) n = Coins(m.maximumBet - s.bet);
       TakeCoins(n, effects);
       console.savedBet = s.bet;
-    } else if (c == 'P' && buttonBar.state[4] == 1) {
+    } else if (c == 'P' && buttonBar.state[4] == ButtonState::kEnabled) {
       if (console.turnStart == 1) ShowCoinsInCaption();
       resetDisplay();
       if (console.turnStart == 1) {
@@ -183,7 +185,7 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
           }
         }
       }
-    } else if (c == 'S' && buttonBar.state[5] == 1) {
+    } else if (c == 'S' && buttonBar.state[5] == ButtonState::kEnabled) {
       return 'S';
     }
     if (IsCoinCommand(c)) console.turnStart = 0;
@@ -253,8 +255,8 @@ void RunTurnLoop(TurnHook turn) {
     bool quit = false;
     for (;;) {
       const char c = WaitForCommand().key;
-      if (c == 'N' && buttonBar.state[4] == 3) break;
-      if (c == 'Q' && buttonBar.state[1] == 1) {
+      if (c == 'N' && buttonBar.state[4] == ButtonState::kAlternate) break;
+      if (c == 'Q' && buttonBar.state[1] == ButtonState::kEnabled) {
         quit = true;
         break;
       }

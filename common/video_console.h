@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/roster.h"
+#include "common/screen_kit.h"
 
 namespace casino {
 
@@ -121,7 +122,8 @@ void EraseBetFigure();
 void EraseWinningsFigure();
 void DrawWinningsFigure();
 // The command row as it is at start-up: states as given, drawn in full.
-void DrawCommandRow(int s1, int s2, int s3, int s4, int s5, int s6);
+void DrawCommandRow(ButtonState s1, ButtonState s2, ButtonState s3, ButtonState s4, ButtonState s5,
+                    ButtonState s6);
 void SetConsolePhase(ConsolePhase phase);
 
 // The coin phase of one turn. Returns 'Q', 'S', or 'O' / 'M' / 'P' when a

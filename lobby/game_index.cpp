@@ -89,7 +89,8 @@ void DrawIndex() {
   for (int k = 1; k <= 4; ++k)
     for (int j = 1; j <= 3; ++j) DrawCell(k, j);
 
-  casino::SetButtonStates(1, 1, 0, 0, 0, 0);
+  using enum casino::ButtonState;
+  casino::SetButtonStates(kEnabled, kEnabled, kAbsent, kAbsent, kAbsent, kAbsent);
   casino::DrawButtonBar();
   casino::ShowPointer();
 }

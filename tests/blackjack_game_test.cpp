@@ -118,7 +118,7 @@ TEST(BlackjackGame, VideoPaysWholeCoins) {
     m.RandomValues(Deal(1, c.deal));
     Press(m, std::string(static_cast<size_t>(c.coins), 'O') + "P");
     Press(m, c.keys);
-    EXPECT_EQ(casino::buttonBar.state[4], 3) << "the hand is over";
+    EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate) << "the hand is over";
     EXPECT_DOUBLE_EQ(Bank(m, 1), c.bankAfter);
     EXPECT_DOUBLE_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), c.coins);
     if (c.label) {
@@ -152,7 +152,7 @@ TEST(BlackjackGame, VideoDealerBlackjackEndsTheHandBeforeAnyOption) {
   m.RandomValues(Deal(1, {{10}, {13}, {9}, {14}}));
   Press(m, "OOP");
   for (int i = 1; i <= 6; ++i) EXPECT_FALSE(Offered(i)) << i;
-  EXPECT_EQ(casino::buttonBar.state[4], 3);
+  EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate);
   EXPECT_DOUBLE_EQ(Bank(m, 1), 98);
   // Both dealer cards face up in the dealer's row.
   EXPECT_TRUE(CardAt(m, 270, 12, {13}, 31));
@@ -171,9 +171,9 @@ TEST(BlackjackGame, VideoInsuranceIsOfferedUnderAnAceAndLost) {
   EXPECT_FALSE(Offered(2));
   Press(m, "I");
   // The insurance coins phase: ONE COIN, MAXIMUM COINS, PLAY.
-  EXPECT_EQ(casino::buttonBar.state[2], 1);
-  EXPECT_EQ(casino::buttonBar.state[4], 1);
-  EXPECT_EQ(casino::buttonBar.state[1], 0);
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kEnabled);
+  EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kEnabled);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAbsent);
   Press(m, "M");
   EXPECT_FALSE(Offered(1));
   EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), gfx::kBlack);
@@ -228,7 +228,7 @@ TEST(BlackjackGame, VideoSplitAcesTakeOneCardEachAndTwentyOneIsNoBlackjack) {
   Press(m, "OOP");
   Press(m, "P");
   // Each ace took one card and is done: 21 and 16 against 18, no option asked.
-  EXPECT_EQ(casino::buttonBar.state[4], 3);
+  EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate);
   EXPECT_DOUBLE_EQ(Bank(m, 1), 100 - 4 + 4);  // 21 paid 2 to the 2-coin hand; 16 lost
 }
 
@@ -237,15 +237,15 @@ TEST(BlackjackGame, VideoSplitAcesTakeOneCardEachAndTwentyOneIsNoBlackjack) {
 TEST(BlackjackGame, TableStartsWithQuitAndNoDealAndLeavesWithBetsZero) {
   Machine m;
   Begin(m, 31, {{"ANN", 500}, {"BOB", 300}});
-  EXPECT_EQ(casino::buttonBar.state[1], 3);
-  EXPECT_EQ(casino::buttonBar.state[2], 0);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAlternate);
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAbsent);
   EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", gfx::kLightRed));
   EXPECT_TRUE(TextAt(m, 9, 5, " Dealer hits soft 17", gfx::kLightRed));
   EXPECT_TRUE(TextAt(m, 9, 29, "Insurance pays 2 to 1.", gfx::kLightRed));
   Press(m, "150\r");
   EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 48) / 2, 325, "REMOVE", gfx::kLightRed));
   Press(m, "R");
-  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAlternate);
   Press(m, "Q");
   EXPECT_TRUE(m.Ended());
   EXPECT_DOUBLE_EQ(Bank(m, 1), 500);
@@ -357,7 +357,7 @@ TEST(BlackjackGame, TableInsuranceQuestionAndTwoToOne) {
   // ANN: the bet of 20 lost, the insurance of 10 back with 20: even.
   EXPECT_DOUBLE_EQ(Bank(m, 1), 500);
   EXPECT_DOUBLE_EQ(Bank(m, 2), 280);
-  EXPECT_EQ(casino::buttonBar.state[2], 3);
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAlternate);
 }
 
 // The insurance question is asked over the option panel: once it is answered
@@ -416,11 +416,11 @@ TEST(BlackjackGame, TableRemoveAllBetsAfterARoundLetsThePlayersLeave) {
   Begin(m, 31, {{"ANN", 500}});
   m.RandomValues(Deal(6, {{10}, {10, 2}, {9}, {8}}));
   Press(m, "130\rDS");
-  EXPECT_EQ(casino::buttonBar.state[1], 1);  // REMOVE ALL BETS while the bet stands
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kEnabled);  // REMOVE ALL BETS while the bet stands
   Press(m, "Q");
   EXPECT_FALSE(m.Ended());
   Press(m, "R");
-  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAlternate);
   EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", gfx::kLightRed));
   EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 0);
   Press(m, "Q");

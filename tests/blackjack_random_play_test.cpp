@@ -71,7 +71,7 @@ TEST(BlackjackRandomPlay, TableKeepsEveryDollar) {
       ASSERT_FALSE(m.Ended()) << "step " << step << " key " << k << " exit " << m.ExitCode() << " " << m.ConsoleOutput();
       const bool dealt = CardsDealt(m);
       dealtSteps += dealt;
-      const bool waitingOutsideRound = casino::buttonBar.state[2] != 0 || casino::buttonBar.state[1] != 0;
+      const bool waitingOutsideRound = casino::buttonBar.state[2] != casino::ButtonState::kAbsent || casino::buttonBar.state[1] != casino::ButtonState::kAbsent;
       for (int s = 1; s <= players; ++s) {
         const double now = TableMoney(s);
         if (!dealt && wasOutside && waitingOutsideRound) {
@@ -99,7 +99,7 @@ TEST(BlackjackRandomPlay, TableKeepsEveryDollar) {
     for (int i = 0; i < 20 && !m.Ended(); ++i) {
       m.Keys("\rNSPR");
       m.Run();
-      if (casino::buttonBar.state[1] == 3) {
+      if (casino::buttonBar.state[1] == casino::ButtonState::kAlternate) {
         m.Key('Q');
         m.Run();
       }
@@ -134,7 +134,7 @@ TEST(BlackjackRandomPlay, VideoKeepsEveryCoin) {
         m.Run();
       }
       ASSERT_FALSE(m.Ended()) << "step " << step << " exit " << m.ExitCode() << " " << m.ConsoleOutput();
-      if (casino::buttonBar.state[4] != 3) continue;  // not after a hand
+      if (casino::buttonBar.state[4] != casino::ButtonState::kAlternate) continue;  // not after a hand
       const std::vector<uint8_t> r = m.ReadFile("iddata.dat");
       for (int s = 1; s <= players; ++s) {
         const double bank = casino::console.seat[s].bank;

@@ -109,13 +109,13 @@ TEST(CardTable, QuitWithNoBetsDealDisabledThenBetsAndDeal) {
   m.InstallData();
   StartTable(m, 2, Act::kBetEntry);
   // No bets: button 1 reads QUIT, DEAL is absent (black face), the seats enabled.
-  EXPECT_EQ(casino::buttonBar.state[1], 3);
-  EXPECT_EQ(casino::buttonBar.state[2], 0);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAlternate);
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAbsent);
   EXPECT_TRUE(TextAt(m, 66 + 1 + (75 - 32) / 2, 330, "QUIT", gfx::kLightRed));
   EXPECT_EQ(m.Pixel(66 + 86 + 10, 325), 0);
-  EXPECT_EQ(casino::buttonBar.state[3], 1);
-  EXPECT_EQ(casino::buttonBar.state[4], 1);
-  EXPECT_EQ(casino::buttonBar.state[5], 0);
+  EXPECT_EQ(casino::buttonBar.state[3], casino::ButtonState::kEnabled);
+  EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kEnabled);
+  EXPECT_EQ(casino::buttonBar.state[5], casino::ButtonState::kAbsent);
   // Seat 2 bets 25 through its button, seat 1 types 0 (it stays out).
   m.Keys("225\r");
   m.Click(66 + 10, 325);  // REMOVE ALL BETS now
@@ -128,16 +128,16 @@ TEST(CardTable, QuitWithNoBetsDealDisabledThenBetsAndDeal) {
   EXPECT_TRUE(casino::cardTable.active[2]);
   EXPECT_FALSE(casino::cardTable.active[1]);
   EXPECT_TRUE(TextAt(m, casino::kCircleX[2] - 16, casino::kCircleY[2] - 3, "  40", 0));
-  EXPECT_EQ(casino::buttonBar.state[1], 1);
-  EXPECT_EQ(casino::buttonBar.state[2], 1);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kEnabled);
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kEnabled);
   m.Key('D');
   m.Run();
   EXPECT_EQ(g_result, 'D');
   // After the round: REMOVE ALL BETS, PLAY AGAIN, no seat buttons.
-  EXPECT_EQ(casino::buttonBar.state[1], 1);
-  EXPECT_EQ(casino::buttonBar.state[2], 3);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kEnabled);
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAlternate);
   EXPECT_TRUE(TextAt(m, 66 + 86 + 1 + (75 - 32) / 2, 325, "PLAY", gfx::kLightRed));
-  EXPECT_EQ(casino::buttonBar.state[3], 0);
+  EXPECT_EQ(casino::buttonBar.state[3], casino::ButtonState::kAbsent);
 }
 
 TEST(CardTable, RemoveAllBetsGivesEveryCircleBack) {
@@ -152,7 +152,7 @@ TEST(CardTable, RemoveAllBetsGivesEveryCircleBack) {
     EXPECT_EQ(casino::table.seat[s].bet, 0) << s;
     EXPECT_EQ(casino::cardTable.circle[s], 0) << s;
   }
-  EXPECT_EQ(casino::buttonBar.state[1], 3);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAlternate);
   m.Key('Q');
   m.Run();
   EXPECT_EQ(g_result, 'Q');

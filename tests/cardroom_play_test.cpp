@@ -84,16 +84,16 @@ struct Room {
   bool Win(int seat, double amount) const { return Figure(seat, 3, amount); }
   double Circle(int seat) const { return casino::cardTable.circle[seat]; }
   double BankNow(int seat) const { return casino::table.seat[seat].bank; }
-  int State(int i) const { return casino::buttonBar.state[i]; }
+  casino::ButtonState State(int i) const { return casino::buttonBar.state[i]; }
 };
 
 TEST(RedDogPlay, StartScreenFeltAndButtons) {
   Room r({{"ANN", 1000}, {"BOB", 500}}, 32);
   r.m.SavePng(testing_support::PicturePath("reddog_start.png"));
-  EXPECT_EQ(r.State(1), 3);  // QUIT
-  EXPECT_EQ(r.State(2), 0);  // no bet: DEAL not there
-  EXPECT_EQ(r.State(3), 1);
-  EXPECT_EQ(r.State(4), 1);
+  EXPECT_EQ(r.State(1), casino::ButtonState::kAlternate);  // QUIT
+  EXPECT_EQ(r.State(2), casino::ButtonState::kAbsent);  // no bet: DEAL not there
+  EXPECT_EQ(r.State(3), casino::ButtonState::kEnabled);
+  EXPECT_EQ(r.State(4), casino::ButtonState::kEnabled);
   EXPECT_TRUE(TextAt(r.m, 449, 123, "NO RAISES", 12));
   EXPECT_TRUE(TextAt(r.m, 122 - 12, 158, "5:1", 12));
   EXPECT_TRUE(InkAt(r.m, 512 - 16, 158, "11:1", 12));
@@ -138,7 +138,7 @@ TEST(RedDogPlay, RaisedAndWon) {
   Room r({{"ANN", 1000}, {"BOB", 500}}, 32);
   r.Do("110\r");
   r.Do("25\r");
-  EXPECT_EQ(r.State(2), 1);  // DEAL
+  EXPECT_EQ(r.State(2), casino::ButtonState::kEnabled);  // DEAL
   r.Deal({{5}, {9}, {7}});
   r.Do("D");
   r.m.SavePng(testing_support::PicturePath("reddog_question.png"));
@@ -152,8 +152,8 @@ TEST(RedDogPlay, RaisedAndWon) {
   EXPECT_TRUE(r.Win(1, 40));
   EXPECT_TRUE(r.Win(2, 10));
   EXPECT_EQ(r.BankNow(1), 980);
-  EXPECT_EQ(r.State(1), 3);  // QUIT
-  EXPECT_EQ(r.State(2), 3);  // PLAY AGAIN
+  EXPECT_EQ(r.State(1), casino::ButtonState::kAlternate);  // QUIT
+  EXPECT_EQ(r.State(2), casino::ButtonState::kAlternate);  // PLAY AGAIN
   // Saved as it stands: circles and wins back in the banks.
   std::vector<uint8_t> file = r.m.ReadFile("iddata.dat");
   EXPECT_EQ(RosterBank(file, 1), 1000 + 40);
@@ -208,7 +208,7 @@ TEST(RedDogPlay, CoupsOfEveryKind) {
     }
     EXPECT_EQ(r.Circle(1), c.circleAfter);
     EXPECT_EQ(casino::table.seat[1].win, c.winAfter);
-    EXPECT_EQ(r.State(2), 3);  // the coup is over
+    EXPECT_EQ(r.State(2), casino::ButtonState::kAlternate);  // the coup is over
     int high = 0;
     for (const pc::test::Tone& t : r.m.Tones()) high += t.hz == 2000 && t.ms == 50;
     EXPECT_EQ(high, c.winAfter == 110 ? 3 : 0);
@@ -264,8 +264,8 @@ TEST(RedDogPlay, ReshuffleAfterThirtyFourCoups) {
   r.Do("11\r");
   for (int coup = 1; coup <= 34; ++coup) {
     r.Do("D");
-    if (casino::buttonBar.state[2] != 3) r.Do("N");  // a raise question
-    ASSERT_EQ(r.State(2), 3) << coup;
+    if (casino::buttonBar.state[2] != casino::ButtonState::kAlternate) r.Do("N");  // a raise question
+    ASSERT_EQ(r.State(2), casino::ButtonState::kAlternate) << coup;
     EXPECT_EQ(cardroom::g.shuffleDue, coup == 34) << coup;
     r.Do("P");
   }
@@ -326,8 +326,8 @@ TEST(PanPlay, LostBetStandsForTheNextDeal) {
   r.Do("N");
   EXPECT_EQ(r.Circle(1), 0);
   r.Do("P");
-  EXPECT_EQ(r.State(1), 3);  // QUIT: nothing in the circles
-  EXPECT_EQ(r.State(2), 1);  // DEAL: the standing bet
+  EXPECT_EQ(r.State(1), casino::ButtonState::kAlternate);  // QUIT: nothing in the circles
+  EXPECT_EQ(r.State(2), casino::ButtonState::kEnabled);  // DEAL: the standing bet
   r.Do("D");
   EXPECT_EQ(r.Circle(1), 10);
   EXPECT_EQ(r.BankNow(1), 980);
@@ -343,7 +343,7 @@ TEST(PanPlay, ReshuffleOnceUnderFiftyTwoCards) {
   for (;;) {
     r.Do("D");
     r.Do("N");
-    ASSERT_EQ(r.State(2), 3) << coups;  // settled
+    ASSERT_EQ(r.State(2), casino::ButtonState::kAlternate) << coups;  // settled
     ++coups;
     EXPECT_EQ(cardroom::g.shuffleDue, casino::shoe.cardsLeft < 52) << coups;
     if (cardroom::g.shuffleDue) break;

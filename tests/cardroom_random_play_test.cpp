@@ -80,7 +80,7 @@ struct Session {
         } else {
           // Button 1 in its second meaning is QUIT: the session stays.
           int b = 1 + static_cast<int>(rng() % 6);
-          if (b == 1 && casino::buttonBar.state[1] == 3) b = 2;
+          if (b == 1 && casino::buttonBar.state[1] == casino::ButtonState::kAlternate) b = 2;
           m.Click(90 * b - 20, 333);
           what = "button " + std::to_string(b);
         }
@@ -99,7 +99,7 @@ struct Session {
       char k = 'Q';
       if (QuestionOpen(m))
         k = 'N';
-      else if (casino::buttonBar.state[1] == 1)
+      else if (casino::buttonBar.state[1] == casino::ButtonState::kEnabled)
         k = 'R';
       m.Key(k);
       m.Run();

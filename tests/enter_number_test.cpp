@@ -29,19 +29,20 @@ void Captions(int i, std::string& l1, std::string& l2) {
   l2 = kTop2[i];
 }
 
-void CrapsScreen(int stateOfButton2) {
+void CrapsScreen(casino::ButtonState stateOfButton2) {
   casino::BeginProgram(casino::ProgramId::kCraps);
   casino::StartGraphics();
   casino::ResetPointer();
   casino::SetupButtonBar(6, kLeft, kPitch, kWidth, kTop, "QBRHCD", "      ", Captions);
-  casino::SetButtonStates(1, stateOfButton2, 1, 1, 1, 1);
+  using enum casino::ButtonState;
+  casino::SetButtonStates(kEnabled, stateOfButton2, kEnabled, kEnabled, kEnabled, kEnabled);
   casino::DrawButtonBar();
   casino::ShowPointer();
 }
 
 int g_maxDigits = 3;
 int Entry() {
-  CrapsScreen(1);
+  CrapsScreen(casino::ButtonState::kEnabled);
   return casino::EnterNumber(kButton, g_maxDigits);
 }
 
@@ -112,8 +113,8 @@ TEST(EnterNumber, FieldOnTheSecondCaptionLine) {
   {
     Machine ref;
     ref.Start([] {
-      CrapsScreen(1);
-      casino::DrawButton(kButton, 1);
+      CrapsScreen(casino::ButtonState::kEnabled);
+      casino::DrawButton(kButton, casino::ButtonState::kEnabled);
       return 0;
     });
     fresh = ButtonPixels(ref);
@@ -123,7 +124,7 @@ TEST(EnterNumber, FieldOnTheSecondCaptionLine) {
   g_maxDigits = 3;
   m.Keys("12");
   m.Start([] {
-    CrapsScreen(3);  // its second meaning before: redrawn as plain enabled after
+    CrapsScreen(casino::ButtonState::kAlternate);  // its second meaning before: redrawn as plain enabled after
     return casino::EnterNumber(kButton, 3);
   });
   ASSERT_FALSE(m.Ended());
@@ -144,7 +145,7 @@ TEST(EnterNumber, FieldOnTheSecondCaptionLine) {
   ASSERT_TRUE(m.Ended());
   EXPECT_EQ(m.ExitCode(), 19);
   EXPECT_EQ(ButtonPixels(m), fresh);  // captions back, field gone
-  EXPECT_EQ(casino::buttonBar.state[kButton], 1);
+  EXPECT_EQ(casino::buttonBar.state[kButton], casino::ButtonState::kEnabled);
   EXPECT_TRUE(m.PointerVisible());
   EXPECT_EQ(casino::pointer.showCount, 1);
 }

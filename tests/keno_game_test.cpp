@@ -26,6 +26,7 @@ using testing_support::MakeRoster;
 using testing_support::RosterBank;
 using testing_support::RosterBet;
 using testing_support::TextAt;
+using enum casino::ButtonState;
 
 constexpr int P = 297;
 
@@ -117,8 +118,8 @@ class KenoGame : public ::testing::Test {
     for (int n : numbers) m.Click(CellX(n) + 20, CellY(n) + 10);
     m.Run();
   }
-  int State(int i) const { return casino::buttonBar.state[i]; }
-  std::vector<int> States() const {
+  casino::ButtonState State(int i) const { return casino::buttonBar.state[i]; }
+  std::vector<casino::ButtonState> States() const {
     return {State(1), State(2), State(3), State(4), State(5), State(6)};
   }
   Machine m;
@@ -146,7 +147,7 @@ TEST_F(KenoGame, StartScreenShowsTheBoardThePaysAndTheCabinet) {
   EXPECT_EQ(m.Pixel(300, 150), gfx::kLightCyan);     // the gap between rows 4 and 5
   EXPECT_EQ(m.Pixel(50, 100), 10);              // the screen around the cabinet
   // At the first turn: QUIT and SKIP TURN; no coin before a mark.
-  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kAbsent, kAbsent, kAbsent, kEnabled, kAbsent}));
   EXPECT_TRUE(TextAt(m, 486 + 1 + (69 - 40) / 2, 265 + 5, "CLEAR", gfx::kLightRed));
   EXPECT_TRUE(TextAt(m, 84, P + 4, "ANN", gfx::kWhite));
   EXPECT_TRUE(ListBank(m, 2, 500));
@@ -178,7 +179,7 @@ TEST_F(KenoGame, ArrowsEnterAndClicksMarkAndTheCursorWraps) {
   EXPECT_TRUE(PickedShown(m, 1));
   EXPECT_TRUE(PayShown(m, 1, "    3"));
   EXPECT_TRUE(PayShown(m, 2, "   --"));
-  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));  // no last bet: PLAY stays off
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kEnabled, kEnabled, kAbsent, kEnabled, kEnabled}));  // no last bet: PLAY stays off
   // A click in the ten-pixel gap under 35 takes 35, with its tick.
   m.ClearTimeline();
   m.Click(CellX(35) + 20, 150);
@@ -196,7 +197,7 @@ TEST_F(KenoGame, ArrowsEnterAndClicksMarkAndTheCursorWraps) {
   EXPECT_TRUE(NumberShown(m, 35, gfx::kWhite));
   EXPECT_TRUE(PickedShown(m, 1));
   EXPECT_TRUE(CursorShown(m, 35, gfx::kLightMagenta));
-  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kEnabled, kEnabled, kAbsent, kEnabled, kEnabled}));
 }
 
 TEST_F(KenoGame, NoEleventhMark) {
@@ -218,9 +219,9 @@ TEST_F(KenoGame, NoEleventhMark) {
 TEST_F(KenoGame, ClearNumbersTurnsTheCoinButtonsOff) {
   Begin({{"ANN", 1000}});
   Mark({5, 50});
-  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kEnabled, kEnabled, kAbsent, kEnabled, kEnabled}));
   Press("C");
-  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kAbsent, kAbsent, kAbsent, kEnabled, kAbsent}));
   EXPECT_TRUE(NumberShown(m, 5, gfx::kWhite));
   EXPECT_TRUE(NumberShown(m, 50, gfx::kWhite));
   EXPECT_TRUE(PickedShown(m, 0));
@@ -228,7 +229,7 @@ TEST_F(KenoGame, ClearNumbersTurnsTheCoinButtonsOff) {
   Press("OMP");  // off: nothing goes in
   EXPECT_TRUE(PanelBank(m, 1000));
   Mark({7});
-  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kEnabled, kEnabled, kAbsent, kEnabled, kEnabled}));
 }
 
 // Every tone and pause of one play of one number hit on one coin: the coin,
@@ -279,7 +280,7 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
   EXPECT_TRUE(PanelWinnings(m, 3));
   EXPECT_TRUE(PanelBank(m, 1002));
   EXPECT_TRUE(ListBank(m, 1, 1002));
-  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 3, 0, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kAbsent, kAbsent, kAlternate, kAbsent, kAbsent}));
   // Settled, then saved: the roster already holds the win.
   EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 1002);
 }
@@ -403,7 +404,7 @@ TEST_F(KenoGame, MarksSurviveTheTurnAndEachSeatKeepsItsOwn) {
   EXPECT_TRUE(HitsShown(m, 0, 0));
   EXPECT_TRUE(WinnerGone(m));
   EXPECT_TRUE(PanelWinnings(m, 0));
-  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kAbsent, kAbsent, kAbsent, kEnabled, kAbsent}));
   EXPECT_TRUE(CursorShown(m, 1, gfx::kLightMagenta));
   Mark({60});
   Press("S");  // BOB skips: back to ANN, marks as she left them
@@ -414,7 +415,7 @@ TEST_F(KenoGame, MarksSurviveTheTurnAndEachSeatKeepsItsOwn) {
   EXPECT_TRUE(PickedShown(m, 2));
   EXPECT_TRUE(PayShown(m, 2, "   15"));
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", gfx::kWhite));
-  EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 1, 1, 1}));  // PLAY plays her last coin again
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled}));  // PLAY plays her last coin again
   m.RandomValues(Drawing(TwentyWith({}, {7, 8})));
   Press("P");
   EXPECT_TRUE(PanelBank(m, 1000 - 1 + 0 - 1));
@@ -442,14 +443,14 @@ TEST_F(KenoGame, PlayReplaysTheLastBetAtOnceAndOneCoinStartsANewOne) {
   EXPECT_TRUE(PanelBank(m, 993));
   EXPECT_TRUE(PayShown(m, 1, "    3"));
   // CLEAR NUMBERS is dark while coins go in: it could do nothing there.
-  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kAbsent, kEnabled, kEnabled, kEnabled, kAbsent, kAbsent}));
   Press("QSC");  // all off while coins go in
-  EXPECT_EQ(States(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kAbsent, kEnabled, kEnabled, kEnabled, kAbsent, kAbsent}));
   EXPECT_TRUE(NumberShown(m, 11, gfx::kLightRed));
   m.RandomValues(Drawing(TwentyWith({}, {11})));
   Press("M");  // three more: the draw starts at four
   EXPECT_TRUE(PanelBank(m, 990));
-  EXPECT_EQ(States(), (std::vector<int>{1, 0, 0, 3, 0, 0}));
+  EXPECT_EQ(States(), (std::vector<casino::ButtonState>{kEnabled, kAbsent, kAbsent, kAlternate, kAbsent, kAbsent}));
 }
 
 void CloseWindow(Machine& m) {

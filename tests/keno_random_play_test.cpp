@@ -112,7 +112,7 @@ TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
         ASSERT_EQ(keno::g.draw.count, 20);
         ASSERT_GE(seat.bet, 1);
         ASSERT_LE(seat.bet, 4);
-        ASSERT_EQ(casino::buttonBar.state[4], 3);
+        ASSERT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate);
       } else {
         ASSERT_EQ(money(), before);
       }
@@ -146,11 +146,11 @@ TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
         ASSERT_TRUE(MoneyAt(m, 132, P - 7 + 11 * s, casino::console.seat[s].bank)) << "list " << s;
       }
       // No coin without a mark; QUIT never while coins are in.
-      if (marks.count == 0 && casino::buttonBar.state[4] != 3) {
-        for (int b = 2; b <= 4; ++b) ASSERT_NE(casino::buttonBar.state[b], 1) << b;
+      if (marks.count == 0 && casino::buttonBar.state[4] != casino::ButtonState::kAlternate) {
+        for (int b = 2; b <= 4; ++b) ASSERT_NE(casino::buttonBar.state[b], casino::ButtonState::kEnabled) << b;
       }
       if (keno::g.stage == keno::Stage::kCoins) {
-        ASSERT_NE(casino::buttonBar.state[1], 1);
+        ASSERT_NE(casino::buttonBar.state[1], casino::ButtonState::kEnabled);
       }
     }
     if (!m.Ended()) {

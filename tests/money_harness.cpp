@@ -40,7 +40,7 @@ double PanelResult(const pc::test::Machine& m, int panelTop, const std::string& 
 std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp() {
   auto over = std::make_shared<bool>(false);
   return [over](const pc::test::Machine&) {
-    const bool now = casino::buttonBar.state[4] == 3;
+    const bool now = casino::buttonBar.state[4] == casino::ButtonState::kAlternate;
     const bool settled = now && !*over;
     *over = now;
     return settled;
@@ -54,10 +54,10 @@ std::function<std::string(pc::test::Machine&)> ConsoleQuitMove(std::function<boo
     if (inPlay()) {
       m.Key(finishKey);
       what = finishName;
-    } else if (casino::buttonBar.state[1] != 1 && casino::buttonBar.state[4] == 1) {
+    } else if (casino::buttonBar.state[1] != casino::ButtonState::kEnabled && casino::buttonBar.state[4] == casino::ButtonState::kEnabled) {
       m.Key('P');
       what = "PLAY the coins in";
-    } else if (casino::buttonBar.state[1] != 1) {
+    } else if (casino::buttonBar.state[1] != casino::ButtonState::kEnabled) {
       m.Key('M');
       what = "MAXIMUM COINS";
     } else {

@@ -15,6 +15,8 @@
 using casino::ProgramId;
 using pc::test::Machine;
 using testing_support::TextAt;
+using casino::ButtonState;
+using enum casino::ButtonState;
 
 namespace {
 
@@ -44,7 +46,7 @@ struct WaitLog {
   std::vector<std::pair<int, int>> where;
 };
 
-int RunWaits(ProgramId id, void (*bar)(), const int states[6], WaitLog* log, Machine* m) {
+int RunWaits(ProgramId id, void (*bar)(), const ButtonState states[6], WaitLog* log, Machine* m) {
   casino::BeginProgram(id);
   casino::StartGraphics();
   casino::ResetPointer();
@@ -64,7 +66,7 @@ int RunWaits(ProgramId id, void (*bar)(), const int states[6], WaitLog* log, Mac
 TEST(PointerDebounce, HeldButtonClicksOncePer250ms) {
   Machine m;
   WaitLog log;
-  const int states[6] = {1, 1, 1, 1, 1, 1};
+  const ButtonState states[6] = {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled};
   m.Click(500, 100, 1, 600);  // held for 600 ms away from the buttons
   m.Key('q');
   m.Start([&] { return RunWaits(ProgramId::kDrawhand, SixButtons, states, &log, &m); });
@@ -78,7 +80,7 @@ TEST(PointerDebounce, HeldButtonClicksOncePer250ms) {
 TEST(PointerDebounce, BothButtonsAreNeverAClick) {
   Machine m;
   WaitLog log;
-  const int states[6] = {1, 1, 1, 1, 1, 1};
+  const ButtonState states[6] = {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled};
   m.Click(90, 260, 3, 400);
   m.Click(90, 260, 2);  // a right click counts
   m.Key('Q');
@@ -90,21 +92,21 @@ TEST(PointerDebounce, BothButtonsAreNeverAClick) {
 
 struct ClickCase {
   const char* what;
-  int states[6];
+  ButtonState states[6];
   int x, y;
   const char* key;
 };
 
 TEST(WaitForInput, ClickOnButtonGivesItsKeyByState) {
   const ClickCase cases[] = {
-      {"enabled button 2", {1, 1, 1, 1, 1, 1}, 166 + 10, 260, "O"},
-      {"second meaning of button 4", {1, 1, 1, 3, 1, 1}, 326 + 5, 270, "N"},
-      {"disabled button", {1, 2, 1, 1, 1, 1}, 166 + 10, 260, " "},
-      {"absent button", {1, 0, 1, 1, 1, 1}, 166 + 10, 260, " "},
-      {"between buttons", {1, 1, 1, 1, 1, 1}, 160, 260, " "},
-      {"above the bar", {1, 1, 1, 1, 1, 1}, 176, 249, " "},
-      {"last row of the bar", {1, 1, 1, 1, 1, 1}, 86, 276, "Q"},
-      {"last column of button 6", {1, 1, 1, 1, 1, 1}, 86 + 400 + 69, 250, "D"},
+      {"enabled button 2", {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled}, 166 + 10, 260, "O"},
+      {"second meaning of button 4", {kEnabled, kEnabled, kEnabled, kAlternate, kEnabled, kEnabled}, 326 + 5, 270, "N"},
+      {"disabled button", {kEnabled, kDisabled, kEnabled, kEnabled, kEnabled, kEnabled}, 166 + 10, 260, " "},
+      {"absent button", {kEnabled, kAbsent, kEnabled, kEnabled, kEnabled, kEnabled}, 166 + 10, 260, " "},
+      {"between buttons", {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled}, 160, 260, " "},
+      {"above the bar", {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled}, 176, 249, " "},
+      {"last row of the bar", {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled}, 86, 276, "Q"},
+      {"last column of button 6", {kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled}, 86 + 400 + 69, 250, "D"},
   };
   for (const ClickCase& c : cases) {
     Machine m;
@@ -122,7 +124,7 @@ TEST(WaitForInput, ClickOnButtonGivesItsKeyByState) {
 TEST(WaitForInput, KeysAreUpperCasedEvenForDisabledButtons) {
   Machine m;
   WaitLog log;
-  const int states[6] = {2, 2, 2, 2, 2, 2};
+  const ButtonState states[6] = {kDisabled, kDisabled, kDisabled, kDisabled, kDisabled, kDisabled};
   m.Keys("o7");
   m.ExtKey(pc::kLeft);
   m.Key('q');
@@ -141,7 +143,7 @@ TEST(ButtonBar, LauncherExitButtonPixels) {
     casino::BeginProgram(ProgramId::kLobby);
     casino::StartGraphics();
     LobbyButton();
-    casino::SetButtonStates(1, 0, 0, 0, 0, 0);
+    casino::SetButtonStates(kEnabled, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent);
     casino::DrawButtonBar();
     casino::WaitForInput();
     return 0;
@@ -178,14 +180,14 @@ TEST(ButtonBar, DisabledFaceByProgramAndUpdateRedrawsOnlyChanges) {
       casino::BeginProgram(c.id);
       casino::StartGraphics();
       SixButtons();
-      casino::SetButtonStates(1, 1, 1, 1, 1, 1);
+      casino::SetButtonStates(kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled);
       casino::DrawButtonBar();
       // Paint over button 1; an update that leaves it alone must not redraw it.
       gfx::SetFillStyle(gfx::SolidFill, 4);
       gfx::Bar(90, 255, 100, 260);
       // Button 3 changes to its second meaning: redrawn with the enabled face.
       gfx::Bar(250, 255, 252, 257);
-      casino::UpdateButtonStates(1, 2, 3, 1, 1, 1);
+      casino::UpdateButtonStates(kEnabled, kDisabled, kAlternate, kEnabled, kEnabled, kEnabled);
       casino::WaitForInput();
       return 0;
     });

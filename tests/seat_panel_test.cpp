@@ -358,32 +358,33 @@ TEST(TableButtons, CaptionsAndStates) {
   casino::roster.PlayerName[1] = "ANN";
   casino::roster.PlayerName[2] = "BOB";
   casino::SetupTable(TableGame::kRoulette);
+  using enum casino::ButtonState;
   struct Case {
     TableMode mode;
     int current;
     bool anyBet, seatBet;
     const char* captions[6][2];
-    int states[6];
+    casino::ButtonState states[6];
   } cases[] = {
       {TableMode::SeatChoice, 1, false, false,
        {{"QUIT", ""}, {"REMOVE", "ALL BETS"}, {"ANN", "(1)"}, {"BOB", "(2)"}, {"", "(3)"}, {"", "(4)"}},
-       {1, 0, 1, 1, 0, 0}},
+       {kEnabled, kAbsent, kEnabled, kEnabled, kAbsent, kAbsent}},
       {TableMode::SeatChoice, 1, true, false,
        {{"SPIN", ""}, {"REMOVE", "ALL BETS"}, {"ANN", "(1)"}, {"BOB", "(2)"}, {"", "(3)"}, {"", "(4)"}},
-       {1, 1, 1, 1, 0, 0}},
+       {kEnabled, kEnabled, kEnabled, kEnabled, kAbsent, kAbsent}},
       {TableMode::SeatBetting, 2, true, false,
        {{"QUIT", "#2 BET"}, {"REMOVE", "#2 BET"}, {"ANN", "(1)"}, {"AMOUNT", "5"}, {"", "(3)"}, {"", "(4)"}},
-       {1, 0, 0, 1, 0, 0}},
+       {kEnabled, kAbsent, kAbsent, kEnabled, kAbsent, kAbsent}},
       {TableMode::SeatBetting, 1, true, true,
        {{"QUIT", "#1 BET"}, {"REMOVE", "#1 BET"}, {"AMOUNT", "5"}, {"BOB", "(2)"}, {"", "(3)"}, {"", "(4)"}},
-       {1, 1, 1, 0, 0, 0}},
+       {kEnabled, kEnabled, kEnabled, kAbsent, kAbsent, kAbsent}},
   };
   for (const Case& c : cases) {
     casino::table.mode = c.mode;
     casino::table.current = c.current;
     casino::table.anyBet = c.anyBet;
     casino::table.seatHasBet = c.seatBet;
-    int states[7];
+    casino::ButtonState states[7];
     casino::TableButtonStates(states);
     for (int i = 1; i <= 6; ++i) {
       std::string a, b;
@@ -408,7 +409,7 @@ TEST(TableButtons, CaptionsAndStates) {
 // pixel on every face: a mark that survives a U shows the button was not
 // drawn again.
 std::string g_caption[4];
-int g_states[7];
+casino::ButtonState g_states[7];
 
 constexpr int kMark = 4;
 int ButtonLeft(int button) { return 86 + 80 * (button - 1); }
@@ -422,7 +423,7 @@ int RunRedrawTable() {
   casino::StartGraphics();
   casino::ResetPointer();
   casino::SetupButtonBar(3, 86, 80, 70, 305, "ABC", "   ", [](int i, std::string& l1, std::string& l2) {
-    l1 = casino::buttonBar.state[i] == 3 ? "SECOND" : g_caption[i];
+    l1 = casino::buttonBar.state[i] == casino::ButtonState::kAlternate ? "SECOND" : g_caption[i];
     l2.clear();
   });
   for (;;) {
@@ -440,8 +441,8 @@ TEST(TableButtons, OnlyAChangedStateOrCaptionIsDrawnAgain) {
   g_caption[1] = "ONE";
   g_caption[2] = "TWO";
   g_caption[3] = "SIX";
-  for (int& s : g_states) s = 0;
-  g_states[1] = g_states[2] = g_states[3] = 1;
+  for (casino::ButtonState& s : g_states) s = casino::ButtonState::kAbsent;
+  g_states[1] = g_states[2] = g_states[3] = casino::ButtonState::kEnabled;
   m.Keys("U");
   m.Start(RunRedrawTable);
   // Nothing was drawn before: every button is.
@@ -460,16 +461,16 @@ TEST(TableButtons, OnlyAChangedStateOrCaptionIsDrawnAgain) {
   EXPECT_TRUE(TextAt(m, ButtonLeft(2) + 23, 315, "TOO", 12));
   EXPECT_TRUE(marked(3));
 
-  g_states[1] = 2;  // a state alone
-  g_states[3] = 3;  // a state that brings its own caption
+  g_states[1] = casino::ButtonState::kDisabled;   // a state alone
+  g_states[3] = casino::ButtonState::kAlternate;  // a state that brings its own caption
   m.Keys("MU");
   m.Run();
   EXPECT_FALSE(marked(1));
   EXPECT_TRUE(marked(2));
   EXPECT_FALSE(marked(3));
   EXPECT_TRUE(TextAt(m, ButtonLeft(3) + 11, 315, "SECOND", 12));
-  EXPECT_EQ(casino::buttonBar.state[1], 2);
-  EXPECT_EQ(casino::buttonBar.state[3], 3);
+  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kDisabled);
+  EXPECT_EQ(casino::buttonBar.state[3], casino::ButtonState::kAlternate);
 
   m.Keys("MFU");  // forgotten: all of them again
   m.Run();

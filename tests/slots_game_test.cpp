@@ -111,7 +111,7 @@ class SlotsGame : public ::testing::Test {
     m.Run();
   }
   void Stops(int a, int b, int c) { m.RandomValues(StopsOf(a, b, c)); }
-  int State(int i) const { return casino::buttonBar.state[i]; }
+  casino::ButtonState State(int i) const { return casino::buttonBar.state[i]; }
   double SavedBank(int seat) const { return RosterBank(m.ReadFile("iddata.dat"), seat); }
   double SavedBet(int seat) const { return RosterBet(m.ReadFile("iddata.dat"), seat); }
   Machine m;
@@ -171,11 +171,11 @@ TEST_F(SlotsGame, TheGlassShowsPayTableLabelSignsAndReels) {
     EXPECT_EQ(casino::console.seat[1].bank, 1000);
     EXPECT_FALSE(WinnerShown(mm));
     // No last bet yet: PULL is off, the rest on.
-    EXPECT_EQ(casino::buttonBar.state[1], 1);
-    EXPECT_EQ(casino::buttonBar.state[2], 1);
-    EXPECT_EQ(casino::buttonBar.state[3], 1);
-    EXPECT_EQ(casino::buttonBar.state[4], 0);
-    EXPECT_EQ(casino::buttonBar.state[5], 1);
+    EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kEnabled);
+    EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kEnabled);
+    EXPECT_EQ(casino::buttonBar.state[3], casino::ButtonState::kEnabled);
+    EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAbsent);
+    EXPECT_EQ(casino::buttonBar.state[5], casino::ButtonState::kEnabled);
     EXPECT_TRUE(TextAt(mm, 386 + 1 + (69 - 32) / 2, 250, "PULL", 12));
     EXPECT_EQ(mm.Pixel(390, 245), 8);  // its disabled face
   }
@@ -229,9 +229,9 @@ TEST_F(SlotsGame, APullTakesTheCoinsSpinsToTheStopsAndCountsTheWinIn) {
   EXPECT_TRUE(PanelBank(m, 999));
   EXPECT_TRUE(PanelCoins(m, 1));
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Coins In:", 15));
-  EXPECT_EQ(State(1), 0);   // no QUIT or SKIP TURN with a coin in
-  EXPECT_EQ(State(5), 0);
-  EXPECT_EQ(State(4), 1);
+  EXPECT_EQ(State(1), casino::ButtonState::kAbsent);   // no QUIT or SKIP TURN with a coin in
+  EXPECT_EQ(State(5), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(4), casino::ButtonState::kEnabled);
   // Cherry, cherry, lemon: 5 coins for one.
   Stops(1, 4, 4);
   m.ClearTimeline();
@@ -257,11 +257,11 @@ TEST_F(SlotsGame, APullTakesTheCoinsSpinsToTheStopsAndCountsTheWinIn) {
   for (int d : m.Delays()) flashes += d == 100;
   EXPECT_EQ(flashes, 6);
   // After the pull: QUIT and NEXT PLAYER only.
-  EXPECT_EQ(State(1), 1);
-  EXPECT_EQ(State(2), 0);
-  EXPECT_EQ(State(3), 0);
-  EXPECT_EQ(State(4), 3);
-  EXPECT_EQ(State(5), 0);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(2), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(3), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
+  EXPECT_EQ(State(5), casino::ButtonState::kAbsent);
   EXPECT_TRUE(TextAt(m, 386 + 1 + (69 - 32) / 2, 245, "NEXT", 12));
   Press("O");  // not offered now
   EXPECT_TRUE(PanelBank(m, 1004));
@@ -271,8 +271,8 @@ TEST_F(SlotsGame, APullTakesTheCoinsSpinsToTheStopsAndCountsTheWinIn) {
   EXPECT_EQ(m.Pixel(240, 275), 6);
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", 15));
   EXPECT_TRUE(PanelCoins(m, 1));
-  EXPECT_EQ(State(4), 1);   // PULL replays it
-  EXPECT_EQ(State(1), 1);
+  EXPECT_EQ(State(4), casino::ButtonState::kEnabled);   // PULL replays it
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
 }
 
 TEST_F(SlotsGame, CoinCommandsByTheirRules) {
@@ -297,7 +297,7 @@ TEST_F(SlotsGame, CoinCommandsByTheirRules) {
     mm.ClearTimeline();
     mm.Keys(c.keys);
     mm.Run();
-    EXPECT_EQ(casino::buttonBar.state[4], 3) << c.keys;  // the pull has run
+    EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate) << c.keys;  // the pull has run
     EXPECT_TRUE(PanelBank(mm, 100 - c.taken)) << c.keys;
     EXPECT_EQ(RosterBank(mm.ReadFile("iddata.dat"), 1), 100 - c.taken) << c.keys;
     EXPECT_EQ(RosterBet(mm.ReadFile("iddata.dat"), 1), c.coins) << c.keys;
@@ -340,7 +340,7 @@ TEST_F(SlotsGame, TurnsPassFromSeatToSeatAndSkipOnlyWithNoCoinIn) {
   Press("N");
   EXPECT_TRUE(TextAt(m, 556 - 16, P + 4, "CY", 15));
   EXPECT_TRUE(PanelBank(m, 300));
-  EXPECT_EQ(State(4), 0);  // CY has no last bet
+  EXPECT_EQ(State(4), casino::ButtonState::kAbsent);  // CY has no last bet
   Press("S");
   EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "ANN", 15));  // round to seat 1
   Press("Q");

@@ -4,12 +4,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/roster.h"
+#include "common/screen_kit.h"
 #include "platform/backends/test/test_machine.h"
 #include "platform/gfx.h"
+
+namespace casino {
+// A button state by its name in a failure message.
+inline std::ostream& operator<<(std::ostream& os, ButtonState s) {
+  switch (s) {
+    case ButtonState::kAbsent: return os << "absent";
+    case ButtonState::kEnabled: return os << "enabled";
+    case ButtonState::kDisabled: return os << "disabled";
+    case ButtonState::kAlternate: return os << "alternate";
+  }
+  return os << "state " << static_cast<int>(s);
+}
+}  // namespace casino
 
 namespace testing_support {
 

@@ -78,7 +78,8 @@ int BareMachine() {
   if (plays.blackjackCabinet) casino::UseVideoBlackjackCabinet(s);
   casino::SetupConsole(s);
   casino::DrawCabinet();
-  casino::DrawCommandRow(1, 1, 1, 1, 1, 0);
+  using enum casino::ButtonState;
+  casino::DrawCommandRow(kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kAbsent);
   casino::DrawSeatList();
   casino::CopyCabinetSides();
   casino::ShowPointer();
@@ -119,7 +120,7 @@ class VideoConsole : public ::testing::Test {
     m.Keys(keys);
     m.Run();
   }
-  int State(int i) const { return casino::buttonBar.state[i]; }
+  casino::ButtonState State(int i) const { return casino::buttonBar.state[i]; }
   Machine m;
 };
 
@@ -157,9 +158,9 @@ TEST_F(VideoConsole, DrawsTheCabinetSeatListAndPanel) {
     EXPECT_EQ(m.Pixel(620, y), m.Pixel(81, y)) << y;
   }
   // First turn: no last bet, so PLAY is off; DRAW is not offered.
-  EXPECT_EQ(State(1), 1);
-  EXPECT_EQ(State(4), 0);
-  EXPECT_EQ(State(6), 0);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(4), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(6), casino::ButtonState::kAbsent);
   EXPECT_TRUE(TextAt(m, 86 + 1 + (69 - 32) / 2, T + 10, "QUIT", 12))
       << testing_support::FindText(m, "QUIT", 12).first << "," << testing_support::FindText(m, "QUIT", 12).second;
   m.SavePng(testing_support::PicturePath("console-start.png"));
@@ -315,7 +316,7 @@ TEST_F(VideoConsole, OneCoinUpToTheMaximumStartsThePlay) {
   EXPECT_EQ(plays.count, 0);
   EXPECT_TRUE(PanelBank(m, 996));
   EXPECT_TRUE(PanelCoins(m, "  4"));
-  EXPECT_EQ(State(4), 1);  // PLAY now offered
+  EXPECT_EQ(State(4), casino::ButtonState::kEnabled);  // PLAY now offered
   Press("O");
   ASSERT_EQ(plays.count, 1);
   EXPECT_EQ(plays.started[0], 'O');
@@ -324,9 +325,9 @@ TEST_F(VideoConsole, OneCoinUpToTheMaximumStartsThePlay) {
   EXPECT_EQ(ToneHz(m), std::vector<int>(5, 440));
   for (const pc::test::Tone& t : m.Tones()) EXPECT_EQ(t.ms, 80);
   // After the play: QUIT and NEXT PLAYER only.
-  EXPECT_EQ(State(1), 1);
-  EXPECT_EQ(State(2), 0);
-  EXPECT_EQ(State(4), 3);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(2), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
   EXPECT_TRUE(TextAt(m, 326 + 1 + (69 - 32) / 2, T + 5, "NEXT", 12));
   EXPECT_TRUE(TextAt(m, 326 + 1 + (69 - 48) / 2, T + 15, "PLAYER", 12));
   // The seat list shows the new bank only now.
@@ -379,7 +380,7 @@ TEST_F(VideoConsole, PlayAtTheStartOfATurnChargesTheLastBetAgain) {
   Press("N");
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Last Bet:", 15));
   EXPECT_TRUE(PanelCoins(m, "  3"));
-  EXPECT_EQ(State(4), 1);  // the last bet can be played again
+  EXPECT_EQ(State(4), casino::ButtonState::kEnabled);  // the last bet can be played again
   m.ClearTimeline();
   Press("P");
   ASSERT_EQ(plays.count, 2);
@@ -406,11 +407,11 @@ TEST_F(VideoConsole, FirstOneCoinOfATurnStartsANewBet) {
 
 TEST_F(VideoConsole, QuitAndSkipTurnAreOffOnceACoinIsIn) {
   Begin({{"ANN", 1000}, {"BOB", 500}});
-  EXPECT_EQ(State(1), 1);
-  EXPECT_EQ(State(5), 1);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(5), casino::ButtonState::kEnabled);
   Press("O");
-  EXPECT_EQ(State(1), 0);
-  EXPECT_EQ(State(5), 0);
+  EXPECT_EQ(State(1), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(5), casino::ButtonState::kAbsent);
   EXPECT_EQ(m.Pixel(90, T + 3), 0);  // drawn with a black face
   Press("QS");
   EXPECT_FALSE(m.Ended());
@@ -447,7 +448,7 @@ TEST_F(VideoConsole, CursorKeysAreNotCommands) {
   m.ExtKey(pc::kDown);
   m.Run();
   EXPECT_FALSE(m.Ended());
-  EXPECT_EQ(State(4), 3);
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
   Press("N");
   EXPECT_EQ(console.current, 2);
 }
@@ -475,8 +476,8 @@ TEST_F(VideoConsole, OnePlayerMustStillPressNextPlayer) {
   m.Click(326 + 35, T + 13);  // NEXT PLAYER by its button
   m.Run();
   EXPECT_EQ(console.current, 1);
-  EXPECT_EQ(State(4), 1);
-  EXPECT_EQ(State(1), 1);
+  EXPECT_EQ(State(4), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
   Press("M");
   EXPECT_EQ(plays.count, 2);
 }
@@ -588,7 +589,7 @@ TEST_F(VideoConsole, TheRostersOldBetsAreClearedAtStart) {
   m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000, 7}}, 13));
   ASSERT_TRUE(m.Start(BareMachine));
   EXPECT_TRUE(PanelCoins(m, "  0"));
-  EXPECT_EQ(State(4), 0);
+  EXPECT_EQ(State(4), casino::ButtonState::kAbsent);
   Press("Q");
   EXPECT_EQ(RosterBet(m.ReadFile("iddata.dat"), 1), 0);
 }

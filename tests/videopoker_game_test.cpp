@@ -162,7 +162,7 @@ class VideoPokerGame : public ::testing::Test {
     m.Keys(keys);
     m.Run();
   }
-  int State(int i) const { return casino::buttonBar.state[i]; }
+  casino::ButtonState State(int i) const { return casino::buttonBar.state[i]; }
   Machine m;
 };
 
@@ -183,12 +183,12 @@ TEST_F(VideoPokerGame, StartScreenShowsThePayTableAndTheCabinet) {
   EXPECT_EQ(m.Pixel(300, 180), 9);   // the glass where the cards will be
   EXPECT_EQ(m.Pixel(50, 100), 10);   // the screen around the cabinet
   // QUIT, ONE COIN, MAXIMUM COINS, SKIP TURN; no last bet yet; DRAW not offered.
-  EXPECT_EQ(State(1), 1);
-  EXPECT_EQ(State(2), 1);
-  EXPECT_EQ(State(3), 1);
-  EXPECT_EQ(State(4), 0);
-  EXPECT_EQ(State(5), 1);
-  EXPECT_EQ(State(6), 0);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(2), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(3), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(4), casino::ButtonState::kAbsent);
+  EXPECT_EQ(State(5), casino::ButtonState::kEnabled);
+  EXPECT_EQ(State(6), casino::ButtonState::kAbsent);
   EXPECT_TRUE(TextAt(m, 486 + 1 + (69 - 32) / 2, 260, "DRAW", 12));
   EXPECT_TRUE(TextAt(m, 84, P + 4, "ANN", 15));
   EXPECT_TRUE(ListBank(m, 2, 500));
@@ -251,8 +251,8 @@ TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   bool beeped = false;
   for (const pc::test::Tone& t : m.Tones()) beeped = beeped || (t.hz == 1000 && t.ms == 25);
   EXPECT_TRUE(beeped);
-  EXPECT_EQ(State(6), 1);  // only DRAW
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(State(i), 0);
+  EXPECT_EQ(State(6), casino::ButtonState::kEnabled);  // only DRAW
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(State(i), casino::ButtonState::kAbsent);
   EXPECT_TRUE(PanelBank(m, 995));
   EXPECT_TRUE(TextAt(m, 408, P + 26, "Coins In:", 15));
 
@@ -288,8 +288,8 @@ TEST_F(VideoPokerGame, ADealShowsItsFacesHoldBoxesAndTheDealtClass) {
   int pauses200 = 0;
   for (int d : m.Delays()) pauses200 += d == 200;
   EXPECT_EQ(pauses200, 3 + 3);  // three backs, three deals
-  EXPECT_EQ(State(4), 3);
-  EXPECT_EQ(State(1), 1);
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
+  EXPECT_EQ(State(1), casino::ButtonState::kEnabled);
 
   // The win stays on the glass until the next coin; then the cards turn back
   // and, once the play starts, the highlight goes.
@@ -426,7 +426,7 @@ TEST_F(VideoPokerGame, HandsHeldAsDealtPayByTheTable) {
     if (f.coins < 5) machine.Key('P');
     machine.Keys("12345D");
     machine.Run();
-    EXPECT_EQ(casino::buttonBar.state[4], 3);
+    EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate);
     EXPECT_TRUE(PanelBank(machine, 1000 - f.coins + f.pay));
     EXPECT_EQ(WinnerShown(machine), f.pay > 0);
     machine.Keys("Q");
@@ -446,7 +446,7 @@ TEST_F(VideoPokerGame, FiveSingleCoinsDealAtOnce) {
   EXPECT_TRUE(BackAt(m, 1));
   Press("O");
   for (int i = 1; i <= 5; ++i) EXPECT_TRUE(FaceAt(m, i, dealt[i - 1])) << i;
-  EXPECT_EQ(State(6), 1);
+  EXPECT_EQ(State(6), casino::ButtonState::kEnabled);
 }
 
 TEST_F(VideoPokerGame, HoldingAllFiveDrawsNothing) {
@@ -475,7 +475,7 @@ TEST_F(VideoPokerGame, ACardMarkedDrawShowsItsBackUntilHeldAgain) {
   EXPECT_TRUE(FaceAt(m, 3, dealt[2]));
   Press("9X");  // other keys do nothing
   EXPECT_TRUE(HoldShown(m, 3));
-  EXPECT_EQ(State(6), 1);
+  EXPECT_EQ(State(6), casino::ButtonState::kEnabled);
 }
 
 // F10's scan code is the letter D: it must not draw.
@@ -485,7 +485,7 @@ TEST_F(VideoPokerGame, AFunctionKeyDoesNotDraw) {
   Press("M");
   m.ExtKey(pc::kF10);
   m.Run();
-  EXPECT_EQ(State(6), 1);
+  EXPECT_EQ(State(6), casino::ButtonState::kEnabled);
   EXPECT_TRUE(DrawShown(m, 1));
   Press("1");
   EXPECT_TRUE(HoldShown(m, 1));
@@ -591,7 +591,7 @@ TEST_F(VideoPokerGame, ClosingTheWindowInTheHoldPhaseDrawsAndPays) {
   // four drawn cards make three twos: 3 per coin.
   ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}}, {{2, 2}, {2, 3}, {9, 4}, {11, 1}});
   Press("M1");
-  ASSERT_EQ(State(6), 1);  // dealt, in the hold phase
+  ASSERT_EQ(State(6), casino::ButtonState::kEnabled);  // dealt, in the hold phase
   m.ClearTimeline();
   CloseWindow(m);
   const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
@@ -657,7 +657,7 @@ TEST_F(VideoPokerGame, ClosingAPlayWithoutHouseRulesFinishesIt) {
     ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
     m.Keys("M");
     m.Run();
-    ASSERT_EQ(casino::buttonBar.state[6], 1);  // dealt, in the hold phase
+    ASSERT_EQ(casino::buttonBar.state[6], casino::ButtonState::kEnabled);  // dealt, in the hold phase
     if (close) {
       CloseWindow(m);
     } else {

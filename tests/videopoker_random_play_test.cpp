@@ -74,7 +74,7 @@ money_harness::MoneyGame PokerMachine() {
   g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   // A play that runs is played out (its cards are dealt or its coins are
   // in), then QUIT.
-  g.quitMove = money_harness::ConsoleQuitMove([] { return casino::buttonBar.state[6] == 1; }, 'D', "DRAW");
+  g.quitMove = money_harness::ConsoleQuitMove([] { return casino::buttonBar.state[6] == casino::ButtonState::kEnabled; }, 'D', "DRAW");
   g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
   return g;
 }

@@ -113,7 +113,7 @@ void ShowScores() {
 char ClickCommand(int x, int y) {
   char c = ' ';
   const int b = casino::ButtonAt(x, y);
-  if (b >= 1 && casino::buttonBar.state[b] == 1 && b <= static_cast<int>(casino::buttonBar.keys.size()))
+  if (b >= 1 && casino::buttonBar.state[b] == casino::ButtonState::kEnabled && b <= static_cast<int>(casino::buttonBar.keys.size()))
     c = casino::buttonBar.keys[static_cast<size_t>(b - 1)];
   const Look& l = CurrentLook();
   if (y >= l.choiceTop && y <= l.choiceBottom) {

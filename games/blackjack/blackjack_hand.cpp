@@ -319,7 +319,8 @@ void TakeInsurance(int seat) {
   const double bet = StandingBet(seat);
   int limit = static_cast<int>(bet / 2 / kCoinValue);
   if (limit < 1) limit = 1;
-  casino::UpdateButtonStates(0, 1, 1, 1, 0, 0);
+  using enum casino::ButtonState;
+  casino::UpdateButtonStates(kAbsent, kEnabled, kEnabled, kEnabled, kAbsent, kAbsent);
   CloseDefault('P');
   int coins = 0;
   for (;;) {

@@ -108,7 +108,8 @@ void VideoSetup() {
   casino::ShowPointer();
   casino::SetupConsole(Settings());
   casino::DrawCabinet();
-  casino::DrawCommandRow(0, 0, 0, 0, 0, 0);
+  using enum casino::ButtonState;
+  casino::DrawCommandRow(kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent);
   OfferNothing();
   DrawOptionBar();
   casino::DrawSeatList();

@@ -75,7 +75,8 @@ void DrawScreen() {
     DrawRedDogFelt();
   casino::DrawSeatPanel();
   casino::SetupCardTableButtons();
-  casino::UpdateButtonStates(3, 0, 1, 1, 1, 1);
+  using enum casino::ButtonState;
+  casino::UpdateButtonStates(kAlternate, kAbsent, kEnabled, kEnabled, kEnabled, kEnabled);
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ void Captions(int button, std::string& l1, std::string& l2) {
     l2 = button == 1 ? "ODDS (0)" : std::to_string(button - 1) + " X";
     return;
   }
-  const int state = casino::buttonBar.state[button];
+  const bool second = casino::buttonBar.state[button] == casino::ButtonState::kAlternate;
   if (!Betting()) {
     if (button == 1) {
-      l1 = state == 3 ? "SHOOT" : "QUIT";
+      l1 = second ? "SHOOT" : "QUIT";
     } else if (button == 2) {
       l1 = "REMOVE";
       l2 = "ALL BETS";
@@ -82,26 +82,28 @@ void Captions(int button, std::string& l1, std::string& l2) {
     case 4: l1 = "PROPOSIT"; l2 = "(R)"; break;
     // The come bets while the point is on; greyed in a dialogue, they still
     // name the bet the point allows.
-    case 5: l1 = state == 3 || g.point != 0 ? "COME" : "PASS"; break;
-    case 6: l1 = "DON'T"; l2 = state == 3 || g.point != 0 ? "COME" : "PASS"; break;
+    case 5: l1 = second || g.point != 0 ? "COME" : "PASS"; break;
+    case 6: l1 = "DON'T"; l2 = second || g.point != 0 ? "COME" : "PASS"; break;
     default: break;
   }
 }
 
-void States(int s[7]) {
-  for (int i = 0; i <= 6; ++i) s[i] = 0;
+void States(casino::ButtonState s[7]) {
+  using enum casino::ButtonState;
+  using casino::EnabledIf;
+  for (int i = 0; i <= 6; ++i) s[i] = kAbsent;
   if (!Betting()) {
     const bool any = AnyBet();
-    s[1] = any ? 3 : 1;
-    s[2] = any && !AnyCommitted() ? 1 : 0;
-    s[3] = 1;
-    for (int j = 2; j <= 4; ++j) s[2 + j] = table.n >= j ? 1 : 0;
+    s[1] = any ? kAlternate : kEnabled;
+    s[2] = EnabledIf(any && !AnyCommitted());
+    s[3] = kEnabled;
+    for (int j = 2; j <= 4; ++j) s[2 + j] = EnabledIf(table.n >= j);
     return;
   }
-  for (int i = 1; i <= 6; ++i) s[i] = 1;
-  if (g.point != 0) s[5] = s[6] = 3;
-  if (prompt == Prompt::kPlace) s[2] = s[4] = s[5] = s[6] = 0;
-  if (prompt == Prompt::kProposition) s[2] = s[3] = s[5] = s[6] = 0;
+  for (int i = 1; i <= 6; ++i) s[i] = kEnabled;
+  if (g.point != 0) s[5] = s[6] = kAlternate;
+  if (prompt == Prompt::kPlace) s[2] = s[4] = s[5] = s[6] = kAbsent;
+  if (prompt == Prompt::kProposition) s[2] = s[3] = s[5] = s[6] = kAbsent;
 }
 
 void UpdateButtons() {
@@ -112,7 +114,7 @@ void UpdateButtons() {
     casino::buttonBar.keys = "QR1234";
     casino::buttonBar.alternateKeys = "S 1234";
   }
-  int s[7];
+  casino::ButtonState s[7];
   States(s);
   casino::RedrawChangedButtons(s);
 }
@@ -156,7 +158,8 @@ struct ScreenOdds final : OddsChooser {
     const std::string text = std::string(kAsk[row >= 1 && row <= 4 ? row : 1]) + table.seat[seat].name;
     ShowMessage(text.c_str());
     oddsQuestion = true;
-    const int lit[7] = {0, 1, 1, 1, 1, 1, 1};
+    using enum casino::ButtonState;
+    const casino::ButtonState lit[7] = {kAbsent, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled};
     casino::RedrawChangedButtons(lit);
     int answer = -1;
     while (answer < 0) {

@@ -50,7 +50,7 @@ casino::MachineSettings Settings() {
 
 casino::ConsoleSeat& Seat() { return console.seat[console.current]; }
 Marks& SeatMarks() { return g.marks[console.current]; }
-int State(int button) { return casino::buttonBar.state[button]; }
+casino::ButtonState State(int button) { return casino::buttonBar.state[button]; }
 int Coins(double amount) { return static_cast<int>(amount / console.settings.coinValue); }
 bool Effects() { return casino::roster.EffectsOn == 1; }
 
@@ -59,18 +59,21 @@ bool Effects() { return casino::roster.EffectsOn == 1; }
 enum class Phase { kCoin, kCoinTaking, kAfterPlay, kDraw };
 
 void SetPhase(Phase phase) {
+  using enum casino::ButtonState;
+  using casino::EnabledIf;
   const casino::ConsoleSeat& s = Seat();
   const bool marked = SeatMarks().count > 0;
   switch (phase) {
     case Phase::kCoin:
     case Phase::kCoinTaking: {
-      const int quit = (console.turnStart || s.bet == 0) ? 1 : 0;
-      const int clear = phase == Phase::kCoin && marked ? 1 : 0;
-      casino::UpdateButtonStates(quit, marked, marked, s.bet > 0 && marked, console.turnStart ? 1 : 0, clear);
+      const casino::ButtonState quit = EnabledIf(console.turnStart || s.bet == 0);
+      const casino::ButtonState clear = EnabledIf(phase == Phase::kCoin && marked);
+      casino::UpdateButtonStates(quit, EnabledIf(marked), EnabledIf(marked), EnabledIf(s.bet > 0 && marked),
+                                 EnabledIf(console.turnStart), clear);
       break;
     }
-    case Phase::kAfterPlay: casino::UpdateButtonStates(1, 0, 0, 3, 0, 0); break;
-    case Phase::kDraw: casino::UpdateButtonStates(0, 0, 0, 0, 0, 0); break;
+    case Phase::kAfterPlay: casino::UpdateButtonStates(kEnabled, kAbsent, kAbsent, kAlternate, kAbsent, kAbsent); break;
+    case Phase::kDraw: casino::UpdateButtonStates(kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent); break;
   }
 }
 
@@ -99,8 +102,10 @@ Command WaitCommand() {
         return c;
       }
       const size_t k = static_cast<size_t>(i - 1);
-      if (State(i) == 1 && k < casino::buttonBar.keys.size()) c.letter = casino::buttonBar.keys[k];
-      if (State(i) == 3 && k < casino::buttonBar.alternateKeys.size()) c.letter = casino::buttonBar.alternateKeys[k];
+      if (State(i) == casino::ButtonState::kEnabled && k < casino::buttonBar.keys.size())
+        c.letter = casino::buttonBar.keys[k];
+      if (State(i) == casino::ButtonState::kAlternate && k < casino::buttonBar.alternateKeys.size())
+        c.letter = casino::buttonBar.alternateKeys[k];
       if (c.letter != ' ') return c;
       continue;
     }
@@ -116,8 +121,8 @@ Command WaitCommand() {
     const char letter = static_cast<char>(std::toupper(key & 0xFF));
     static const char kLetters[] = "QOMPSC";
     for (int i = 1; i <= 6; ++i)
-      if (letter == kLetters[i - 1] && State(i) == 1) c.letter = letter;
-    if (letter == 'N' && State(4) == 3) c.letter = letter;
+      if (letter == kLetters[i - 1] && State(i) == casino::ButtonState::kEnabled) c.letter = letter;
+    if (letter == 'N' && State(4) == casino::ButtonState::kAlternate) c.letter = letter;
     if (c.letter != ' ') return c;
   }
 }
@@ -438,7 +443,8 @@ void Setup(const casino::GameStart&) {
   DrawPays();
   DrawBoard();
   DrawPickLine(gfx::kLightRed);
-  casino::DrawCommandRow(1, 0, 0, 0, 1, 0);
+  using enum casino::ButtonState;
+  casino::DrawCommandRow(kEnabled, kAbsent, kAbsent, kAbsent, kEnabled, kAbsent);
   casino::CopyCabinetSides();
   DrawCursor(g.cursor, gfx::kLightMagenta);
   casino::ShowPointer();

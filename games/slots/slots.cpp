@@ -101,13 +101,14 @@ void Save() {
 }
 
 void SetPhase() {
+  using enum casino::ButtonState;
   const SlotSeat& s = g.seat[Current()];
   if (g.afterPull)
-    casino::UpdateButtonStates(1, 0, 0, 3, 0, 0);
+    casino::UpdateButtonStates(kEnabled, kAbsent, kAbsent, kAlternate, kAbsent, kAbsent);
   else if (s.bet == 0)
-    casino::UpdateButtonStates(1, 1, 1, s.lastBet > 0 ? 1 : 0, 1, 0);
+    casino::UpdateButtonStates(kEnabled, kEnabled, kEnabled, casino::EnabledIf(s.lastBet > 0), kEnabled, kAbsent);
   else
-    casino::UpdateButtonStates(0, 1, 1, 1, 0, 0);
+    casino::UpdateButtonStates(kAbsent, kEnabled, kEnabled, kEnabled, kAbsent, kAbsent);
 }
 
 void StartTurn() {
@@ -279,10 +280,11 @@ void PlayTurns() {
   for (;;) {
     SetPhase();
     const char c = casino::WaitForCommand().key;
-    const int* state = casino::buttonBar.state;
-    if (c == 'Q' && state[1] == 1) return;
+    using enum casino::ButtonState;
+    const casino::ButtonState* state = casino::buttonBar.state;
+    if (c == 'Q' && state[1] == kEnabled) return;
     if (g.afterPull) {
-      if (c == 'N' && state[4] == 3) {
+      if (c == 'N' && state[4] == kAlternate) {
         g.afterPull = false;
         for (SlotSeat& s : g.seat) s.winnings = 0;
         ShowWinnerText(gfx::kBrown);
@@ -290,13 +292,13 @@ void PlayTurns() {
       }
       continue;
     }
-    if (c == 'O' && state[2] == 1) {
+    if (c == 'O' && state[2] == kEnabled) {
       OneCoin();
-    } else if (c == 'M' && state[3] == 1) {
+    } else if (c == 'M' && state[3] == kEnabled) {
       MaximumCoins();
-    } else if (c == 'P' && state[4] == 1) {
+    } else if (c == 'P' && state[4] == kEnabled) {
       PullHandle();
-    } else if (c == 'S' && state[5] == 1) {
+    } else if (c == 'S' && state[5] == kEnabled) {
       casino::NextSeat();
       StartTurn();
     }
@@ -357,7 +359,8 @@ void Setup(const casino::GameStart& start) {
   for (int r = 1; r <= kReels; ++r) ComposeStrip(g.machine, r, g.symbols, g.strip[r]);
   casino::Beep(500, 6, 0);
   casino::CopyCabinetSides();
-  casino::DrawCommandRow(0, 0, 0, 0, 0, 0);
+  using enum casino::ButtonState;
+  casino::DrawCommandRow(kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent);
 }
 
 int Play() {

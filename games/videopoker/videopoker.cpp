@@ -196,7 +196,8 @@ void Setup(const casino::GameStart& start) {
   casino::SetupConsole(Settings());
   casino::DrawCabinet();
   DrawPayTable();
-  casino::DrawCommandRow(1, 1, 1, 1, 1, 0);
+  using enum casino::ButtonState;
+  casino::DrawCommandRow(kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kAbsent);
   casino::DrawSeatList();
   casino::CopyCabinetSides();
   casino::ShowPointer();
