@@ -399,7 +399,8 @@ TEST(SlotsCountUp, AKeyOrClickEndsTheCountWithTheSameMoney) {
     size_t ticksAtMost;
   };
   const Case cases[] = {{"to the end", -1, 1500}, {"a key at 5 s", ' ', 400}, {"a click at 5 s", 0, 400}};
-  int seatAfter = 0, statesAfter = 0;
+  int seatAfter = 0;
+  casino::ButtonState statesAfter = casino::ButtonState::kAbsent;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Machine m;
