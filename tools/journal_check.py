@@ -254,6 +254,19 @@ def play(casino, game, seed, end, delay):
             xv.wait(5)
 
 
+def play_again_if_no_display(casino, game, seed, end, delay):
+    """play(), once more with a fresh X server when the program could not
+    reach the one started for it (several private servers at once now and
+    then lose that race); the program's own failures are not retried."""
+    work, why = play(casino, game, seed, end, delay)
+    if why and "No display found" in why:
+        shutil.rmtree(work, ignore_errors=True)
+        with lock:
+            counts[("x server", "retried")] = counts.get(("x server", "retried"), 0) + 1
+        work, why = play(casino, game, seed, end, delay)
+    return work, why
+
+
 def next_start(work, program):
     """The game started again by hand (no display needed): it finishes the
     round first and says so; then SIGTERM ends it by its close path."""
@@ -296,7 +309,7 @@ def one_game(casino, game, seeds, kills, rng):
         ends = ["sigkill"] * kills + ["windowkill", "xkill", "before"]
         for end in ends:
             delay = rng.uniform(0, 2.5) if end == "sigkill" else 0.2
-            work, why = play(casino, game, seed, end, delay)
+            work, why = play_again_if_no_display(casino, game, seed, end, delay)
             if why:
                 check(False, f"{game} seed {seed} {end}: {why}")
                 shutil.rmtree(work, ignore_errors=True)
@@ -444,7 +457,7 @@ def main():
     for t in threads:
         t.join()
     launcher_check(casino)
-    for (game, end), n in sorted(counts.items()):
+    for (game, end), n in sorted(counts.items(), key=str):
         print(f"game {game} {end}: {n} finished as closed")
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0
