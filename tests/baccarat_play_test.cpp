@@ -243,7 +243,7 @@ TEST(BaccaratStakes, TakenAwayTheyLeaveTheTableAsItWas) {
   }
 }
 
-TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheRightHandSpots) {
+TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheBettingSeatsOwnSpots) {
   for (int style : {21, 35}) {
     SCOPED_TRACE(style);
     Game t({{"ANN", 100}, {"BOB", 100}}, {}, style);
@@ -251,9 +251,24 @@ TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheRightHandSpots) {
     t.Do("1");
     t.Click(240, boxY);  // Player box
     EXPECT_EQ(baccarat::g.stakes[1].player, 5);
-    t.Click(490, 195);   // seat 2's tie spot of the oval table: T for the current seat
+    // The betting seat's own spots take clicks, in either style; another
+    // seat's spots do nothing for it.
+    auto spot = [&](int seat, int which) {
+      int x, y;
+      baccarat::SpotPoint(seat, which, &x, &y);
+      t.Click(x + 27, y + 53);
+    };
+    spot(1, baccarat::kTieSpot);
     EXPECT_EQ(baccarat::g.stakes[1].tie, 5);
-    t.Click(490, 211);   // B
+    spot(1, baccarat::kBankerSpot);  // banker in place of player
+    EXPECT_EQ(baccarat::g.stakes[1].banker, 5);
+    EXPECT_EQ(baccarat::g.stakes[1].player, 0);
+    spot(2, baccarat::kPlayerSpot);
+    EXPECT_EQ(baccarat::g.stakes[1].player, 0);
+    EXPECT_EQ(baccarat::g.stakes[2].player, 0);
+    spot(1, baccarat::kPlayerSpot);
+    EXPECT_EQ(baccarat::g.stakes[1].player, 5);
+    spot(1, baccarat::kBankerSpot);
     EXPECT_EQ(baccarat::g.stakes[1].banker, 5);
     EXPECT_EQ(baccarat::g.stakes[2].banker, 0);
     // With BetAmount 0 the boxes are hidden, but a click on their place still counts.
@@ -275,7 +290,7 @@ TEST(BaccaratStakes, ClicksOnTheChoiceBoxesAndTheRightHandSpots) {
 }
 
 // The click areas at their edges, in both styles and both modes: the
-// enabled buttons, the choice boxes of the style, the three right-hand spots.
+// enabled buttons, the choice boxes of the style, the betting seat's spots.
 TEST(BaccaratStakes, TheClickAreasAtTheirEdges) {
   struct Case {
     int x, y;
@@ -285,9 +300,6 @@ TEST(BaccaratStakes, TheClickAreasAtTheirEdges) {
       {80 * 1 + 6, 310, 'D', 'Q'}, {80 * 1 + 75, 336, 'D', 'Q'}, {80 * 1 + 76, 320, ' ', ' '},
       {80 * 2 + 6, 320, 'R', 'R'}, {80 * 3 + 40, 320, '1', 'A'}, {80 * 4 + 40, 320, '2', ' '},
       {80 * 1 + 40, 309, ' ', ' '}, {80 * 1 + 40, 337, ' ', ' '},
-      {462, 221, 'P', 'P'}, {510, 239, 'P', 'P'}, {511, 230, ' ', ' '}, {461, 230, ' ', ' '},
-      {472, 201, 'B', 'B'}, {500, 219, 'B', 'B'}, {471, 210, ' ', ' '},
-      {482, 191, 'T', 'T'}, {500, 199, 'T', 'T'}, {481, 195, ' ', ' '}, {490, 200, ' ', ' '},
   };
   for (int style : {21, 35}) {
     SCOPED_TRACE(style);
@@ -299,6 +311,20 @@ TEST(BaccaratStakes, TheClickAreasAtTheirEdges) {
                                            {437, bottom, 'T', 'T'}, {438, top + 5, ' ', ' '}, {300, top - 1, ' ', ' '},
                                            {300, bottom + 1, ' ', ' '}})
       cases.push_back(c);
+    // Seat 1's own spots, at the edges of their places, while it bets (and
+    // nothing while the seats are chosen).
+    const int halfW = style == 35 ? 29 : 9, halfH = style == 35 ? 11 : 6;
+    for (int spot = baccarat::kTieSpot; spot <= baccarat::kPlayerSpot; ++spot) {
+      int x, y;
+      baccarat::SpotPoint(1, spot, &x, &y);
+      const char letter = "TBP"[spot];
+      const int cx = x + 27, cy = y + 53;
+      for (const Case& c : std::vector<Case>{{cx - halfW, cy - halfH, ' ', letter},
+                                             {cx + halfW + 1, cy + halfH, ' ', letter},
+                                             {cx - halfW - 1, cy, ' ', ' '},
+                                             {cx + halfW + 2, cy, ' ', ' '}})
+        cases.push_back(c);
+    }
     t.Do("1PQ");
     for (const Case& c : cases) EXPECT_EQ(baccarat::ClickCommand(c.x, c.y), c.choosing) << c.x << "," << c.y;
     t.Do("1");

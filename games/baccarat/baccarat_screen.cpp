@@ -121,9 +121,19 @@ char ClickCommand(int x, int y) {
     if (x >= 283 && x <= 357) c = 'B';
     if (x >= 363 && x <= 437) c = 'T';
   }
-  if (x >= 462 && x <= 510 && y >= 221 && y <= 239) c = 'P';
-  if (x >= 472 && x <= 500 && y >= 201 && y <= 219) c = 'B';
-  if (x >= 482 && x <= 500 && y >= 191 && y <= 199) c = 'T';
+  // The betting seat's own three spots, round their markers: the small
+  // lettered places of the oval table, the boxes of the half-round one.
+  const int seat = casino::table.current;
+  if (seat >= 1 && seat <= casino::table.n && casino::table.mode != casino::TableMode::SeatChoice) {
+    const int halfW = g.style == kTableStyle ? 9 : 29, halfH = g.style == kTableStyle ? 6 : 11;
+    static const char kLetter[3] = {'T', 'B', 'P'};
+    for (int spot = kTieSpot; spot <= kPlayerSpot; ++spot) {
+      int sx, sy;
+      SpotPoint(seat, spot, &sx, &sy);
+      const int cx = sx + 27, cy = sy + 53;
+      if (x >= cx - halfW && x <= cx + halfW + 1 && y >= cy - halfH && y <= cy + halfH) c = kLetter[spot];
+    }
+  }
   return c;
 }
 
