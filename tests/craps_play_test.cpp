@@ -384,6 +384,43 @@ TEST(CrapsPlay, TheDiceTumbleAsLongWithSoundOff) {
   }
 }
 
+// Every stake of the betting seat in words on the message line, as it
+// changes: the markers show where, this how much.
+TEST(CrapsStakes, TheBettingSeatsStakesAreListed) {
+  Table t({{"ANN", 1000}, {"BOB", 1000}}, {1, 1, 2, 4});
+  t.Do("1");
+  EXPECT_TRUE(t.Message("ANN: no bets"));
+  t.Do("A10\rP");
+  EXPECT_TRUE(t.Message("ANN: Pass $10"));
+  t.Do("B8");
+  EXPECT_TRUE(t.Message("ANN: Pass $10, Big 8 $10"));
+  t.Do("RC");
+  EXPECT_TRUE(t.Message("ANN: Pass $10, Big 8 $10, Any Craps $10"));
+  t.Do("QQ");
+  EXPECT_TRUE(t.MessageLineClear());
+  t.Do("2");
+  EXPECT_TRUE(t.Message("BOB: no bets"));
+  t.Do("QS");  // the point 6: ANN's pass line with its odds
+  t.Do("1");
+  EXPECT_TRUE(t.Message("ANN: Pass 6 $10 odds $50, Big 8 $10, Any Craps $10"));
+}
+
+TEST(CrapsStakesText, InTheLayoutsOrder) {
+  craps::CrapsSeat s{};
+  EXPECT_EQ(craps::StakesText(s), "no bets");
+  s.grid.stake[craps::kCome][5] = 5;
+  s.TakeOdds.stake[craps::kCome][5] = 10;
+  s.grid.stake[craps::kDontPass][4] = 6;
+  s.LayOdds.stake[craps::kDontPass][4] = 12;
+  s.grid.stake[craps::kField][craps::kFlat] = 2;
+  s.grid.stake[craps::kPlace][10] = 5;
+  s.grid.stake[craps::kHard][4] = 1;
+  s.grid.stake[craps::kOneRoll][11] = 3;
+  s.grid.stake[craps::kOneRoll][craps::kHorn] = 4;
+  EXPECT_EQ(craps::StakesText(s),
+            "Come 5 $5 odds $10, Don't Pass 4 $6 odds $12, Field $2, Place 10 $5, Hard 4 $1, 11 $3, Horn $4");
+}
+
 TEST(CrapsDialogues, PlacePrompt) {
   Table t({{"ANN", 1000}}, {1, 2});
   t.Do("1L");
@@ -396,7 +433,7 @@ TEST(CrapsDialogues, PlacePrompt) {
   EXPECT_NE(t.ButtonFace(4), gfx::kWhite);
   t.Do("66");
   EXPECT_TRUE(t.NoMarker(451, 115));
-  EXPECT_TRUE(t.MessageLineClear());
+  EXPECT_TRUE(t.Message("ANN: no bets"));  // the prompt gives way to the seat's stakes
   t.Do("\x1b");
   EXPECT_TRUE(t.NoMarker(451, 115));
   EXPECT_TRUE(t.Bank(1, 1000));

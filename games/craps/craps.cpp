@@ -137,6 +137,15 @@ void RefreshSeat(int s) {
   casino::RefreshBank(s);
 }
 
+// The seat's stakes in words on the message line: the markers on the layout
+// show where they lie, this how much each is.
+void ShowStakes(int s) {
+  std::string text = table.seat[s].name + ": " + StakesText(g.seats[s]);
+  constexpr size_t kLineLetters = 78;
+  if (text.size() > kLineLetters) text = text.substr(0, kLineLetters - 3) + "...";
+  ShowNote(text.c_str());
+}
+
 // The place-or-remove rule on one cell of the seat's grid.
 void Toggle(int s, int row, int col) {
   int32_t& stake = g.seats[s].grid.stake[row][col];
@@ -145,6 +154,7 @@ void Toggle(int s, int row, int col) {
   stake = static_cast<int32_t>(v);
   DrawCellMarker(s, row, col);
   RefreshSeat(s);
+  ShowStakes(s);
 }
 
 // --- the odds prompts on the screen --------------------------------------------
@@ -261,14 +271,16 @@ void RemoveAll() {
 
 // --- betting --------------------------------------------------------------------------
 
-void EnterBetting(int) {
+void EnterBetting(int s) {
   DrawNumberBar(BoxBit(15));
   RedrawButtons();
+  ShowStakes(s);
 }
 
 void LeaveBetting(int) {
   EraseNumberBar();
   RedrawButtons();
+  ClearMessage();
 }
 
 // A click in a dialogue: the button's letter, a number bar box's letter, or

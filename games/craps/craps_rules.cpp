@@ -336,6 +336,30 @@ double ChargeStandingBets(CrapsSeat& s, double& bank) {
   return total;
 }
 
+std::string StakesText(const CrapsSeat& s) {
+  static const char* const kRowName[kRows + 1] = {"",      "Pass",  "Come",  "Don't Pass", "Don't Come",
+                                                  "Field", "Place", "Big",   "Hard",       ""};
+  std::string text;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) {
+      const int32_t stake = s.grid.stake[r][c];
+      if (stake <= 0) continue;
+      std::string bet = kRowName[r];
+      if (r == kOneRoll) {
+        bet = c == kAnyCraps ? "Any Craps" : c == kHorn ? "Horn" : c == kAnySeven ? "Any 7" : std::to_string(c);
+      } else if (c != kFlat) {
+        bet += " " + std::to_string(c);
+      }
+      bet += " $" + std::to_string(stake);
+      if (r <= kOddsRows) {
+        const int32_t odds = s.TakeOdds.stake[r][c] + s.LayOdds.stake[r][c];
+        if (odds > 0) bet += " odds $" + std::to_string(odds);
+      }
+      text += (text.empty() ? "" : ", ") + bet;
+    }
+  return text.empty() ? "no bets" : text;
+}
+
 int32_t OddsTotal(const CrapsSeat& s) {
   int32_t total = 0;
   ForEachOddsCell([&](int r, int c) { total += s.TakeOdds.stake[r][c] + s.LayOdds.stake[r][c]; });

@@ -3,6 +3,7 @@
 // what they did.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace craps {
 
@@ -101,6 +102,9 @@ double ChargeStandingBets(CrapsSeat& s, double& bank);
 // --- sums and taking down ------------------------------------------------------
 int32_t SeatTotal(const CrapsSeat& s);               // every stake and odds
 int32_t OddsTotal(const CrapsSeat& s);               // the take and lay odds alone
+// Every stake of a seat in words, in the layout's order, odds with the bet
+// they stand behind: "Pass 6 $5 odds $10, Big 8 $5, 11 $5"; "no bets".
+std::string StakesText(const CrapsSeat& s);
 // Line and come bets on a number with their odds: what a player may not take
 // down.
 int32_t CommittedTotal(const CrapsSeat& s);
