@@ -169,8 +169,9 @@ TEST(WheelPicture, APictureThatIsNotTheTablesEndsRoulette) {
     if (c.headerByte >= 0) bytes[0] = static_cast<uint8_t>(c.headerByte);
     if (c.size < static_cast<long>(bytes.size())) bytes.resize(static_cast<size_t>(c.size));
     m.WriteFile("wheel.dat", bytes);
-    if (c.size > static_cast<long>(bytes.size()))
+    if (c.size > static_cast<long>(bytes.size())) {
       ASSERT_EQ(truncate((m.Dir() + "/wheel.dat").c_str(), c.size), 0);
+    }
     testing::internal::CaptureStderr();
     m.Keys("1\rQSRQ");
     m.Start(roulette::Run);
