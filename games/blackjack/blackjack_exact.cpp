@@ -1,7 +1,9 @@
 #include "games/blackjack/blackjack_exact.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -136,12 +138,12 @@ DealerGraph BuildDealerGraph(int up) {
   return g;
 }
 
+// Each up card's graph is built once, the first time it is asked for (up
+// cards solved side by side build their own at the same time).
 const DealerGraph& GraphOf(int up) {
   static DealerGraph graphs[10];
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (int u = 0; u < 10; ++u) graphs[u] = BuildDealerGraph(u);
-  });
+  static std::once_flag once[10];
+  std::call_once(once[up], [up] { graphs[up] = BuildDealerGraph(up); });
   return graphs[up];
 }
 
@@ -653,9 +655,90 @@ void DealerFinals(int upRank, const CardCounts& left, double out[7]) {
   Finals(GraphOf(CardCounts::ValueIndex(upRank)), left.n, out, reach);
 }
 
-void ExactReturns(const GameRules& rules, const int* coins, int count, ExactReturn* out) {
-  const CardCounts base = FullShoe(rules.decks);
+namespace {
+
+// One up card's share of the book: its deals played every way, for every
+// coin count. Each up card has its own column of the strategies, so up
+// cards can be solved side by side.
+void SolveUpCard(const GameRules& rules, const CardCounts& base, int up, const std::vector<Payouts>& pays,
+                 ExactReturn* out, double* td, double* cd) {
   const int total = base.Total();
+  const int count = static_cast<int>(pays.size());
+  UpSolver s(rules, base, up);
+  std::vector<Deal> deals;
+  for (int a = 0; a < 10; ++a)
+    for (int b = a; b < 10; ++b) {
+      int left[10];
+      for (int c = 0; c < 10; ++c) left[c] = base.n[c];
+      const double pa = static_cast<double>(left[a]) / total;
+      left[a] -= 1;
+      const double pb = static_cast<double>(left[b]) / (total - 1);
+      left[b] -= 1;
+      const double pu = static_cast<double>(left[up]) / (total - 2);
+      left[up] -= 1;
+      if (pa <= 0 || pb <= 0 || pu <= 0) continue;
+      Deal d{};
+      d.p = pa * pb * pu * (a == b ? 1 : 2);
+      d.q = s.HoleBlackjack(left, total - 3);
+      if (a == kAce && b == kTen) {
+        d.node = d.splitStart = -1;
+      } else {
+        int hand[10] = {};
+        hand[a] += 1;
+        hand[b] += 1;
+        d.node = s.Root(hand, -1, false);
+        d.splitStart = -1;
+        if (a == b) {
+          int one[10] = {};
+          one[a] = 1;
+          if (left[a] + 1 >= 1) d.splitStart = s.Root(one, a, true);
+        }
+      }
+      deals.push_back(d);
+    }
+  s.Grow();
+  // Composition-dependent play.
+  const std::vector<double> v = BestValues(s);
+  for (int k = 0; k < count; ++k) {
+    double ev = 0;
+    for (const Deal& d : deals) {
+      if (d.node < 0) {
+        ev += d.p * (1 - d.q) * pays[static_cast<size_t>(k)].blackjack;
+        continue;
+      }
+      const Node& n = s.Nodes()[static_cast<size_t>(d.node)];
+      double best = v[static_cast<size_t>(d.node)];
+      const double give = s.SurrenderValue(n, pays[static_cast<size_t>(k)]);
+      if (give > best) best = give;
+      if (n.pair && d.splitStart >= 0) {
+        const double split = 2 * v[static_cast<size_t>(d.splitStart)];
+        if (split > best) best = split;
+      }
+      ev += d.p * ((s.Peek() ? -d.q : 0) + best);
+    }
+    cd[k] = ev;
+    // The best total-dependent strategy, from the fixed strategy's start.
+    TotalDependent t(s, deals, pays[static_cast<size_t>(k)]);
+    t.Start(out[k].strategy, up);
+    t.Solve();
+    td[k] = t.Value();
+    const UpStrategy& r = t.Result();
+    Strategy& st = out[k].strategy;
+    const int u = ChartValue(up);
+    for (int tt = 0; tt < 22; ++tt)
+      for (int soft = 0; soft < 2; ++soft) {
+        st.more[tt][soft][u] = r.moreHit[tt][soft] ? kHit : kStand;
+        st.afterSplit[tt][soft][u] = r.splitTwo[tt][soft];
+        st.first[tt][soft][u] = r.first[tt][soft];
+      }
+    for (int c = 0; c < 10; ++c) st.split[ChartValue(c)][u] = r.split[c];
+  }
+}
+
+}  // namespace
+
+void ExactReturns(const GameRules& rules, const int* coins, int count, ExactReturn* out, int threads) {
+  const CardCounts base = FullShoe(rules.decks);
   std::vector<Payouts> pays;
   for (int k = 0; k < count; ++k) {
     pays.push_back(PayoutsOf(rules, coins[k]));
@@ -664,88 +747,41 @@ void ExactReturns(const GameRules& rules, const int* coins, int count, ExactRetu
     r.coins = coins[k];
     ComputeStrategy(r, out[k].strategy);
   }
-  std::vector<double> td(static_cast<size_t>(count), 0.0), cd(static_cast<size_t>(count), 0.0);
-  for (int up = 0; up < 10; ++up) {
-    UpSolver s(rules, base, up);
-    std::vector<Deal> deals;
-    for (int a = 0; a < 10; ++a)
-      for (int b = a; b < 10; ++b) {
-        int left[10];
-        for (int c = 0; c < 10; ++c) left[c] = base.n[c];
-        const double pa = static_cast<double>(left[a]) / total;
-        left[a] -= 1;
-        const double pb = static_cast<double>(left[b]) / (total - 1);
-        left[b] -= 1;
-        const double pu = static_cast<double>(left[up]) / (total - 2);
-        left[up] -= 1;
-        if (pa <= 0 || pb <= 0 || pu <= 0) continue;
-        Deal d{};
-        d.p = pa * pb * pu * (a == b ? 1 : 2);
-        d.q = s.HoleBlackjack(left, total - 3);
-        if (a == kAce && b == kTen) {
-          d.node = d.splitStart = -1;
-        } else {
-          int hand[10] = {};
-          hand[a] += 1;
-          hand[b] += 1;
-          d.node = s.Root(hand, -1, false);
-          d.splitStart = -1;
-          if (a == b) {
-            int one[10] = {};
-            one[a] = 1;
-            if (left[a] + 1 >= 1) d.splitStart = s.Root(one, a, true);
-          }
-        }
-        deals.push_back(d);
-      }
-    s.Grow();
-    // Composition-dependent play.
-    const std::vector<double> v = BestValues(s);
-    for (int k = 0; k < count; ++k) {
-      double ev = 0;
-      for (const Deal& d : deals) {
-        if (d.node < 0) {
-          ev += d.p * (1 - d.q) * pays[static_cast<size_t>(k)].blackjack;
-          continue;
-        }
-        const Node& n = s.Nodes()[static_cast<size_t>(d.node)];
-        double best = v[static_cast<size_t>(d.node)];
-        const double give = s.SurrenderValue(n, pays[static_cast<size_t>(k)]);
-        if (give > best) best = give;
-        if (n.pair && d.splitStart >= 0) {
-          const double split = 2 * v[static_cast<size_t>(d.splitStart)];
-          if (split > best) best = split;
-        }
-        ev += d.p * ((s.Peek() ? -d.q : 0) + best);
-      }
-      cd[static_cast<size_t>(k)] += ev;
-      // The best total-dependent strategy, from the fixed strategy's start.
-      TotalDependent t(s, deals, pays[static_cast<size_t>(k)]);
-      t.Start(out[k].strategy, up);
-      t.Solve();
-      td[static_cast<size_t>(k)] += t.Value();
-      const UpStrategy& r = t.Result();
-      Strategy& st = out[k].strategy;
-      const int u = ChartValue(up);
-      for (int tt = 0; tt < 22; ++tt)
-        for (int soft = 0; soft < 2; ++soft) {
-          st.more[tt][soft][u] = r.moreHit[tt][soft] ? kHit : kStand;
-          st.afterSplit[tt][soft][u] = r.splitTwo[tt][soft];
-          st.first[tt][soft][u] = r.first[tt][soft];
-        }
-      for (int c = 0; c < 10; ++c) st.split[ChartValue(c)][u] = r.split[c];
+  // Each up card's figures are kept apart and added in the order of the up
+  // cards, so the sums are the same however many threads share the work.
+  const size_t n = static_cast<size_t>(count);
+  std::vector<double> tdUp(10 * n, 0.0), cdUp(10 * n, 0.0);
+  // The small up cards take longest (the dealer's longest draws): they start
+  // first, the ace the first of all.
+  static const int kOrder[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i; (i = next.fetch_add(1)) < 10;) {
+      const int up = kOrder[i];
+      SolveUpCard(rules, base, up, pays, out, &tdUp[static_cast<size_t>(up) * n], &cdUp[static_cast<size_t>(up) * n]);
     }
-  }
+  };
+  if (threads > 10) threads = 10;
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+  std::vector<double> td(n, 0.0), cd(n, 0.0);
+  for (int up = 0; up < 10; ++up)
+    for (size_t k = 0; k < n; ++k) {
+      td[k] += tdUp[static_cast<size_t>(up) * n + k];
+      cd[k] += cdUp[static_cast<size_t>(up) * n + k];
+    }
   for (int k = 0; k < count; ++k) {
     out[k].totalDependent = 100 * (1 + td[static_cast<size_t>(k)]);
     out[k].compositionDependent = 100 * (1 + cd[static_cast<size_t>(k)]);
   }
 }
 
-ExactReturn ExactReturnOf(const GameRules& rules) {
+ExactReturn ExactReturnOf(const GameRules& rules, int threads) {
   const int coins = rules.coins;
   ExactReturn r;
-  ExactReturns(rules, &coins, 1, &r);
+  ExactReturns(rules, &coins, 1, &r, threads);
   return r;
 }
 

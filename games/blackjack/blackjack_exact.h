@@ -80,9 +80,10 @@ struct ExactReturn {
 };
 // The video machine's coin counts change only the blackjack and surrender
 // payments: one count of the cards serves every coin count in `coins`
-// (out[i] for coins[i]; for the table rules pass one entry, 0).
-void ExactReturns(const GameRules& rules, const int* coins, int count, ExactReturn* out);
-ExactReturn ExactReturnOf(const GameRules& rules);
+// (out[i] for coins[i]; for the table rules pass one entry, 0). The up cards
+// are shared among `threads` threads; the figures do not depend on how many.
+void ExactReturns(const GameRules& rules, const int* coins, int count, ExactReturn* out, int threads = 1);
+ExactReturn ExactReturnOf(const GameRules& rules, int threads = 1);
 
 // The dealer's final totals for an up card and the cards left (the up card
 // already out), the hole card among them: [0..4] 17..21, [5] bust, [6] a

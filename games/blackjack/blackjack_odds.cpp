@@ -14,11 +14,11 @@ const int kVideoCoinRows[5] = {1, 2, 3, 5, 10};
 
 namespace {
 
-// The book's own run of the shoe as dealt is short (about a second on one
-// core, a standard error near 0.05 %). The long run behind the README's
-// figure is BlackjackRows with more rounds, by hand:
+// The book's own run of the shoe as dealt is short (about a quarter of a
+// second on one core, a standard error near 0.065 %). The long run behind
+// the README's figure is BlackjackRows with more rounds, by hand:
 // tests/blackjack_odds_test.cpp, DISABLED_FullRun.
-constexpr long kBookShoeRounds = 6000000;
+constexpr long kBookShoeRounds = 3000000;
 
 struct Sums {
   double sum = 0, squares = 0;
@@ -73,16 +73,25 @@ SimulatedReturn SimulateReturn(const GameRules& rules, const Strategy& st, long 
 }
 
 bool BlackjackRows(casino::OddsBook& book, long shoeRounds) {
-  const auto table = std::make_unique<ExactReturn>(ExactReturnOf(TableRules()));
+  // The table (its exact rows, then the run of the shoe, which plays the
+  // table's strategy) and the video machine are counted side by side when
+  // more than one thread is allowed.
+  const int threads = book.threads > 1 ? book.threads : 1;
+  const auto video = std::make_unique<ExactReturn[]>(5);
+  std::thread machine;
+  if (threads > 1) machine = std::thread(ExactReturns, VideoRules(1), kVideoCoinRows, 5, video.get(), threads);
+  const auto table = std::make_unique<ExactReturn>(ExactReturnOf(TableRules(), threads));
+  SimulatedReturn t;
+  if (shoeRounds > 0) t = SimulateReturn(TableRules(), table->strategy, shoeRounds, threads, 1);
+  if (machine.joinable())
+    machine.join();
+  else
+    ExactReturns(VideoRules(1), kVideoCoinRows, 5, video.get(), 1);
   casino::AddExactRow(book, "blackjack", "table, total-dependent strategy", 1.00, table->totalDependent);
   casino::AddExactRow(book, "blackjack", "table, composition-dependent play", 1.00, table->compositionDependent);
-  if (shoeRounds > 0) {
-    const SimulatedReturn t = SimulateReturn(TableRules(), table->strategy, shoeRounds, book.threads, 1);
+  if (shoeRounds > 0)
     casino::AddSimulatedRow(book, "blackjack", "table, the shoe as dealt (cut at 52 cards)", 1.00, t.returnPercent,
                             t.standardError, t.rounds);
-  }
-  const auto video = std::make_unique<ExactReturn[]>(5);
-  ExactReturns(VideoRules(1), kVideoCoinRows, 5, video.get());
   for (int i = 0; i < 5; ++i) {
     const int coins = kVideoCoinRows[i];
     const std::string bet = "video " + CoinsName(coins);
