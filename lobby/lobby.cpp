@@ -10,6 +10,7 @@
 #include "common/roster.h"
 #include "common/round_journal.h"
 #include "common/screen_kit.h"
+#include "lobby/index_help.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
 
@@ -123,6 +124,8 @@ int Run() {
   DrawIndex();
   if (!notice.empty()) ShowNotice(240, 15, notice);
 
+  // F2 at the index: no choice is open here, and the hint says so.
+  casino::SetHelpProviders(IndexHelp, [](casino::Hint*) { return false; });
   for (;;) {
     // A cursor key's scan code would otherwise choose a game (Left is K).
     const casino::Command c = casino::WaitForCommand();
@@ -134,6 +137,7 @@ int Run() {
     else if (c.key == 'X')
       break;
   }
+  casino::SetHelpProviders(nullptr, nullptr);
 
   // The evening's standings before the casino closes: the banks the last
   // game left against the bankroll each player sat down with.

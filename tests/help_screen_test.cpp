@@ -11,12 +11,14 @@
 #include "common/help_screen.h"
 #include "common/screen_kit.h"
 #include "games/baccarat/baccarat.h"
+#include "games/blackjack/blackjack.h"
 #include "games/cardroom/cardroom.h"
 #include "games/craps/craps.h"
 #include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
 #include "games/slots/slots.h"
 #include "games/videopoker/videopoker.h"
+#include "lobby/lobby.h"
 #include "platform/backends/test/test_machine.h"
 #include "platform/gfx.h"
 #include "tests/support.h"
@@ -84,7 +86,25 @@ std::function<void(Machine&)> CardRoomCoup(std::vector<int> places) {
   };
 }
 
+// Blackjack: a shoe in order, then the cards by their places: the player's
+// 10 and 6 (16) against the dealer's 9 up, a 5 in the hole.
+std::vector<int> BlackjackDeal(int decks) {
+  std::vector<int> v;
+  for (int i = 0; i < 52 * decks; ++i) v.push_back(i);
+  for (int rank : {10, 5, 6, 9}) v.push_back(rank - 1);  // clubs of the first deck
+  return v;
+}
+
+// The launcher at its index, past the title and the setup.
+int RunLobbyAtIndex() { return lobby::Run(); }
+
 const Program kPrograms[] = {
+    {"lobby", RunLobbyAtIndex, 0, nullptr, "No choice is open now", gfx::kWhite,
+     [](Machine& m) { m.Keys(" ANN\r\rCC"); }},
+    {"videoblackjack", blackjack::Run, 11, [](Machine& m) { m.RandomValues(BlackjackDeal(1)); m.Keys("OP"); },
+     "Best:", gfx::kWhite},
+    {"tableblackjack", blackjack::Run, 31, [](Machine& m) { m.RandomValues(BlackjackDeal(6)); m.Keys("110\rD"); },
+     "Best:", gfx::kWhite},
     {"videopoker", videopoker::Run, 13, PokerDeal, "Best hold:", gfx::kWhite},
     {"keno", keno::Run, 12, [](Machine& m) { m.Key('\r'); }, "1 spot marked", gfx::kLightRed},
     {"roulette", roulette::Run, 23, nullptr, "The selected spot", gfx::kWhite},

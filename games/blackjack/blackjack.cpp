@@ -1,5 +1,6 @@
 // The blackjack program's start-up: the mode from the roster's game number,
 // the card pictures, then the video machine or the table.
+#include "games/blackjack/blackjack_help.h"
 #include "games/blackjack/blackjack.h"
 
 #include "common/cards.h"
@@ -59,7 +60,9 @@ int Run() {
                           .houseRules = true,
                           .setup = Setup,
                           .play = Play,
-                          .onClose = OnClose});
+                          .onClose = OnClose,
+                          .help = BlackjackHelp,
+                          .hint = BlackjackHint});
 }
 
 }  // namespace blackjack

@@ -8,6 +8,7 @@
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
 #include "common/video_console.h"
+#include "games/blackjack/blackjack_help.h"
 #include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_state.h"
 #include "platform/gfx.h"
@@ -47,18 +48,21 @@ void DealCard(int seat, bool hole) {
     casino::DealFaceUp(x, y);
   }
   AddCardToHand(h, casino::lastRank, casino::lastSuit);
+  NoteCard(seat, 1, casino::lastRank, !hole);
   if (seat != kDealer) ShowHandTotal(seat, 1);
 }
 
 void ShuffleWhenDue() {
   if (Video()) {
     casino::ShuffleShoe(kVideoDecks);
+    NoteShuffle();
     return;
   }
   if (!TableShuffleDue(casino::shoe.cardsLeft)) return;
   ShuffleMessage(gfx::kLightGreen);
   pc::Delay(1000);
   casino::ShuffleShoe(kTableDecks);
+  NoteShuffle();
   ShuffleMessage(gfx::kGreen);
 }
 
@@ -86,6 +90,7 @@ double StandingBet(int seat) { return Video() ? casino::console.seat[seat].bet :
 
 void DealRound() {
   ShuffleWhenDue();
+  NoteNewRound();
   int seats[kSeats + 1];
   int count = 0;
   for (int s = 1; s <= 4; ++s)
@@ -120,6 +125,7 @@ void HitHand(int seat, int hand) {
   }
   casino::DealFaceUp(x, y);
   AddCardToHand(h, casino::lastRank, casino::lastSuit);
+  NoteCard(seat, hand, casino::lastRank, true);
   ShowHandTotal(seat, hand);
   if (seat == kDealer) return;
   if (AfterPlayerCard(h)) {
@@ -150,6 +156,7 @@ void SplitPair(int seat) {
   ClearHand(seat, 1);
   g.staked[seat] += s.hand[1].stake;
   SplitHands(s, Bank(seat));
+  NoteSplit(seat);
   ShowBank(seat);
   if (Video()) {
     g.handX[seat][1] = 340;
@@ -174,6 +181,7 @@ void SurrenderHand(int seat, int hand) {
 
 void TurnUpHoleCard() {
   HandState& d = g.seat[kDealer].hand[1];
+  NoteHoleTurned(d.first[0].rank);
   casino::HidePointer();
   if (Video()) {
     casino::DrawPlainBox(269, 11, 366, 82, gfx::kGreen);
@@ -289,7 +297,9 @@ void PlaySeatHands(int seat) {
         continue;
       }
       SetOptions(Video() && CanInsure(s, up), CanSplit(s), CanDouble(s, hand), true, true, CanSurrender(s, hand));
+      NoteDeciding(seat, hand);
       const char c = WaitOptionOffered();
+      NoteDeciding(0, 0);
       switch (c) {
         case 'H':
           HitHand(seat, hand);

@@ -6,6 +6,7 @@
 #include "common/round_history.h"
 #include "common/screen_kit.h"
 #include "common/seat_panel.h"
+#include "games/blackjack/blackjack_help.h"
 #include "games/blackjack/blackjack.h"
 #include "games/blackjack/blackjack_state.h"
 #include "platform/gfx.h"
@@ -57,7 +58,9 @@ void InsuranceAndDealerCheck() {
     if (!seat.active || seat.onTable <= 0) continue;
     table.current = s;
     CloseDefault('N');
+    NoteDeciding(s, 1, true);
     const char a = casino::AskYesNo(", insure your bet?");
+    NoteDeciding(0, 0);
     CloseDefault('S');
     if (a == 'Y') {
       seat.insurance = table.seat[s].bet * 0.5;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "common/help_screen.h"
 #include "common/program.h"
@@ -48,7 +49,9 @@ const HoldBook& HoldBookFor(const PayTable& table, int coins) {
   if (!g_book || g_book->coins != coins || std::memcmp(&g_bookTable, &table, sizeof table) != 0) {
     g_book.reset();  // the old one's memory goes before the new one is built
     g_book = std::make_unique<HoldBook>();
-    BuildHoldBook(table, coins, *g_book);
+    // The first ask of a run waits for this: shared out over the cores.
+    const unsigned cores = std::thread::hardware_concurrency();
+    BuildHoldBook(table, coins, *g_book, cores == 0 ? 1 : cores > 8 ? 8 : static_cast<int>(cores));
     g_bookTable = table;
   }
   return *g_book;
