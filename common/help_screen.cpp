@@ -113,8 +113,8 @@ void DrawPage(const HelpText& help, const std::vector<std::vector<std::string>>&
   gfx::Line(5, kFooterTop - 5, gfx::kMaxX - 5, kFooterTop - 5);
   DrawFooterButton(kPrevLeft, "PgUp", page > 0);
   DrawFooterButton(kNextLeft, "PgDn", page + 1 < count);
-  const char* how = page + 1 < count ? "PgDn or click: next page  other key: back to the game"
-                                     : "any key or click: back to the game";
+  const char* how = page + 1 < count ? "PgDn or click: next page   any other key: back"
+                                     : "any key or click: back";
   DrawText(kNextLeft + kButtonWidth + 16, kFooterTop + 4, how, kFooterInk);
 }
 
