@@ -76,7 +76,7 @@ void KenoHelp(casino::HelpText* help) {
   }
   std::snprintf(line, sizeof line, "  most often %d (%d times), least often %d (%d times)", hot, most, cold, least);
   help->Add("");
-  help->Add(line);
+  if (s.record[kDrawsRecord] > 0) help->Add(line);
   help->Add("  Every number comes with the same chance, 1 in 4, whatever came before.");
 }
 
