@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct Program {
   // Queued before the start (a shuffle the first coup takes at once).
   std::function<void(Machine&)> beforeStart = nullptr;
 };
+
+// gtest names a case by the program, not by the bytes of its entry.
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
 // Draw poker: a shuffle that keeps the deck's order, then the five cards
 // dealt by their numbers: a pair of jacks and three odd cards.
