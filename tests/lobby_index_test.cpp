@@ -158,12 +158,13 @@ TEST(GameIndex, GapsOtherKeysAndTheButtonEdgeStartNothing) {
 }
 
 // A cursor or function key comes as a zero and its scan code; the scan codes
-// of Left, Up, Home and Page Up are the letters K, H, G and I, and must not
-// start Bars, Red Dog, Blackjack or Super Pan 9.
+// of Left, Up, Home, Page Up and F10 are the letters K, H, G, I and D, and
+// must not start Bars, Red Dog, Blackjack, Super Pan 9 or Baccarat. (F1 is
+// the index's help: tests/help_screen_test.cpp.)
 TEST(GameIndex, CursorKeysStartNothing) {
   Games l;
   l.Start("ANN\r\rCC");
-  for (int scan : {pc::kLeft, pc::kUp, pc::kHome, pc::kPgUp, pc::kDown, pc::kF1}) l.m.ExtKey(scan);
+  for (int scan : {pc::kLeft, pc::kUp, pc::kHome, pc::kPgUp, pc::kDown, pc::kF10}) l.m.ExtKey(scan);
   l.m.Run();
   EXPECT_TRUE(l.m.ProgramsRun().empty());
   EXPECT_FALSE(l.m.Ended());
