@@ -355,6 +355,47 @@ TEST(RoundJournal, TheLauncherFinishesTheRoundFirstAndSaysSo) {
   EXPECT_FALSE(m.FileExists(casino::kJournalFile));
 }
 
+TEST(RoundJournal, AGameStartedByHandFinishesTheRoundFirstAndPlaysOnTheFinishedRoster) {
+  // The stand-in finisher leaves a roster of its own; the game must start
+  // from that one (read again), say the line on the text screen, and begin
+  // a journal of its own.
+  const Files killed = Killed(kVideoPokerDealt);
+  const std::string line = "The round of Video Poker that was cut short has been finished: ANN +5.00";
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  m.WriteFile(casino::kJournalFile, killed.journal);
+  m.WriteFile("finished.dat", MakeRoster({{"ANN", 1005}, {"BOB", 500}}, 13));
+  const std::string script = "#!/bin/sh\nmv finished.dat iddata.dat && rm iddata.jnl && echo '" + line + "'\n";
+  m.WriteFile("drawhand.ahp", Bytes(script.begin(), script.end()));
+  ASSERT_EQ(chmod((m.Dir() + "/drawhand.ahp").c_str(), 0755), 0);
+  ASSERT_TRUE(m.Start(videopoker::Run));
+  EXPECT_NE(m.ConsoleOutput().find(line + "\n"), std::string::npos) << m.ConsoleOutput();
+  const Bytes own = m.ReadFile(casino::kJournalFile);
+  ASSERT_GE(own.size(), kHeader);
+  EXPECT_NE(own, killed.journal);
+  m.CloseWindow();
+  m.Run();
+  EXPECT_TRUE(m.Ended());
+  EXPECT_DOUBLE_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 1005);
+  EXPECT_FALSE(m.FileExists(casino::kJournalFile));
+}
+
+TEST(RoundJournal, AGameDoesNotStartOverAJournalThatCouldNotBeFinished) {
+  // No program to finish it with: the journal waits, untouched, and the
+  // game does not write one of its own over it.
+  const Files killed = Killed(kVideoPokerDealt);
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  m.WriteFile(casino::kJournalFile, killed.journal);
+  m.Start(videopoker::Run);
+  EXPECT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 1);
+  EXPECT_EQ(m.ReadFile(casino::kJournalFile), killed.journal);
+  EXPECT_EQ(m.ReadFile("iddata.dat"), killed.roster);
+}
+
 TEST(RoundJournal, TheLauncherSetsADamagedJournalAsideAndSaysSo) {
   const Files killed = Killed(kVideoPokerDealt);
   Machine m;
