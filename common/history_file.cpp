@@ -27,6 +27,14 @@ void AppendField(std::string& out, std::string_view s) {
   out.push_back('"');
 }
 
+// A name a spreadsheet would take for a formula (=, +, -, @ first) is kept
+// as text there by a leading apostrophe, and so is one that begins with an
+// apostrophe itself; reading the line takes that one apostrophe off.
+bool NeedsTextMark(std::string_view s) {
+  return !s.empty() && (s.front() == '=' || s.front() == '+' || s.front() == '-' || s.front() == '@' ||
+                        s.front() == '\'');
+}
+
 // Splits one CSV line into fields; false when a quote is not closed.
 bool SplitFields(std::string_view text, std::vector<std::string>* fields) {
   fields->clear();
@@ -93,7 +101,7 @@ std::string FormatHistoryLine(const HistoryLine& l) {
   out += ',' + std::to_string(l.round) + ',';
   AppendField(out, l.game);
   out += ',' + std::to_string(l.seat) + ',';
-  AppendField(out, l.name);
+  AppendField(out, NeedsTextMark(l.name) ? "'" + l.name : l.name);
   out += ',' + PlainMoney(l.stake) + ',' + PlainMoney(l.win) + ',' + PlainMoney(l.bank) + ',';
   AppendField(out, l.outcome);
   out += '\n';
@@ -112,6 +120,7 @@ bool ParseHistoryLine(std::string_view text, HistoryLine* out) {
   l.game = f[2];
   l.seat = static_cast<int>(seat);
   l.name = f[4];
+  if (!l.name.empty() && l.name.front() == '\'') l.name.erase(0, 1);
   l.outcome = f[8];
   *out = l;
   return true;

@@ -48,6 +48,8 @@ TEST(HistoryLines, EveryFieldComesBackThroughTheQuoting) {
       {" LEAD", "trail "},
       {"", ""},
       {"x\"", ",,,"},
+      // Names a spreadsheet would run as formulas.
+      {"=1+1", "reels"}, {"+SUM(A1)", "reels"}, {"-2", "reels"}, {"@X", "reels"}, {"'=", "reels"},
   };
   for (const Case& c : cases) {
     HistoryLine l;
@@ -81,6 +83,8 @@ TEST(HistoryLines, EveryFieldComesBackThroughTheQuoting) {
   plain.bank = 1035;
   plain.outcome = "pocket 17";
   EXPECT_EQ(casino::FormatHistoryLine(plain), "t,0,,1,ANN,0.00,35.00,1035.00,pocket 17\n");
+  plain.name = "=HYPERLINK(1)";
+  EXPECT_EQ(casino::FormatHistoryLine(plain), "t,0,,1,'=HYPERLINK(1),0.00,35.00,1035.00,pocket 17\n");
 }
 
 TEST(HistoryLines, ADamagedLineIsNoLine) {
