@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <thread>
 
 #include "common/odds_book.h"
 #include "games/blackjack/blackjack_exact.h"
@@ -31,16 +32,23 @@ void BM_VideoHand(benchmark::State& state) { PlayHands(state, blackjack::VideoRu
 BENCHMARK(BM_VideoHand);
 
 // The goal: the whole blackjack book (both games exact, every coin count,
-// both ways of play, and the short run of the shoe) in under 2 s on one core.
+// both ways of play, and the short run of the shoe) in under 0.75 s on one
+// thread (the whole odds book under 1 s on one core), and under 0.15 s on
+// every core (the whole book under 0.25 s). Arg: threads.
 void BM_BlackjackBook(benchmark::State& state) {
   for (auto _ : state) {
     casino::OddsBook book;
-    book.threads = 1;
+    book.threads = static_cast<int>(state.range(0));
     blackjack::BlackjackOddsRows("", book);
     benchmark::DoNotOptimize(book.rows.data());
   }
 }
-BENCHMARK(BM_BlackjackBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlackjackBook)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::thread::hardware_concurrency() > 0 ? std::thread::hardware_concurrency() : 1))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The exact counts alone, without the simulated shoe.
 void BM_BlackjackExact(benchmark::State& state) {

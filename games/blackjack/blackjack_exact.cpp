@@ -1,7 +1,9 @@
 #include "games/blackjack/blackjack_exact.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -203,6 +205,7 @@ struct Node {
   int16_t left;
   uint8_t avail[10];
   int32_t child[10];  // >= 0 a node; -1 a bust; -2 no such card or no draw
+  int32_t finals;     // the dealer's finals against it (-1 none)
   double stand;       // per unit, as standing now
   double bustHit;     // the busts' share of a hit, per unit
 };
@@ -236,9 +239,27 @@ class UpSolver {
   }
 
   // Builds the nodes the roots reach (breadth first: a node's children come
-  // after it).
+  // after it), with their stand values.
   void Grow() {
+    GrowNodes();
+    ComputeFinals(0, FinalsCount(), reach_);
+    FillStands();
+  }
+
+  // Grow in three steps, the middle one divisible among threads: the nodes
+  // (each naming the dealer's finals it stands against), the dealer's
+  // finals for each composition named, the stand values.
+  void GrowNodes() {
     for (; built_ < nodes_.size(); ++built_) Expand(static_cast<int>(built_));
+  }
+  int FinalsCount() const { return static_cast<int>(finalsLeft_.size() / 10); }
+  void ComputeFinals(int begin, int end, std::vector<double>& reach) {
+    for (int f = begin; f < end; ++f)
+      Finals(graph_, &finalsLeft_[static_cast<size_t>(f) * 10], &finals_[static_cast<size_t>(f) * kFinals], reach);
+  }
+  void FillStands() {
+    for (Node& n : nodes_)
+      if (n.finals >= 0) n.stand = StandValue(n.total, &finals_[static_cast<size_t>(n.finals) * kFinals]);
   }
 
   std::vector<Node>& Nodes() { return nodes_; }
@@ -307,7 +328,7 @@ class UpSolver {
     Node n = nodes_[static_cast<size_t>(i)];
     int left[10];
     for (int c = 0; c < 10; ++c) left[c] = n.avail[c];
-    if (n.kind != kSplitStart) n.stand = StandValue(n.total, CardsOf(n.key) + ExtraUnit(n.key), left);
+    n.finals = n.kind != kSplitStart ? FinalsOf(CardsOf(n.key) + ExtraUnit(n.key), left) : -1;
     n.bustHit = 0;
     for (int c = 0; c < 10; ++c) n.child[c] = -2;
     if (!n.forcedStand && n.left > 0) {
@@ -343,15 +364,7 @@ class UpSolver {
   // with the dealer's look, a blackjack counts nothing (the values are the
   // expectation times the chance of no dealer blackjack); without it, a
   // blackjack takes the stake.
-  double StandValue(int total, Key out, const int left[10]) {
-    int f = dealerIndex_.Find(out);
-    if (f < 0) {
-      f = static_cast<int>(finals_.size() / kFinals);
-      finals_.resize(finals_.size() + kFinals);
-      Finals(graph_, left, &finals_[static_cast<size_t>(f) * kFinals], reach_);
-      dealerIndex_.Insert(out, f);
-    }
-    const double* d = &finals_[static_cast<size_t>(f) * kFinals];
+  double StandValue(int total, const double* d) const {
     double ev = d[kDealerBust];
     for (int t = 17; t <= 21; ++t) {
       const Result r = Compare(total, t);
@@ -359,6 +372,19 @@ class UpSolver {
     }
     if (!peek_) ev -= d[kDealerBlackjack];
     return ev;
+  }
+
+  // The dealer's finals for the cards out (counted once for every hand of
+  // those cards, whatever its split).
+  int FinalsOf(Key out, const int left[10]) {
+    int f = dealerIndex_.Find(out);
+    if (f < 0) {
+      f = FinalsCount();
+      finalsLeft_.insert(finalsLeft_.end(), left, left + 10);
+      finals_.resize(finals_.size() + kFinals);
+      dealerIndex_.Insert(out, f);
+    }
+    return f;
   }
 
   int up_;
@@ -369,6 +395,7 @@ class UpSolver {
   size_t built_ = 0;
   KeyIndex index_{4096};
   KeyIndex dealerIndex_{4096};
+  std::vector<int> finalsLeft_;  // 10 a composition
   std::vector<double> finals_;
   std::vector<double> reach_;
 };
@@ -660,12 +687,35 @@ namespace {
 // One up card's share of the book: its deals played every way, for every
 // coin count. Each up card has its own column of the strategies, so up
 // cards can be solved side by side.
-void SolveUpCard(const GameRules& rules, const CardCounts& base, int up, const std::vector<Payouts>& pays,
-                 ExactReturn* out, double* td, double* cd) {
-  const int total = base.Total();
-  const int count = static_cast<int>(pays.size());
-  UpSolver s(rules, base, up);
+// Runs f(i, scratch) for every i below count on up to `threads` threads
+// (this one among them), each with its own scratch vector; the lower i start
+// first.
+template <typename F>
+void ForEach(int count, int threads, F f) {
+  std::atomic<int> next{0};
+  auto work = [&] {
+    std::vector<double> scratch;
+    for (int i; (i = next.fetch_add(1)) < count;) f(i, scratch);
+  };
+  if (threads > count) threads = count;
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+}
+
+struct UpCard {
+  UpCard(const GameRules& rules, const CardCounts& base, int up) : s(rules, base, up) {}
+  UpSolver s;
   std::vector<Deal> deals;
+};
+
+// The deals with this up card and the hands they reach (the stand values
+// not yet counted).
+void DealUpCard(const CardCounts& base, int up, UpCard& card) {
+  const int total = base.Total();
+  UpSolver& s = card.s;
+  std::vector<Deal>& deals = card.deals;
   for (int a = 0; a < 10; ++a)
     for (int b = a; b < 10; ++b) {
       int left[10];
@@ -696,7 +746,15 @@ void SolveUpCard(const GameRules& rules, const CardCounts& base, int up, const s
       }
       deals.push_back(d);
     }
-  s.Grow();
+  s.GrowNodes();
+}
+
+// Every way of play with this up card, for every coin count, once the stand
+// values are in.
+void SolveUpCard(int up, UpCard& card, const std::vector<Payouts>& pays, ExactReturn* out, double* td, double* cd) {
+  const int count = static_cast<int>(pays.size());
+  UpSolver& s = card.s;
+  const std::vector<Deal>& deals = card.deals;
   // Composition-dependent play.
   const std::vector<double> v = BestValues(s);
   for (int k = 0; k < count; ++k) {
@@ -751,21 +809,26 @@ void ExactReturns(const GameRules& rules, const int* coins, int count, ExactRetu
   // cards, so the sums are the same however many threads share the work.
   const size_t n = static_cast<size_t>(count);
   std::vector<double> tdUp(10 * n, 0.0), cdUp(10 * n, 0.0);
-  // The small up cards take longest (the dealer's longest draws): they start
-  // first, the ace the first of all.
-  static const int kOrder[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int i; (i = next.fetch_add(1)) < 10;) {
-      const int up = kOrder[i];
-      SolveUpCard(rules, base, up, pays, out, &tdUp[static_cast<size_t>(up) * n], &cdUp[static_cast<size_t>(up) * n]);
-    }
-  };
-  if (threads > 10) threads = 10;
-  std::vector<std::thread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& w : workers) w.join();
+  std::vector<std::unique_ptr<UpCard>> cards(10);
+  for (int up = 0; up < 10; ++up) cards[static_cast<size_t>(up)] = std::make_unique<UpCard>(rules, base, up);
+  // The hands of every up card; then the dealer's finals for the hands'
+  // compositions, in slices (the small up cards have the most and the
+  // longest draws, and would hold up the rest); then each up card's play.
+  ForEach(10, threads, [&](int up, std::vector<double>&) { DealUpCard(base, up, *cards[static_cast<size_t>(up)]); });
+  constexpr int kSlice = 256;
+  std::vector<std::pair<int, int>> slices;  // up card, first composition
+  for (int up = 0; up < 10; ++up)
+    for (int f = 0; f < cards[static_cast<size_t>(up)]->s.FinalsCount(); f += kSlice) slices.push_back({up, f});
+  ForEach(static_cast<int>(slices.size()), threads, [&](int i, std::vector<double>& reach) {
+    const auto [up, f] = slices[static_cast<size_t>(i)];
+    UpSolver& s = cards[static_cast<size_t>(up)]->s;
+    s.ComputeFinals(f, std::min(f + kSlice, s.FinalsCount()), reach);
+  });
+  ForEach(10, threads, [&](int up, std::vector<double>&) {
+    UpCard& card = *cards[static_cast<size_t>(up)];
+    card.s.FillStands();
+    SolveUpCard(up, card, pays, out, &tdUp[static_cast<size_t>(up) * n], &cdUp[static_cast<size_t>(up) * n]);
+  });
   std::vector<double> td(n, 0.0), cd(n, 0.0);
   for (int up = 0; up < 10; ++up)
     for (size_t k = 0; k < n; ++k) {
