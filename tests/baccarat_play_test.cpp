@@ -214,6 +214,41 @@ TEST(BaccaratStakes, KeysAndMarkersAndTheLetterBeneath) {
   EXPECT_EQ(t.SavedBank(1), 100);
 }
 
+// The betting seat's stakes read in words on the message line, in both
+// styles; the seat choice puts back the last coup's outcome.
+TEST(BaccaratStakes, TheBettingSeatsStakesStandOnTheMessageLine) {
+  for (int style : {21, 35}) {
+    SCOPED_TRACE(style);
+    Game t({{"ANN", 100}, {"BOB", 100}}, {{1}, {2}, {3}, {4}, {5}, {6}}, style);
+    Machine& m = t.m;
+    t.Do("1PQD");  // one coup: the outcome stands on the line
+    ASSERT_TRUE(t.Message("Player Won", gfx::kRed) || t.Message("Banker Won", gfx::kBlue) ||
+                t.Message("Tie", gfx::kBlack));
+    auto line = [&] {
+      std::vector<int> v;
+      for (int y = t.MessageY(); y <= t.MessageY() + 7; ++y)
+        for (int x = 226; x <= 421; ++x) v.push_back(m.Pixel(x, y));
+      return v;
+    };
+    const std::vector<int> outcome = line();
+    t.Do("2");
+    EXPECT_TRUE(t.Message("no bets", gfx::kBlack));
+    t.Do("P");
+    EXPECT_TRUE(t.Message("Player $5", gfx::kBlack));
+    t.Do("T");
+    EXPECT_TRUE(t.Message("Player $5, Tie $5", gfx::kBlack));
+    t.Do("B");
+    EXPECT_TRUE(t.Message("Banker $5, Tie $5", gfx::kBlack));
+    m.SavePng(testing_support::PicturePath("baccarat_stakes_" + std::to_string(style) + ".png"));
+    t.Do("R");
+    EXPECT_TRUE(t.Message("no bets", gfx::kBlack));
+    t.Do("Q");
+    EXPECT_EQ(line(), outcome);
+    t.Do("1");
+    EXPECT_TRUE(t.Message("Player $5", gfx::kBlack));  // standing from the coup
+  }
+}
+
 // Every stake of every seat put down and taken away again leaves the table
 // as it was: the letters beneath the spots and the band lines come back.
 TEST(BaccaratStakes, TakenAwayTheyLeaveTheTableAsItWas) {

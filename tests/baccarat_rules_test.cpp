@@ -178,4 +178,17 @@ TEST(BaccaratShoe, ReshuffleAfterTheFirstAndLaterShoes) {
   EXPECT_TRUE(baccarat::ReshuffleDue(c));
 }
 
+TEST(BaccaratStakes, InWords) {
+  struct Case { Stakes s; const char* text; };
+  const Case cases[] = {
+      {{}, "no bets"},
+      {{.banker = 0, .player = 10, .tie = 5}, "Player $10, Tie $5"},
+      {{.banker = 25, .player = 0, .tie = 0}, "Banker $25"},
+      {{.banker = 0, .player = 0, .tie = 100}, "Tie $100"},
+      {{.banker = -5, .player = 0, .tie = 0}, "no bets"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(baccarat::StakesText(c.s), c.text);
+}
+
+
 }  // namespace

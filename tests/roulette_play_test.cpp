@@ -315,6 +315,39 @@ TEST(RouletteBets, RemoveReturnsTheSeatsOrEveryonesChips) {
   }
 }
 
+// The betting seat's chips read in words in the message strip from the
+// moment it starts betting; the seat choice puts back what the strip covered.
+TEST(RouletteBets, TheBettingSeatsStakesStandInTheStrip) {
+  Table t({{"ANN", 1000}, {"BOB", 1000}});
+  auto strip = [&t] {
+    std::vector<int> v;
+    for (int y = 81; y <= 97; ++y)
+      for (int x = 1; x <= 500; ++x) v.push_back(t.m.Pixel(x, y));
+    return v;
+  };
+  const std::vector<int> before = strip();
+  t.Do("1");
+  EXPECT_TRUE(TextAt(t.m, 30, 90, "ANN: no bets", 12));
+  t.Click(410, 178);  // 17
+  t.Click(400, 273);  // RED
+  t.Click(350, 160);  // the split of 8 and 9
+  EXPECT_TRUE(TextAt(t.m, 30, 90, "ANN: 17 $5, Split 8/9 $5, Red $5", 12));
+  t.Click(410, 178);  // 17 comes off
+  EXPECT_TRUE(TextAt(t.m, 30, 90, "ANN: Split 8/9 $5, Red $5", 12));
+  EXPECT_EQ(t.m.Pixel(29 + 8 * 26, 93), 0);  // the longer line left nothing behind
+  t.m.SavePng(testing_support::PicturePath("roulette_stakes.png"));
+  t.Do("S");  // a passing message, then the stakes again
+  EXPECT_TRUE(TextAt(t.m, 30, 90, "ANN: Split 8/9 $5, Red $5", 12));
+  t.Do("Q");
+  EXPECT_EQ(strip(), before);
+  t.Do("2");
+  EXPECT_TRUE(TextAt(t.m, 30, 90, "BOB: no bets", 12));
+  t.Do("Q1R");  // taking the seat's chips back says so
+  EXPECT_TRUE(TextAt(t.m, 30, 90, "ANN: no bets", 12));
+  t.Do("Q");
+  EXPECT_EQ(strip(), before);
+}
+
 TEST(RouletteBets, AmountTakesTwoDigitsAndZeroPutsNothingDown) {
   Table t({{"ANN", 1000}});
   t.Do("1A123\r");

@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "games/roulette/roulette_rules.h"
 #include "platform/pc.h"
@@ -243,6 +245,49 @@ TEST(RouletteSelection, StepsOfTheArrowKeys) {
     EXPECT_EQ(p.x, c.to.x) << c.from.x << "," << c.from.y << " key " << c.key;
     EXPECT_EQ(p.y, c.to.y) << c.from.x << "," << c.from.y << " key " << c.key;
   }
+}
+
+TEST(RouletteStakes, EachSpotIsNamedAsItsBet) {
+  struct Case { int x, y; const char* name; };
+  const Case cases[] = {
+      {410, 178, "17"},           {290, 196, "0"},             {290, 160, "00"},
+      {350, 160, "Split 8/9"},    {420, 178, "Split 17/20"},   {290, 178, "Split 0/00"},
+      {300, 142, "Split 00/3"},   {300, 214, "Split 0/1"},     {310, 124, "Street 1-3"},
+      {300, 160, "Street 00/2/3"}, {300, 196, "Street 0/1/2"}, {320, 196, "Corner 1/2/4/5"},
+      {300, 124, "Five Numbers"}, {320, 124, "Line 1-6"},      {520, 124, "Line 31-36"},
+      {340, 250, "1st 12"},       {500, 250, "3rd 12"},        {550, 214, "1st Column"},
+      {550, 142, "3rd Column"},   {320, 273, "1-18"},          {360, 273, "Even"},
+      {400, 273, "Red"},          {440, 273, "Black"},         {480, 273, "Odd"},
+      {520, 273, "19-36"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpotName(SpotAtPlace(c.x, c.y)), c.name) << c.x << "," << c.y;
+  // No two places read alike, so a player can tell every chip apart.
+  std::set<std::string> names;
+  for (int k = 1; k <= kSpots; ++k) EXPECT_TRUE(names.insert(SpotName(k)).second) << SpotName(k);
+  EXPECT_EQ(SpotName(0), "");
+}
+
+TEST(RouletteStakes, TheSeatsChipsInWordsSinglesFirst) {
+  struct Case { std::vector<std::pair<Point, int>> chips; const char* text; };
+  const Case cases[] = {
+      {{}, "no bets"},
+      {{{{400, 273}, 10}, {{350, 160}, 5}, {{410, 178}, 5}, {{340, 250}, 5}},
+       "17 $5, Split 8/9 $5, 1st 12 $5, Red $10"},
+      {{{{310, 142}, 1}, {{290, 196}, 2}, {{290, 160}, 3}, {{300, 214}, 4}}, "0 $2, 00 $3, 3 $1, Split 0/1 $4"},
+  };
+  for (const Case& c : cases) {
+    SeatChips chips{};
+    ClearChips(chips);
+    for (const auto& [p, amount] : c.chips) ToggleStake(chips, SpotAtPlace(p.x, p.y), amount);
+    EXPECT_EQ(StakesText(chips), c.text);
+  }
+  // A chip taken off leaves the list.
+  SeatChips chips{};
+  ClearChips(chips);
+  ToggleStake(chips, SpotAtPlace(410, 178), 5);
+  ToggleStake(chips, SpotAtPlace(400, 273), 10);
+  ToggleStake(chips, SpotAtPlace(410, 178), 5);
+  EXPECT_EQ(StakesText(chips), "Red $10");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void RemoveSeat(int s) {
   DrawBetMarkers(s);
   casino::RefreshBet(s);
   casino::RefreshBank(s);
+  if (table.mode == casino::TableMode::SeatBetting && table.current == s) ShowStakes(s);
 }
 
 void RemoveAll() {
@@ -74,13 +75,17 @@ void BettingOther(const casino::TableCommand& c) {
   if (acted) {
     DrawBetMarkers(s);
     casino::RefreshBank(s);
+    ShowStakes(s);
   }
   ShowSeatBet(s);
 }
 
+void EnterBetting(int s) { ShowStakes(s); }
+
 void LeaveBetting(int s) {
   ShowSeatBet(s);
   HideChoiceBoxes();
+  HideStakes();
 }
 
 casino::TableCommand Wait() {
@@ -226,6 +231,7 @@ int Play() {
   hooks.removeAll = RemoveAll;
   hooks.removeSeat = RemoveSeat;
   hooks.coup = PlayCoup;
+  hooks.enterBetting = EnterBetting;
   hooks.leaveBetting = LeaveBetting;
   hooks.bettingOther = BettingOther;
   return casino::RunBettingTable(hooks);

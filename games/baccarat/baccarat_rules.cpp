@@ -62,6 +62,17 @@ Tableau DrawTableau(const int next[kCoupCards]) {
 
 int StakeTotal(const Stakes& s) { return s.banker + s.player + s.tie; }
 
+std::string StakesText(const Stakes& s) {
+  std::string text;
+  auto add = [&](const char* bet, int stake) {
+    if (stake > 0) text += (text.empty() ? "" : ", ") + std::string(bet) + " $" + std::to_string(stake);
+  };
+  add("Player", s.player);
+  add("Banker", s.banker);
+  add("Tie", s.tie);
+  return text.empty() ? "no bets" : text;
+}
+
 namespace {
 
 // A stake taken off the table, back into the bank.

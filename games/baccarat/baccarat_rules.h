@@ -3,6 +3,7 @@
 // decides when the shoe is shuffled. Nothing here draws.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "common/cards.h"
 
@@ -50,6 +51,8 @@ struct Stakes {
   int banker = 0, player = 0, tie = 0;
 };
 int StakeTotal(const Stakes& s);
+// The stakes in words, "Player $10, Tie $5"; "no bets" when none.
+std::string StakesText(const Stakes& s);
 
 // The seat's commands on its stakes. Each moves money between the bank and
 // the spots; a negative stake counts as none.

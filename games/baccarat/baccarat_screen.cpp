@@ -94,6 +94,33 @@ void ClearMessage() {
   casino::ShowPointer();
 }
 
+// The message line's box: centred text of at most 24 letters.
+constexpr int kMessageX1 = 226, kMessageX2 = 421, kMessageLetters = (kMessageX2 - kMessageX1 + 1) / 8;
+
+void ShowStakes(int seat) {
+  if (seat < 1 || seat > casino::kMaxSeats) return;
+  casino::HidePointer();
+  const Look& l = CurrentLook();
+  if (!g.stakesShown) {
+    g.underStakes.assign(gfx::ImageSize(kMessageX1, l.messageY, kMessageX2, l.messageY + 7), 0);
+    gfx::GetImage(kMessageX1, l.messageY, kMessageX2, l.messageY + 7, g.underStakes.data());
+    g.stakesShown = true;
+  }
+  std::string text = StakesText(g.stakes[seat]);
+  if (static_cast<int>(text.size()) > kMessageLetters) text = text.substr(0, kMessageLetters - 3) + "...";
+  ClearMessage();
+  ShowMessage(text.c_str(), gfx::kBlack);
+  casino::ShowPointer();
+}
+
+void HideStakes() {
+  if (!g.stakesShown) return;
+  casino::HidePointer();
+  gfx::PutImage(kMessageX1, CurrentLook().messageY, g.underStakes.data(), g.underStakes.size(), gfx::CopyPut);
+  g.stakesShown = false;
+  casino::ShowPointer();
+}
+
 void ClearCardArea() {
   casino::HidePointer();
   const Look& l = CurrentLook();

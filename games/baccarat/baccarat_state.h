@@ -3,6 +3,9 @@
 // lines, the card row and the command wait.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "common/catalogue.h"
 #include "common/roster.h"
 #include "common/seat_panel.h"
@@ -40,6 +43,8 @@ struct State {
   int playerScore = 0, bankerScore = 0;
   bool playerDrew = false;
   bool choiceBoxesShown = false;
+  bool stakesShown = false;
+  std::vector<uint8_t> underStakes;  // the message line the stakes cover
 };
 extern State g;
 
@@ -57,6 +62,10 @@ void ShowChoiceBoxes();
 void HideChoiceBoxes();
 void ShowMessage(const char* text, int colour);
 void ClearMessage();
+// The betting seat's stakes on the message line, in black, until HideStakes, which puts
+// back what the line showed before (the last coup's outcome).
+void ShowStakes(int seat);
+void HideStakes();
 void ClearCardArea();
 void ShowScores();
 

@@ -2,6 +2,7 @@
 #include "games/roulette/roulette.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/data_file.h"
 #include "common/game_program.h"
@@ -39,6 +40,32 @@ void ShowMessage(const char* text) {
   casino::ShowPointer();
 }
 
+// The betting seat's chips in words in the strip: the chips on the layout
+// show where they lie, this how much each is. It stays until the seat
+// choice comes back; a passing message puts it back when it goes.
+void ShowStakes(int s) {
+  casino::HidePointer();
+  if (!g.stakesShown) gfx::GetImage(1, 81, 500, 97, g.stakesUnder);
+  g.stakesShown = true;
+  std::string text = table.seat[s].name + ": " + StakesText(g.chips[s]);
+  constexpr size_t kStripLetters = (500 - 30) / 8;
+  if (text.size() > kStripLetters) text = text.substr(0, kStripLetters - 3) + "...";
+  casino::DrawPlainBox(1, 81, 500, 97, 0);
+  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetColor(kMessageColour);
+  gfx::OutTextXY(30, 90, text.c_str());
+  casino::ShowPointer();
+}
+
+void ClearStakes() {
+  if (!g.stakesShown) return;
+  casino::HidePointer();
+  gfx::PutImage(1, 81, g.stakesUnder, sizeof g.stakesUnder, gfx::CopyPut);
+  g.stakesShown = false;
+  casino::ShowPointer();
+}
+
 bool AnyChip() { return g.tableTotal > 0; }
 bool SeatHasChip(int s) { return s >= 1 && s <= table.n && StakeTotal(g.chips[s]) > 0; }
 
@@ -58,6 +85,7 @@ void ToggleChip(int s) {
   DrawSpotChip(k);
   casino::RefreshBet(s);
   casino::RefreshBank(s);
+  ShowStakes(s);
 }
 
 // Chips of one seat back to its bank, without drawing.
@@ -79,6 +107,7 @@ void ReturnSeatChips(int s) {
   casino::RefreshBet(s);
   casino::RefreshBank(s);
   casino::ShowPointer();
+  if (table.mode == casino::TableMode::SeatBetting) ShowStakes(s);
 }
 
 void ReturnAllChips() {
@@ -109,9 +138,12 @@ void OnCommand(const casino::TableCommand&) {
   }
 }
 
-void EnterBetting(int) {
+void EnterBetting(int s) {
   if (!g.selectionShown) SelectSpot(g.selection);
+  ShowStakes(s);
 }
+
+void LeaveBetting(int) { ClearStakes(); }
 
 void ChoiceOther(const casino::TableCommand& c) {
   if (c.key == 'A') ShowMessage("SETTING BET AMOUNT IS NOT CURRENTLY ALLOWED!");
@@ -178,6 +210,7 @@ int Play() {
   hooks.removeSeat = ReturnSeatChips;
   hooks.coup = SpinWheel;
   hooks.enterBetting = EnterBetting;
+  hooks.leaveBetting = LeaveBetting;
   hooks.choiceOther = ChoiceOther;
   hooks.bettingOther = BettingOther;
   return casino::RunBettingTable(hooks);

@@ -1,7 +1,9 @@
 #include "games/roulette/roulette_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 namespace roulette {
 namespace {
@@ -247,6 +249,76 @@ int32_t ToggleStake(SeatChips& c, int spot, int32_t amount) {
     if (covered & PocketBit(p)) c.PocketReturn[p] += change * m;
   c.SpotStake[spot] = old + change;
   return change;
+}
+
+namespace {
+
+// The pockets a spot covers in reading order: 0 and 00 first, then the
+// numbers upwards.
+std::vector<int> CoveredInOrder(PocketSet s) {
+  std::vector<int> out;
+  for (int p : {kZero, kDoubleZero})
+    if (s & PocketBit(p)) out.push_back(p);
+  for (int p = 1; p <= 36; ++p)
+    if (s & PocketBit(p)) out.push_back(p);
+  return out;
+}
+
+std::string Joined(const std::vector<int>& pockets) {
+  std::string text;
+  for (int p : pockets) text += (text.empty() ? "" : "/") + std::string(PocketLabel(p));
+  return text;
+}
+
+std::string Range(const std::vector<int>& pockets) {
+  return std::string(PocketLabel(pockets.front())) + "-" + PocketLabel(pockets.back());
+}
+
+}  // namespace
+
+std::string SpotName(int spot) {
+  if (spot < 1 || spot > kSpots) return "";
+  const PocketSet s = kTable.spot[spot].pockets;
+  const std::vector<int> p = CoveredInOrder(s);
+  const bool numbersOnly = !(s & (PocketBit(kZero) | PocketBit(kDoubleZero)));
+  switch (p.size()) {
+    case 1: return PocketLabel(p[0]);
+    case 2: return "Split " + Joined(p);
+    case 3: return "Street " + (numbersOnly ? Range(p) : Joined(p));
+    case 4: return "Corner " + Joined(p);
+    case 5: return "Five Numbers";
+    case 6: return "Line " + Range(p);
+    case 12: {
+      static const char* const kOrdinal[4] = {"", "1st", "2nd", "3rd"};
+      if (p[1] == p[0] + 1) return std::string(kOrdinal[DozenOf(p[0])]) + " 12";
+      return std::string(kOrdinal[p[0]]) + " Column";
+    }
+    case 18: {
+      auto all = [&](auto test) { return std::all_of(p.begin(), p.end(), test); };
+      if (all([](int n) { return n <= 18; })) return "1-18";
+      if (all([](int n) { return n >= 19; })) return "19-36";
+      if (all([](int n) { return n % 2 == 0; })) return "Even";
+      if (all([](int n) { return n % 2 == 1; })) return "Odd";
+      return IsRed(p[0]) ? "Red" : "Black";
+    }
+    default: return "";
+  }
+}
+
+std::string StakesText(const SeatChips& c) {
+  std::vector<int> spots;
+  for (int k = 1; k <= kSpots; ++k)
+    if (c.SpotStake[k] > 0) spots.push_back(k);
+  // Fewer pockets first; among equals the first pocket in reading order.
+  auto key = [](int k) {
+    const std::vector<int> p = CoveredInOrder(kTable.spot[k].pockets);
+    const int first = p.empty() ? 0 : (p[0] > 36 ? p[0] - 38 : p[0]);
+    return std::pair<int, int>(static_cast<int>(p.size()), first);
+  };
+  std::stable_sort(spots.begin(), spots.end(), [&](int a, int b) { return key(a) < key(b); });
+  std::string text;
+  for (int k : spots) text += (text.empty() ? "" : ", ") + SpotName(k) + " $" + std::to_string(c.SpotStake[k]);
+  return text.empty() ? "no bets" : text;
 }
 
 int ColumnBoxOf(int n) {

@@ -4,6 +4,7 @@
 // seat. Nothing here draws.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace roulette {
 
@@ -70,6 +71,14 @@ struct SeatChips {
 };
 void ClearChips(SeatChips& c);
 int32_t StakeTotal(const SeatChips& c);
+
+// A spot's bet as players call it, from the pockets it covers: the number,
+// "Split 8/9", "Street 1-3", "Corner 1/2/4/5", "Five Numbers", "Line 1-6",
+// "1st 12", "2nd Column", "Red", "1-18"...; "" for no spot.
+std::string SpotName(int spot);
+// Every chip of a seat as "17 $5, Red $10, Split 8/9 $5": the single
+// numbers first, then the bets that cover more; "no bets" when none.
+std::string StakesText(const SeatChips& c);
 
 // Puts a chip of `amount` on the spot, or takes the seat's chip off if it has
 // one there. Returns the change in money on the table: +amount placed,

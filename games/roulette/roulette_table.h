@@ -41,6 +41,9 @@ struct State {
   uint8_t ball[kChipImageBytes];
   uint8_t ballBackground[kChipImageBytes];
   uint8_t strip[kStripBytes];
+  // While a seat bets its stakes stand in the strip; what they cover is kept.
+  bool stakesShown;
+  uint8_t stakesUnder[kStripBytes];
 };
 extern State g;
 
