@@ -632,4 +632,41 @@ TEST(BaccaratClose, DuringTheCoupTheCoupIsFinished) {
   }
 }
 
+// A session by clicks alone in both styles: a seat button starts its
+// betting, the choice boxes stake, QUIT #n BET, DEAL, REMOVE and QUIT, with
+// the money the same keys give.
+TEST(BaccaratMouse, ASessionByClicksAlone) {
+  for (int style : {21, 35}) {
+    SCOPED_TRACE(style);
+    Game t({{"ANN", 100}, {"BOB", 100}}, {{1}, {2}, {3}, {4}, {5}, {6}}, style);
+    auto button = [&t](int i) { t.Click(86 + 80 * (i - 1) + 35, 320); };
+    auto choice = [&t](int i) { t.Click(240 + 80 * i, baccarat::CurrentLook().choiceTop + 6); };
+    button(3);  // ANN
+    EXPECT_EQ(casino::table.mode, casino::TableMode::SeatBetting);
+    choice(0);  // Player
+    choice(2);  // Tie
+    EXPECT_EQ(baccarat::g.stakes[1].player, 5);
+    EXPECT_EQ(baccarat::g.stakes[1].tie, 5);
+    button(1);  // QUIT #1 BET
+    button(4);  // BOB
+    choice(1);  // Banker
+    choice(2);
+    choice(2);  // the tie again: off
+    button(2);  // REMOVE #2 BET
+    EXPECT_TRUE(t.Bank(2, 100));
+    choice(1);
+    button(1);
+    button(1);  // DEAL: Player 9 against Banker 6
+    EXPECT_TRUE(t.Message("Player Won", gfx::kRed));
+    EXPECT_TRUE(t.Win(1, 0));
+    EXPECT_TRUE(t.Win(2, -5));
+    button(2);  // REMOVE ALL BETS
+    button(1);  // QUIT
+    ASSERT_TRUE(t.m.Ended());
+    EXPECT_EQ(t.m.ExitCode(), 0);
+    EXPECT_EQ(t.SavedBank(1), 100);
+    EXPECT_EQ(t.SavedBank(2), 95);
+  }
+}
+
 }  // namespace

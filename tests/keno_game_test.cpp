@@ -582,4 +582,39 @@ TEST(KenoClose, ADrawUnderWayIsFinishedAndPaid) {
   }
 }
 
+// A session by clicks alone: marks on the board, CLEAR NUMBERS, coins,
+// PLAY, NEXT PLAYER, SKIP TURN and QUIT, with the money the same keys give.
+TEST_F(KenoGame, ASessionByClicksAlone) {
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  auto button = [&](int i) {
+    m.Click(86 + 80 * (i - 1) + 35, 275);
+    m.Run();
+  };
+  Mark({5, 50});
+  button(6);  // CLEAR NUMBERS
+  EXPECT_TRUE(NumberShown(m, 5, gfx::kWhite));
+  EXPECT_TRUE(PickedShown(m, 0));
+  Mark({33});
+  m.RandomValues(Drawing(TwentyWith({2, 33})));
+  button(2);
+  button(4);  // one coin, PLAY: one of one pays three
+  EXPECT_TRUE(PanelBank(m, 1002));
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
+  button(4);  // NEXT PLAYER
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", gfx::kWhite));
+  Mark({60});
+  m.RandomValues(Drawing(TwentyWith({}, {60})));
+  button(3);  // MAXIMUM COINS plays at once: four coins lost
+  EXPECT_TRUE(PanelBank(m, 496));
+  button(4);
+  button(5);  // ANN skips
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", gfx::kWhite));
+  button(1);  // QUIT
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1002);
+  EXPECT_EQ(RosterBank(file, 2), 496);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/money.h"
+#include "common/seat_panel.h"
 #include "games/roulette/roulette.h"
 #include "games/roulette/roulette_rules.h"
 #include "platform/gfx.h"
@@ -756,6 +757,40 @@ TEST(RouletteScreen, WithoutARosterFileNothingIsWritten) {
   m.Start(roulette::Run);
   ASSERT_TRUE(m.Ended());
   EXPECT_FALSE(m.FileExists("iddata.dat"));
+}
+
+// A session by clicks alone: a seat button starts its betting, spots take
+// chips and give them back, QUIT #n BET ends the betting, SPIN, REMOVE and
+// QUIT, with the money the same keys give.
+TEST(RouletteMouse, ASessionByClicksAlone) {
+  Table t({{"ANN", 1000}, {"BOB", 1000}});
+  auto button = [&t](int i) { t.Click(86 + 80 * (i - 1) + 35, 324); };
+  button(3);  // ANN
+  EXPECT_EQ(casino::table.mode, casino::TableMode::SeatBetting);
+  t.Click(410, 178);  // 17
+  t.Click(310, 142);  // 3
+  button(2);          // REMOVE #1 BET
+  EXPECT_TRUE(t.Bank(1, 1000));
+  t.Click(410, 178);  // 17 again
+  button(1);          // QUIT #1 BET
+  EXPECT_EQ(casino::table.mode, casino::TableMode::SeatChoice);
+  button(4);  // BOB
+  t.Click(400, 273);  // RED
+  button(1);
+  t.m.RandomValues({16});
+  button(1);  // SPIN: 17
+  EXPECT_TRUE(t.Win(1, 175));
+  EXPECT_TRUE(t.Win(2, -5));
+  button(2);  // REMOVE ALL BETS
+  EXPECT_TRUE(t.Bank(1, 1175));
+  EXPECT_TRUE(t.Bank(2, 995));
+  button(1);  // QUIT
+  ASSERT_TRUE(t.m.Ended());
+  EXPECT_EQ(t.m.ExitCode(), 0);
+  const std::vector<uint8_t> roster = t.m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(roster, 1), 1175);
+  EXPECT_EQ(RosterBank(roster, 2), 995);
+  EXPECT_EQ(RosterBet(roster, 1), 0);
 }
 
 }  // namespace

@@ -612,4 +612,34 @@ TEST(SlotsPrompt, ParsesOnlyAWholeMachineNumber) {
   }
 }
 
+// A session by clicks alone: coins, PULL, NEXT PLAYER, SKIP TURN and QUIT,
+// with the money the same keys give.
+TEST_F(SlotsGame, ASessionByClicksAlone) {
+  Begin({{"ANN", 100}, {"BOB", 200}}, 42);
+  auto button = [&](int i) {
+    m.Click(86 + 100 * (i - 1) + 35, 250);
+    m.Run();
+  };
+  button(5);  // ANN skips
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", 15));
+  button(2);  // one coin
+  EXPECT_TRUE(PanelBank(m, 199));
+  Stops(7, 7, 1);  // three three-bars on Bars: 100 for one coin
+  button(4);  // PULL
+  EXPECT_TRUE(PanelBank(m, 299));
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
+  button(4);  // NEXT PLAYER
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "ANN", 15));
+  Stops(1, 1, 1);
+  button(3);  // MAXIMUM COINS pulls at once
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
+  const double annAfter = casino::console.seat[1].bank;
+  button(4);
+  button(1);  // QUIT
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
+  EXPECT_EQ(SavedBank(1), annAfter);
+  EXPECT_EQ(SavedBank(2), 299);
+}
+
 }  // namespace

@@ -690,4 +690,47 @@ TEST_F(VideoPokerGame, ClosingTheWindowAfterAWinKeepsIt) {
   EXPECT_EQ(RosterBet(file, 1), 1);
 }
 
+// A session by clicks alone: coins, PLAY, holds on the cards, DRAW, NEXT
+// PLAYER, SKIP TURN and QUIT, with the money the same keys give.
+TEST_F(VideoPokerGame, ASessionByClicksAlone) {
+  Begin({{"ANN", 1000}, {"BOB", 500}});
+  auto button = [&](int i) {
+    m.Click(86 + 80 * (i - 1) + 35, 260);
+    m.Run();
+  };
+  auto card = [&](int k) {
+    m.Click(100 * k + 20, 226);
+    m.Run();
+  };
+  ScriptDeal(m, {{10, 2}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
+  button(2);
+  button(2);
+  button(4);  // two coins, PLAY
+  for (int k = 1; k <= 5; ++k) card(k);
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(HoldShown(m, k)) << k;
+  button(6);  // DRAW: a royal on two coins, 500
+  EXPECT_TRUE(PanelBank(m, 1498));
+  EXPECT_EQ(State(4), casino::ButtonState::kAlternate);
+  button(4);  // NEXT PLAYER
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", 15));
+  ScriptDeal(m, {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}});
+  button(2);
+  button(4);
+  card(3);
+  card(3);  // a second click lets the card go again
+  EXPECT_TRUE(DrawShown(m, 3));
+  for (int k = 1; k <= 5; ++k) card(k);
+  button(6);  // all held: nothing on one coin
+  button(4);
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "ANN", 15));
+  button(5);  // ANN skips her turn
+  EXPECT_TRUE(TextAt(m, 556 - 24, P + 4, "BOB", 15));
+  button(1);  // QUIT
+  ASSERT_TRUE(m.Ended());
+  EXPECT_EQ(m.ExitCode(), 0);
+  const std::vector<uint8_t> file = m.ReadFile("iddata.dat");
+  EXPECT_EQ(RosterBank(file, 1), 1498);
+  EXPECT_EQ(RosterBank(file, 2), 499);
+}
+
 }  // namespace
