@@ -283,6 +283,13 @@ void PlaceStandingBets() {
   }
 }
 
+void ClearRoundResults() {
+  for (int s = 1; s <= table.n; ++s) {
+    table.seat[s].result = 0;
+    RefreshWin(s);
+  }
+}
+
 // --- after a round -------------------------------------------------------------
 
 void SaveSettledCardTableRound() {

@@ -101,6 +101,9 @@ char YesNoAt(int x, int y);
 // Every active seat whose circle differs from its bet has its bet placed: the
 // circle holds the bet and the bank pays the difference.
 void PlaceStandingBets();
+// The deal of a new round: every seat's Win row, which showed the last
+// round's net result until now, reads 0.00.
+void ClearRoundResults();
 
 // --- after a round ---------------------------------------------------------------
 // A round is settled (every hand or coup paid, the circles and the seats'

@@ -18,13 +18,13 @@ ResetHook resetTable([] { table = Table{}; });
 
 constexpr int kLabelColour = gfx::kLightRed;
 
-//                       leftBase top frame labelDx colDy nameY whole amountBtn digits coup caption esc   escBet
+//                       leftBase top frame labelDx colDy nameY whole amountBtn digits coup caption esc   escBet result
 constexpr TableStyle kStyles[] = {
-    /* craps     */ {571, 3, 3, 4, 0, -1, false, 2, 3, 'S', "SHOOT", true, false},
-    /* roulette  */ {575, 1, 10, 4, 2, -1, true, 0, 2, 'S', "SPIN", false, true},
-    /* baccarat  */ {571, 3, 10, 4, 2, -1, false, 0, 3, 'D', "DEAL", false, true},
-    /* blackjack */ {575, 3, 3, 8, 0, 4, false, 0, 4, 0, "", false, false},
-    /* cardroom  */ {561, 3, 3, 8, 0, 4, false, 0, 4, 0, "", false, false},
+    /* craps     */ {571, 3, 3, 4, 0, -1, false, 2, 3, 'S', "SHOOT", true, false, false},
+    /* roulette  */ {575, 1, 10, 4, 2, -1, true, 0, 2, 'S', "SPIN", false, true, false},
+    /* baccarat  */ {571, 3, 10, 4, 2, -1, false, 0, 3, 'D', "DEAL", false, true, false},
+    /* blackjack */ {575, 3, 3, 8, 0, 4, false, 0, 4, 0, "", false, false, true},
+    /* cardroom  */ {561, 3, 3, 8, 0, 4, false, 0, 4, 0, "", false, false, true},
 };
 
 bool SeatOk(int seat) { return seat >= 1 && seat <= table.n; }
@@ -83,7 +83,7 @@ void SetupTable(TableGame game) {
     s.colour = SeatColours[k];
     s.bank = s.shownBank = k <= table.n ? roster.Bank[k] : 0;
     s.bet = s.shownBet = 0;
-    s.win = s.shownWin = 0;
+    s.win = s.shownWin = s.result = 0;
     s.BetAmount = 5;
   }
   table.current = 1;
@@ -125,7 +125,7 @@ void DrawSeatFigures(int seat, int colour) {
   if (!wipe) {
     s.shownBank = s.bank;
     s.shownBet = s.bet;
-    s.shownWin = s.win;
+    s.shownWin = WinFigure(s);
   }
   gfx::SetColor(colour);
   const int nameY = Style().nameY < 0 ? Row(0) : Style().nameY;
@@ -143,8 +143,10 @@ void RefreshBet(int seat) {
   if (SeatOk(seat)) Refresh(seat, 2, &table.seat[seat].shownBet, table.seat[seat].bet);
 }
 void RefreshWin(int seat) {
-  if (SeatOk(seat)) Refresh(seat, 3, &table.seat[seat].shownWin, table.seat[seat].win);
+  if (SeatOk(seat)) Refresh(seat, 3, &table.seat[seat].shownWin, WinFigure(table.seat[seat]));
 }
+
+double WinFigure(const TableSeat& s) { return Style().winRowIsResult ? s.result : s.win; }
 
 void ClearWin(int seat) {
   if (!SeatOk(seat)) return;

@@ -19,6 +19,11 @@ struct TableSeat {
   std::string name;
   int colour = 0;
   double bank = 0, bet = 0, win = 0;
+  // The card tables keep in win the money a round paid that has not yet gone
+  // to the bank (it is collected when the next round begins), so their Win
+  // row shows this instead: the round's net result, what came back less what
+  // the round's bets cost, negative for a loss.
+  double result = 0;
   // What the panel figures showed when last drawn: a figure is replaced by
   // drawing the shown text in the seat colour, then the new one in white.
   double shownBank = 0, shownBet = 0, shownWin = 0;
@@ -40,6 +45,7 @@ struct TableStyle {
   const char* coupCaption;
   bool escapeQuits;    // Escape ends the program like "Q" (craps)
   bool escapeEndsBetting;  // Escape ends a seat's betting like "Q" (roulette, baccarat)
+  bool winRowIsResult;     // the Win row shows TableSeat::result (the card tables)
 };
 const TableStyle& StyleOf(TableGame g);
 
@@ -71,6 +77,8 @@ void DrawSeatFigures(int seat, int colour);
 void RefreshBank(int seat);
 void RefreshBet(int seat);
 void RefreshWin(int seat);
+// What the Win row of a seat shows: its win, or at the card tables its result.
+double WinFigure(const TableSeat& s);
 void ClearWin(int seat);
 void ClearAllWins();
 

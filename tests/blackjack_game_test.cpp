@@ -292,6 +292,53 @@ TEST(BlackjackGame, TableFifthCardAndItsLabel) {
   EXPECT_DOUBLE_EQ(casino::table.seat[1].win, 10);
 }
 
+// The Win row shows the round's net result, which is what the round did to
+// the seat's money (its bank, its circle and its winnings not yet banked),
+// for every kind of outcome. A bet of 20 from a bank of 500.
+TEST(BlackjackGame, TableWinRowIsTheRoundsNetResult) {
+  struct Case {
+    const char* name;
+    std::vector<C> deal;  // player, hole, player, up, then the hits in order
+    std::string keys;     // after the deal
+    double net;
+  } cases[] = {
+      {"win", {{10}, {10, 2}, {9}, {8}}, "S", 20},
+      {"loss", {{10}, {10, 2}, {7}, {9}}, "S", -20},
+      {"push", {{10}, {10, 2}, {9}, {9, 2}}, "S", 0},
+      {"bust", {{10}, {10, 2}, {6}, {9}, {12}}, "H", -20},
+      {"blackjack", {{14}, {10}, {13}, {8}}, "", 30},
+      {"surrender of 20", {{10}, {10, 2}, {10, 3}, {9}}, "U", -10},
+      {"double won", {{6}, {10}, {5}, {7}, {10, 2}}, "D", 40},
+      {"double lost", {{6}, {10}, {5}, {8}, {2}}, "D", -40},
+      {"split, one won and one doubled and won", {{8}, {10}, {8, 2}, {7}, {10, 2}, {2}, {10, 3}}, "PSD", 60},
+      {"split, both lost", {{8}, {10}, {8, 2}, {9}, {10, 2}, {2, 2}}, "PSS", -40},
+      {"insured dealer blackjack", {{10}, {13}, {9}, {14}}, "Y", 0},
+      {"insured, no dealer blackjack, hand won", {{10}, {7}, {9}, {14}}, "YS", 10},
+      {"not insured, dealer blackjack", {{10}, {13}, {9}, {14}}, "N", -20},
+      {"insured blackjack against a dealer blackjack", {{14}, {13}, {13, 2}, {14, 2}}, "Y", 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Machine m;
+    Begin(m, 31, {{"ANN", 500}});
+    m.RandomValues(Deal(6, c.deal));
+    Press(m, "120\rD");
+    Press(m, c.keys);
+    ASSERT_EQ(casino::buttonBar.state[2], 3) << "the round is over";
+    const double money = casino::table.seat[1].bank + casino::cardTable.circle[1] + casino::table.seat[1].win;
+    EXPECT_DOUBLE_EQ(money - 500, c.net);
+    EXPECT_DOUBLE_EQ(casino::table.seat[1].result, c.net);
+    // Seat 1 of one: the Win figure ends at x 631 on row y 29, in white.
+    const std::string t = casino::FormatMoney(c.net);
+    const std::string v = t.substr(t.find_first_not_of(' '));
+    EXPECT_TRUE(TextAt(m, 631 - 8 * static_cast<int>(v.size()), 29, v, gfx::kWhite)) << v;
+    // It stays through the next round's bets and goes with its deal.
+    Press(m, "P");
+    EXPECT_TRUE(TextAt(m, 631 - 8 * static_cast<int>(v.size()), 29, v, gfx::kWhite)) << v;
+    EXPECT_DOUBLE_EQ(casino::table.seat[1].bank + casino::cardTable.circle[1] + casino::table.seat[1].win, money);
+  }
+}
+
 // The arrow points at the hand being played and is taken away when the hand
 // is done, also where it lay over the hand's fifth card.
 TEST(BlackjackGame, TableHandArrowLeavesTheCardsBeneathWhole) {

@@ -1,8 +1,9 @@
 // Random play in the card room through the money harness, both games: bets
 // typed and removed, raises and draws answered at random, coups dealt from
 // the program's own shuffled shoe. No money appears or vanishes outside a
-// coup's settlement, a settlement moves each seat's money by what the panel
-// and the circles show, and the roster at the end holds the banks.
+// coup's settlement, a settlement moves each seat's money by the Win figure
+// the panel shows (the coup's net result, negative for a loss), the panel and
+// the circles show the money as it is, and the roster at the end holds the banks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,9 +28,10 @@ using testing_support::TextAt;
 
 bool QuestionOpen(const Machine& m) { return m.Pixel(205, 290) == 15; }
 
-// What the screen shows of a seat's money: its Bank and Win figures and the
-// amount in its circle, each checked against the pixels.
-double ShownMoney(const Machine& m, int s) {
+// What the screen shows of a seat: its Bank and Win figures and the amount
+// in its circle, each checked against the pixels. Returns the Win figure:
+// the last coup's net result.
+double ShownWin(const Machine& m, int s) {
   const casino::TableSeat& seat = table.seat[s];
   const int right = 561 - 88 * table.n + 56 + 88 * s;
   auto shows = [&](int row, double amount) {
@@ -42,12 +44,11 @@ double ShownMoney(const Machine& m, int s) {
   char circle[16];
   std::snprintf(circle, sizeof circle, "%4.0f", cardTable.circleShown[s]);
   EXPECT_TRUE(TextAt(m, cardTable.circleX[s] - 16, cardTable.circleY[s] - 3, circle, 0)) << "circle of seat " << s;
-  return seat.shownBank + seat.shownWin + cardTable.circleShown[s];
+  return seat.shownWin;
 }
 
 struct Session {
   int coups = 0;
-  double shownBefore[casino::kMaxSeats + 1] = {};
 
   money_harness::MoneyGame Game(int gameId) {
     money_harness::MoneyGame game;
@@ -55,7 +56,6 @@ struct Session {
     game.run = cardroom::Run;
     game.money = [](int s) { return table.seat[s].bank + cardTable.circle[s] + table.seat[s].win; };
     game.move = [this](Machine& m, std::mt19937& rng) {
-      for (int s = 1; s <= table.n; ++s) shownBefore[s] = ShownMoney(m, s);
       std::string what;
       if (QuestionOpen(m)) {
         const char a = rng() % 2 ? 'Y' : 'N';
@@ -93,9 +93,11 @@ struct Session {
       coups = cardroom::g.coups;
       return now;
     };
-    game.shownWin = [this](const Machine& m, int s) { return ShownMoney(m, s) - shownBefore[s]; };
-    game.quitMove = [this](Machine& m) {
-      for (int s = 1; s <= table.n; ++s) shownBefore[s] = ShownMoney(m, s);
+    game.shownWin = [](const Machine& m, int s) { return ShownWin(m, s); };
+    game.check = [](const Machine& m, int) {
+      for (int s = 1; s <= table.n; ++s) ShownWin(m, s);
+    };
+    game.quitMove = [](Machine& m) {
       char k = 'Q';
       if (QuestionOpen(m))
         k = 'N';

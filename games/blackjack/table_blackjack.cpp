@@ -98,6 +98,9 @@ void SettleTable() {
       if (open && r == Result::kWin) ShowHandLabel(s, hand, "WIN");
       if (open && r == Result::kPush) ShowHandLabel(s, hand, "PUSH");
     }
+    // The Win row shows the round's net result: what the seat has back (its
+    // win and what stays in its circle) less all it put in this round.
+    table.seat[s].result = seat.win + seat.onTable - g.staked[s];
     ShowSeatMoney(s);
   }
 }
@@ -133,6 +136,7 @@ void PlayRound() {
     g.seat[s].hand[1].stake = g.seat[s].active ? table.seat[s].bet : 0;
     g.staked[s] = g.seat[s].hand[1].stake;
   }
+  casino::ClearRoundResults();
   g.liveCount = live;
 
   BeginRound('S');

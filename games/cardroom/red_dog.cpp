@@ -176,6 +176,7 @@ char PlayRedDogCoup() {
   if (casino::CardTableBetEntry() == 'Q') return 'Q';
   casino::SetCardTablePhase(casino::CardTablePhase::kPlay);
   casino::PlaceStandingBets();
+  casino::ClearRoundResults();
 
   ClearLastCoup();
   // From the first card the coup counts: a close answers NO and settles.
@@ -238,14 +239,18 @@ char PlayRedDogCoup() {
     if (cardTable.active[s] && cardTable.circle[s] > 0) casino::NoteRoundStake(s, cardTable.circle[s]);
   for (int s = 1; s <= table.n; ++s) {
     if (!cardTable.active[s]) continue;
+    const double before = cardTable.circle[s] + table.seat[s].win;
     if (o == Outcome::kWin) {
       SettleRedDogSeat(o, spread.multiplier, &cardTable.circle[s], &table.seat[s].win);
+      table.seat[s].result = cardTable.circle[s] + table.seat[s].win - before;
       casino::RefreshWin(s);
       pc::Delay(200);
     } else if (o == Outcome::kLoss) {
       double circle = cardTable.circle[s];
       SettleRedDogSeat(o, spread.multiplier, &circle, &table.seat[s].win);
       SetCircle(s, circle);
+      table.seat[s].result = circle + table.seat[s].win - before;
+      casino::RefreshWin(s);
       pc::Delay(200);
     }
   }

@@ -112,6 +112,7 @@ char PlayPanCoup() {
   if (casino::CardTableBetEntry() == 'Q') return 'Q';
   casino::SetCardTablePhase(casino::CardTablePhase::kPlay);
   casino::PlaceStandingBets();
+  casino::ClearRoundResults();
 
   // From the first card the coup counts: a close answers NO and settles.
   casino::BeginCommittedPlay('N');
@@ -168,12 +169,15 @@ char PlayPanCoup() {
       casino::NoteRoundStake(s, cardTable.circle[s],
                              "hand " + std::to_string(g.hand[s].score) + ", dealer " + std::to_string(d.score));
     double circle = cardTable.circle[s];
+    const double before = circle + table.seat[s].win;
     SettlePanSeat(o, &circle, &table.seat[s].win);
+    table.seat[s].result = circle + table.seat[s].win - before;
     if (o == Outcome::kWin) {
       casino::RefreshWin(s);
       pc::Delay(200);
     } else if (o == Outcome::kLoss) {
       casino::SetCircleAmount(s, circle);
+      casino::RefreshWin(s);
     }
   }
   if (casino::shoe.cardsLeft < kPanReshuffleBelow) g.shuffleDue = true;
