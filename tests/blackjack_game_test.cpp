@@ -339,6 +339,35 @@ TEST(BlackjackGame, TableWinRowIsTheRoundsNetResult) {
   }
 }
 
+// A round's outcome stays on the felt until the next deal: every seat's
+// cards and label (won, lost, pushed, bust, surrendered), through the
+// after-round choice and the next round's bets; the deal clears them.
+TEST(BlackjackGame, TableOutcomesStayUntilTheNextDeal) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}, {"CAT", 300}, {"DAN", 300}});
+  // ANN 10, 9 (19 wins), BOB 10, 7 (17 loses), CAT 10, 8 (18 pushes), DAN
+  // 10, 10 surrenders; the dealer 10 under an 8.
+  m.RandomValues(Deal(6, {{10}, {10, 2}, {10, 3}, {10, 4}, {11}, {9}, {7}, {8}, {12}, {8, 2}}));
+  Press(m, "110\r210\r310\r410\rD");
+  Press(m, "SSSU");
+  ASSERT_EQ(casino::buttonBar.state[2], 3);
+  m.SavePng(testing_support::PicturePath("after-round.png"));
+  struct Seat {
+    int x, y;
+    const char* label;
+  } seats[] = {{496, 114, "WIN"}, {356, 182, "LOSE"}, {179, 182, "PUSH"}, {37, 114, "HALF"}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Seat& s : seats) EXPECT_TRUE(LabelAt(m, s.x, s.y, s.label)) << s.label << " pass " << pass;
+    EXPECT_TRUE(CardAt(m, 260, 45, {11}, 11)) << "the dealer's cards";
+    // Seat 2's Win row (four seats: L 223): -10.00 ending at x 223 + 56 + 176.
+    EXPECT_TRUE(TextAt(m, 455 - 48, 29, "-10.00", gfx::kWhite));
+    Press(m, "P");  // the next round's bets
+  }
+  m.RandomValues(Deal(6, {{10}, {10, 2}, {10, 3}, {10, 4}, {11}, {9}, {7}, {8}, {12}, {8, 2}}));
+  Press(m, "D");
+  for (const Seat& s : seats) EXPECT_FALSE(LabelAt(m, s.x, s.y, s.label)) << s.label << " after the deal";
+}
+
 // The arrow points at the hand being played and is taken away when the hand
 // is done, also where it lay over the hand's fifth card.
 TEST(BlackjackGame, TableHandArrowLeavesTheCardsBeneathWhole) {

@@ -177,6 +177,8 @@ void SplitPair(int seat) {
 void SurrenderHand(int seat, int hand) {
   const double m = blackjack::SurrenderHand(g.seat[seat].hand[hand]);
   SettleHand(seat, hand, m);
+  // Half the stake came back: the hand says so, as a bust says BUST.
+  ShowHandLabel(seat, hand, "HALF");
 }
 
 void TurnUpHoleCard() {
@@ -265,6 +267,7 @@ void SettleHand(int seat, int hand, double multiplier) {
   if (h.total == 0) return;
   if (d < h.total) ShowHandLabel(seat, hand, "WIN");
   else if (d == h.total) ShowHandLabel(seat, hand, "PUSH");
+  else ShowHandLabel(seat, hand, "LOSE");
 }
 
 char WaitOptionOffered() {

@@ -97,6 +97,7 @@ void SettleTable() {
       const Result r = SettleTableHand(seat, hand, d, bj);
       if (open && r == Result::kWin) ShowHandLabel(s, hand, "WIN");
       if (open && r == Result::kPush) ShowHandLabel(s, hand, "PUSH");
+      if (open && r == Result::kLoss) ShowHandLabel(s, hand, "LOSE");
     }
     // The Win row shows the round's net result: what the seat has back (its
     // win and what stays in its circle) less all it put in this round.
@@ -105,8 +106,9 @@ void SettleTable() {
   }
 }
 
+// The last round's cards, totals and labels leave the felt as the next round
+// is dealt: until then every seat can read how it did.
 void ClearTable() {
-  pc::Delay(500);
   for (int s = 1; s <= table.n; ++s) {
     if (!g.seat[s].active) continue;
     for (int hand = 1; hand <= g.seat[s].hands; ++hand) {
@@ -172,7 +174,6 @@ void PlayRound() {
   // save reads them there.
   casino::SaveSettledCardTableRound();
   EndRound();
-  ClearTable();
 }
 
 }  // namespace
@@ -204,10 +205,12 @@ int TablePlay() {
       TableMoneyBetweenRounds(g.seat[s], table.seat[s].bet, table.seat[s].bank);
       ShowSeatMoney(s);
     }
-    ResetRound();
     const char entry = casino::CardTableBetEntry();
     for (int s = 1; s <= table.n; ++s) g.seat[s].onTable = cardTable.circle[s];
     if (entry == 'Q') break;
+    if (g.dealt) ClearTable();
+    ResetRound();
+    g.dealt = true;
     PlayRound();
     if (casino::CardTableAfterRound(EverythingToBanks) == 'Q') break;
   }
