@@ -368,6 +368,101 @@ TEST(BlackjackGame, TableOutcomesStayUntilTheNextDeal) {
   for (const Seat& s : seats) EXPECT_FALSE(LabelAt(m, s.x, s.y, s.label)) << s.label << " after the deal";
 }
 
+// Cards of the given ranks, the suits taken in turn (so that a long run of
+// twos comes from as few decks as it can).
+std::vector<C> Ranks(std::initializer_list<int> ranks) {
+  std::map<int, int> used;
+  std::vector<C> v;
+  for (int r : ranks) v.push_back({r, 1 + used[r]++ % 4});
+  return v;
+}
+
+std::vector<uint8_t> Region(const Machine& m, int x1, int y1, int x2, int y2) {
+  std::vector<uint8_t> v;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) v.push_back(static_cast<uint8_t>(m.Pixel(x, y)));
+  return v;
+}
+
+// Long hands close up inside their places: nine and ten cards at every seat
+// and eleven for the dealer leave the rules box and the seat panel as they
+// were, and the next deal's clearing paints nothing there either.
+TEST(BlackjackGame, TableLongHandsStayOnTheFelt) {
+  Machine m;
+  Begin(m, 31, {{"ANN", 500}, {"BOB", 300}, {"CAT", 300}, {"DAN", 300}});
+  // Seats' first cards, the hole, the seats' second cards, the up card; then
+  // ANN 2 2 2 2 A A A A (16, ten cards), BOB 2 2 2 2 A A A (15, nine), CAT
+  // 3 3 A A A A A (17, nine), DAN 4 4 A A A A A A (18, ten); the dealer 2 2
+  // 2 2 A A A A A (17, eleven cards).
+  m.RandomValues(Deal(6, Ranks({2, 2, 3, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 14, 14, 14, 14, 2, 2, 2, 2, 14, 14, 14,
+                                3, 3, 14, 14, 14, 14, 14, 4, 4, 14, 14, 14, 14, 14, 14, 2, 2, 2, 2, 14, 14, 14, 14,
+                                14})));
+  Press(m, "110\r210\r310\r410\rD");
+  const std::vector<uint8_t> rules = Region(m, 0, 0, 190, 41), panel = Region(m, 220, 0, 639, 41);
+  Press(m, "HHHHHHHHS" "HHHHHHHS" "HHHHHHHS" "HHHHHHHH");
+  m.SavePng(testing_support::PicturePath("long-hands.png"));
+  EXPECT_EQ(blackjack::g.seat[1].hand[1].cards, 10);
+  EXPECT_EQ(blackjack::g.seat[4].hand[1].cards, 10);
+  EXPECT_TRUE(Region(m, 0, 0, 190, 41) == rules) << "the rules box";
+  EXPECT_TRUE(Region(m, 220, 0, 639, 41) == panel) << "the seat panel";
+  // The dealer's eleven cards lie on its eight places: right of them only felt.
+  const std::vector<uint8_t> beyond = Region(m, 407, 44, 494, 112);
+  Press(m, "S");
+  ASSERT_EQ(casino::buttonBar.state[2], 3);
+  EXPECT_EQ(blackjack::g.seat[blackjack::kDealer].hand[1].cards, 11);
+  EXPECT_TRUE(Region(m, 407, 44, 494, 112) == beyond) << "past the dealer's last place";
+  EXPECT_TRUE(Region(m, 0, 0, 190, 41) == rules);
+  // The last card of each long row shows whole on the last place.
+  const blackjack::HandCard last = blackjack::g.shown[1][1][10];
+  EXPECT_EQ(last.rank, 14);
+  EXPECT_TRUE(CardAt(m, 556, 48, {last.rank, last.suit}, 60, 60)) << "above its label";
+  m.SavePng(testing_support::PicturePath("long-hands-settled.png"));
+  Press(m, "P");
+  const std::vector<uint8_t> frame = Region(m, 220, 37, 639, 41);
+  m.RandomValues(Deal(6, {{10}, {10, 2}, {10, 3}, {10, 4}, {10}, {9}, {9, 2}, {9, 3}, {9, 4}, {8}}));
+  Press(m, "D");
+  EXPECT_TRUE(Region(m, 0, 0, 190, 41) == rules) << "the rules box after the clearing";
+  EXPECT_TRUE(Region(m, 220, 37, 639, 41) == frame) << "the panel's foot after the clearing";
+  for (int x = 8; x < 632; ++x) EXPECT_NE(m.Pixel(x, 42), gfx::kGreen) << "the felt's edge at x " << x;
+}
+
+// At the machine the long player hand, the dealer's long row and a long
+// split hand stay on the glass: the cabinet round it keeps every pixel.
+TEST(BlackjackGame, VideoLongHandsStayOnTheGlass) {
+  Machine m;
+  Begin(m, 11, {{"ANN", 500}});
+  auto cabinet = [&m] {
+    std::vector<uint8_t> v = Region(m, 0, 0, 82, 209);
+    const std::vector<uint8_t> right = Region(m, 559, 0, 639, 209), foot = Region(m, 83, 199, 558, 209);
+    v.insert(v.end(), right.begin(), right.end());
+    v.insert(v.end(), foot.begin(), foot.end());
+    return v;
+  };
+  const std::vector<uint8_t> before = cabinet();
+  struct Case {
+    const char* name;
+    std::vector<C> deal;
+    std::string keys;
+  } cases[] = {
+      // Eleven player cards: 2 2 2 2 3 A A A A 3 3 make 21.
+      {"eleven player cards", Ranks({2, 10, 2, 9, 2, 2, 3, 14, 14, 14, 14, 3, 3}), "HHHHHHHHH"},
+      // The dealer 2 2 then 2 2 3 3 A A A: nine cards, a hard 17.
+      {"nine dealer cards", Ranks({10, 2, 9, 2, 2, 2, 3, 3, 14, 14, 14}), "S"},
+      // A split of twos: hand 1 takes 3 3 3 A A A A 4 (nine cards, 19).
+      {"nine cards in a split hand", Ranks({2, 10, 2, 9, 3, 3, 3, 14, 14, 14, 14, 4, 10}), "PHHHHHHHSS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m.RandomValues(Deal(1, c.deal));
+    Press(m, "OOP");
+    Press(m, c.keys);
+    ASSERT_EQ(casino::buttonBar.state[4], 3) << "the hand is over";
+    m.SavePng(testing_support::PicturePath(std::string(c.name) + ".png"));
+    EXPECT_TRUE(cabinet() == before);
+    Press(m, "N");
+  }
+}
+
 // The arrow points at the hand being played and is taken away when the hand
 // is done, also where it lay over the hand's fifth card.
 TEST(BlackjackGame, TableHandArrowLeavesTheCardsBeneathWhole) {

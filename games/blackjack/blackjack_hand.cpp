@@ -118,12 +118,14 @@ void HitHand(int seat, int hand) {
   else
     CardPlace(seat, hand, h.cards, &x, &y);
   // A fifth card lies over the hand's arrow: the arrow comes off first, so
-  // that taking it away later cannot mark the card.
+  // that taking it away later cannot mark the card. So it does before a row
+  // that has outgrown its places is laid again.
   if (seat != kDealer && ArrowShown(seat, hand)) {
     const int ax = g.handX[seat][hand] + 65, ay = g.handY[seat][hand] + 59;
-    if (x - 1 <= ax + 6 && x + 61 >= ax && y - 1 <= ay + 8 && y + 68 >= ay) HandArrow(seat, hand, gfx::kGreen);
+    const bool relaid = h.cards > LastPlace(seat, hand);
+    if (relaid || (x - 1 <= ax + 6 && x + 61 >= ax && y - 1 <= ay + 8 && y + 68 >= ay)) HandArrow(seat, hand, gfx::kGreen);
   }
-  casino::DealFaceUp(x, y);
+  DealHandCard(seat, hand, h.cards);
   AddCardToHand(h, casino::lastRank, casino::lastSuit);
   NoteCard(seat, hand, casino::lastRank, true);
   ShowHandTotal(seat, hand);

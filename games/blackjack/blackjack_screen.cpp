@@ -28,6 +28,9 @@ namespace {
 
 bool Video() { return g.mode == kVideo; }
 
+// A card's picture with its border runs from (x, y) to these offsets.
+constexpr int kCardRight = 61, kCardBottom = 68;
+
 std::string Width2(int n) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%2d", n);
@@ -88,8 +91,16 @@ void DrawField(int i) {
 
 }  // namespace
 
-void CardPlace(int seat, int hand, int n, int* x, int* y) {
+namespace {
+
+// The places as the layout gives them, without closing up.
+void OpenPlace(int seat, int hand, int n, int* x, int* y) {
   const Layout& L = g.layout;
+  if (seat == kDealer) {
+    *x = L.dealerX + L.stepRight * (n - 1);
+    *y = L.dealerY;
+    return;
+  }
   const int hx = g.handX[seat][hand], hy = g.handY[seat][hand];
   if (n <= 4) {
     *x = hx + L.stepRight * (n - 1);
@@ -100,9 +111,107 @@ void CardPlace(int seat, int hand, int n, int* x, int* y) {
   }
 }
 
-void DealerCardPlace(int n, int* x, int* y) {
-  *x = g.layout.dealerX + g.layout.stepRight * (n - 1);
-  *y = g.layout.dealerY;
+// Where a card (with the one-pixel margin a hand is cleared with) may lie:
+// the glass as the glass clear paints it, or the felt inside its edge.
+bool InsideArea(int x, int y) {
+  if (Video()) return x - 1 >= 83 && x + 61 <= 558 && y - 1 >= 10 && y + 68 <= 198;
+  return x - 1 >= 8 && x + 61 <= 633 && y - 1 >= 44;
+}
+
+constexpr int kMostPlaces = 8;
+
+int HandCards(int seat, int hand) { return g.seat[seat].hand[seat == kDealer ? 1 : hand].cards; }
+
+}  // namespace
+
+int RowStart(int seat) { return seat == kDealer ? 3 : 5; }
+
+int LastPlace(int seat, int hand) {
+  int last = RowStart(seat);
+  for (int n = last + 1; n <= kMostPlaces; ++n) {
+    int x, y;
+    OpenPlace(seat, hand, n, &x, &y);
+    if (!InsideArea(x, y)) break;
+    last = n;
+  }
+  return last;
+}
+
+void CardPlace(int seat, int hand, int n, int* x, int* y) {
+  const int cards = HandCards(seat, hand), last = LastPlace(seat, hand), start = RowStart(seat);
+  if (cards <= last || n < start) {
+    OpenPlace(seat, hand, n, x, y);
+    return;
+  }
+  // The row from its start to the last place holds every card of the row.
+  int x0, y0, x1, y1;
+  OpenPlace(seat, hand, start, &x0, &y0);
+  OpenPlace(seat, hand, last, &x1, &y1);
+  const int k = n - start, gaps = cards - start;
+  *x = x0 + (x1 - x0) * k / gaps;
+  *y = y0 + (y1 - y0) * k / gaps;
+}
+
+void DealerCardPlace(int n, int* x, int* y) { CardPlace(kDealer, 1, n, x, y); }
+
+namespace {
+
+// What lay beneath each hand's closing row before its first card came.
+struct RowUnder {
+  bool kept = false;
+  int x = 0, y = 0;
+  std::vector<uint8_t> image;
+};
+RowUnder rowUnder[kSeats + 1][3];
+
+void RowBox(int seat, int hand, int* x1, int* y1, int* x2, int* y2) {
+  int xs, ys, xl, yl;
+  OpenPlace(seat, hand, RowStart(seat), &xs, &ys);
+  OpenPlace(seat, hand, LastPlace(seat, hand), &xl, &yl);
+  *x1 = xs - 1;
+  *x2 = xl + kCardRight;
+  *y1 = (yl < ys ? yl : ys) - 1;
+  *y2 = (yl > ys ? yl : ys) + kCardBottom;
+}
+
+}  // namespace
+
+void ForgetHandRows() {
+  for (auto& seat : rowUnder)
+    for (RowUnder& r : seat) {
+      r.kept = false;
+      r.image.clear();
+    }
+}
+
+void DealHandCard(int seat, int hand, int n) {
+  const int h = seat == kDealer ? 1 : hand;
+  RowUnder& under = rowUnder[seat][h];
+  casino::HidePointer();
+  if (n == RowStart(seat)) {
+    int x1, y1, x2, y2;
+    RowBox(seat, h, &x1, &y1, &x2, &y2);
+    under.image.assign(gfx::ImageSize(x1, y1, x2, y2), 0);
+    gfx::GetImage(x1, y1, x2, y2, under.image.data());
+    under.kept = true;
+    under.x = x1;
+    under.y = y1;
+  } else if (n > LastPlace(seat, h) && under.kept) {
+    // The row outgrew its places: put back what lay beneath it and lay its
+    // cards again closer together.
+    gfx::PutImage(under.x, under.y, under.image.data(), under.image.size(), gfx::CopyPut);
+    for (int k = RowStart(seat); k < n; ++k) {
+      int x, y;
+      CardPlace(seat, h, k, &x, &y);
+      casino::ShowCardFace(x, y, g.shown[seat][h][k].rank, g.shown[seat][h][k].suit);
+      casino::DrawCardBorder(x, y);
+    }
+  }
+  casino::ShowPointer();
+  int x, y;
+  CardPlace(seat, h, n, &x, &y);
+  casino::DealFaceUp(x, y);
+  if (n >= 1 && n < 32) g.shown[seat][h][n] = {casino::lastRank, casino::lastSuit};
 }
 
 void ShowHandTotal(int seat, int hand) {
@@ -127,7 +236,9 @@ void ShowHandTotal(int seat, int hand) {
 void ShowHandLabel(int seat, int hand, const char* text) {
   const HandState& h = g.seat[seat].hand[hand];
   int x = g.handX[seat][hand] + g.layout.labelOffset;
-  if (h.cards > 4) x += (g.layout.stepRight / 2) * (h.cards - 4);
+  // Past the last place the row closes up: the label stays at the last place's.
+  const int last = LastPlace(seat, hand), cards = h.cards > last ? last : h.cards;
+  if (cards > 4) x += (g.layout.stepRight / 2) * (cards - 4);
   const int y = g.handY[seat][hand] + 24;
   const std::string s = text;
   casino::HidePointer();

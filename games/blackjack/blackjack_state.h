@@ -36,6 +36,7 @@ struct BlackjackState {
   bool dealt = false;                  // cards of the round have been shown
   double videoPaid = 0;                // video: the win counted in this hand
   double staked[kSeats + 1]{};         // each seat's money put in this round (bet, doubles, split, insurance)
+  HandCard shown[kSeats + 1][3][32]{};  // every card a hand shows, 1-based (the screen lays rows again)
 };
 extern BlackjackState g;
 
@@ -45,9 +46,23 @@ void ShowBank(int seat);   // the bank figure replaced
 double StandingBet(int seat);
 
 // --- the screen ------------------------------------------------------------------
-// Top-left of card n (1-based) of a hand, and of the dealer's card n.
+// Top-left of card n (1-based) of a hand, and of the dealer's card n, as the
+// hand lies now. A hand keeps inside its area: the places run out where a
+// card would leave the felt or the glass (or after the eighth), and past the
+// last place the later cards of its row close up, so that the row's last
+// card lies on the last place.
 void CardPlace(int seat, int hand, int n, int* x, int* y);
 void DealerCardPlace(int n, int* x, int* y);
+// The hand's last place and the first card of the row that closes up (the
+// second row of a player's hand, the dealer's hits).
+int LastPlace(int seat, int hand);
+int RowStart(int seat);
+// Deals the next card face up as card n of the hand (the count already
+// holds it): when the row has outgrown its places, the row is first laid
+// again closer over what lay beneath it.
+void DealHandCard(int seat, int hand, int n);
+// The row's background is kept from its first card on; a new round forgets it.
+void ForgetHandRows();
 void ShowHandTotal(int seat, int hand);
 void ShowHandLabel(int seat, int hand, const char* text);
 void ClearHand(int seat, int hand);

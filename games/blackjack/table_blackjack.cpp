@@ -48,6 +48,7 @@ void ResetRound() {
   }
   g.seat[kDealer].active = true;
   ForgetHandArrows();
+  ForgetHandRows();
 }
 
 void InsuranceAndDealerCheck() {
@@ -118,7 +119,9 @@ void ClearTable() {
   }
   const HandState& d = g.seat[kDealer].hand[1];
   casino::HidePointer();
-  casino::DrawPlainBox(259, 44, g.layout.dealerX + 12 * (d.cards - 1) + 62, 115, gfx::kGreen);
+  int lastX, lastY;
+  DealerCardPlace(d.cards, &lastX, &lastY);
+  casino::DrawPlainBox(259, 44, lastX + 62, 115, gfx::kGreen);
   casino::DrawPlainBox(g.layout.dealerX - 70, g.layout.dealerY + 54, g.layout.dealerX - 5, g.layout.dealerY + 65,
                        gfx::kGreen);
   casino::ShowPointer();

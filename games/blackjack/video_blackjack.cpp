@@ -39,6 +39,7 @@ void ResetRound(int seat) {
   g.handY[seat][1] = g.handY[seat][2] = 130;
   g.seat[kDealer].active = true;
   g.videoPaid = 0;
+  ForgetHandRows();
 }
 
 // The hand's settlement: every hand paid by its multiplier, then the win into
