@@ -115,6 +115,9 @@ void DrawPlayerPanel();
 void DrawCoinTray();
 void SetSeatBank(double amount);
 void SetSeatBet(double amount);
+// The coins figure shows an amount at stake other than the bet (a doubled or
+// split hand's coins); the bet itself, played again next turn, is unchanged.
+void ShowCoinsFigure(double amount);
 void SetSeatWinnings(double amount);
 void ShowCoinsInCaption();
 // The single figures, for the coin and win counting.

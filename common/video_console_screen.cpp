@@ -187,6 +187,10 @@ void SetSeatBet(double amount) {
   Replace(532, P() + 26, console.panelBetShown, CoinsText(amount), Current().colour);
 }
 
+void ShowCoinsFigure(double amount) {
+  Replace(532, P() + 26, console.panelBetShown, CoinsText(amount), Current().colour);
+}
+
 void SetSeatWinnings(double amount) {
   Current().winnings = amount;
   if (console.settings.showWinnings)

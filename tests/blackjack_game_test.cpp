@@ -159,27 +159,75 @@ TEST(BlackjackGame, VideoDealerBlackjackEndsTheHandBeforeAnyOption) {
   EXPECT_TRUE(CardAt(m, 302, 12, {14}));
 }
 
-TEST(BlackjackGame, VideoInsuranceIsOfferedUnderAnAceAndLost) {
+// The machine settles a dealer's blackjack before any option, so insurance
+// could never pay there: under an ace INSURANCE stays dark, and neither its
+// key nor a click on it takes a coin.
+TEST(BlackjackGame, VideoInsuranceIsNeverOfferedSoNoCoinIsLostToIt) {
   Machine m;
   Begin(m, 11, {{"ANN", 100}});
   m.RandomValues(Deal(1, {{10}, {9}, {7}, {14}, {10, 2}}));
   Press(m, "OOOOP");
-  EXPECT_TRUE(Offered(1));
-  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), gfx::kWhite);  // INSURANCE white
+  EXPECT_FALSE(Offered(1));
+  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), gfx::kBlack);  // INSURANCE dark
   EXPECT_TRUE(Offered(4));
   EXPECT_TRUE(Offered(6));
-  EXPECT_FALSE(Offered(2));
   Press(m, "I");
-  // The insurance coins phase: ONE COIN, MAXIMUM COINS, PLAY.
-  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kEnabled);
-  EXPECT_EQ(casino::buttonBar.state[4], casino::ButtonState::kEnabled);
-  EXPECT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAbsent);
-  Press(m, "M");
-  EXPECT_FALSE(Offered(1));
-  EXPECT_EQ(m.Pixel(82 - 4 + 3, 257), gfx::kBlack);
+  m.Click(82 + 30, 257);
+  m.Run();
+  EXPECT_DOUBLE_EQ(casino::console.seat[1].bank, 96) << "no insurance coin";
+  EXPECT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAbsent) << "no coin phase";
+  EXPECT_TRUE(Offered(4));
   Press(m, "S");
-  // 17 against the dealer's 20: the bet and the 2 insurance coins are lost.
-  EXPECT_DOUBLE_EQ(Bank(m, 1), 94);
+  // 17 against the dealer's 20: the bet is lost, nothing else.
+  EXPECT_DOUBLE_EQ(Bank(m, 1), 96);
+}
+
+// The panel's coins figure shows every coin at stake: a double's and a
+// split's second stake too (the bet played again next turn stays the coins
+// put in). The split hand being played is marked left of its first card.
+TEST(BlackjackGame, VideoPanelShowsEveryCoinAtStakeAndMarksTheSplitHand) {
+  {
+    Machine m;
+    Begin(m, 11, {{"ANN", 100}});
+    m.RandomValues(Deal(1, {{6}, {10}, {5}, {7}, {10, 2}}));
+    Press(m, "OOOP");
+    EXPECT_TRUE(TextAt(m, 548, 316, "3", gfx::kWhite));
+    Press(m, "D");
+    EXPECT_TRUE(TextAt(m, 548, 316, "6", gfx::kWhite)) << "a doubled 3";
+    EXPECT_DOUBLE_EQ(casino::console.seat[1].bet, 3);
+  }
+  Machine m;
+  Begin(m, 11, {{"ANN", 100}});
+  m.RandomValues(Deal(1, {{8}, {10}, {8, 2}, {9}, {3}, {10, 2}}));
+  Press(m, "OOP");
+  Press(m, "P");
+  m.SavePng(testing_support::PicturePath("split.png"));
+  EXPECT_TRUE(TextAt(m, 548, 316, "4", gfx::kWhite)) << "two hands of 2";
+  EXPECT_EQ(m.Pixel(340 - 12, 164), gfx::kWhite) << "hand 1 marked";
+  EXPECT_EQ(m.Pixel(120 - 12, 164), gfx::kGreen);
+  Press(m, "S");
+  EXPECT_EQ(m.Pixel(340 - 12, 164), gfx::kGreen);
+  EXPECT_EQ(m.Pixel(120 - 12, 164), gfx::kWhite) << "hand 2 marked";
+  Press(m, "S");
+  EXPECT_EQ(m.Pixel(120 - 12, 164), gfx::kGreen);
+}
+
+// A hand stays on the glass while its player puts coins in again; the next
+// player's turn begins on a clear glass.
+TEST(BlackjackGame, VideoNextPlayersTurnBeginsOnAClearGlass) {
+  for (int players : {1, 2}) {
+    SCOPED_TRACE(players);
+    Machine m;
+    std::vector<Player> seated = {{"ANN", 100}, {"BOB", 100}};
+    seated.resize(static_cast<size_t>(players));
+    Begin(m, 11, seated);
+    m.RandomValues(Deal(1, {{10}, {10, 2}, {9}, {8}}));
+    Press(m, "OOPS");
+    ASSERT_TRUE(LabelAt(m, 281, 154, "WIN"));
+    Press(m, "N");
+    EXPECT_EQ(LabelAt(m, 281, 154, "WIN"), players == 1);
+    EXPECT_EQ(CardAt(m, 270, 12, {10, 2}, 31), players == 1) << "the dealer's cards";
+  }
 }
 
 TEST(BlackjackGame, VideoFifthCardAndSplitLayout) {
@@ -324,7 +372,7 @@ TEST(BlackjackGame, TableWinRowIsTheRoundsNetResult) {
     m.RandomValues(Deal(6, c.deal));
     Press(m, "120\rD");
     Press(m, c.keys);
-    ASSERT_EQ(casino::buttonBar.state[2], 3) << "the round is over";
+    ASSERT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAlternate) << "the round is over";
     const double money = casino::table.seat[1].bank + casino::cardTable.circle[1] + casino::table.seat[1].win;
     EXPECT_DOUBLE_EQ(money - 500, c.net);
     EXPECT_DOUBLE_EQ(casino::table.seat[1].result, c.net);
@@ -350,7 +398,7 @@ TEST(BlackjackGame, TableOutcomesStayUntilTheNextDeal) {
   m.RandomValues(Deal(6, {{10}, {10, 2}, {10, 3}, {10, 4}, {11}, {9}, {7}, {8}, {12}, {8, 2}}));
   Press(m, "110\r210\r310\r410\rD");
   Press(m, "SSSU");
-  ASSERT_EQ(casino::buttonBar.state[2], 3);
+  ASSERT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAlternate);
   m.SavePng(testing_support::PicturePath("after-round.png"));
   struct Seat {
     int x, y;
@@ -408,7 +456,7 @@ TEST(BlackjackGame, TableLongHandsStayOnTheFelt) {
   // The dealer's eleven cards lie on its eight places: right of them only felt.
   const std::vector<uint8_t> beyond = Region(m, 407, 44, 494, 112);
   Press(m, "S");
-  ASSERT_EQ(casino::buttonBar.state[2], 3);
+  ASSERT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAlternate);
   EXPECT_EQ(blackjack::g.seat[blackjack::kDealer].hand[1].cards, 11);
   EXPECT_TRUE(Region(m, 407, 44, 494, 112) == beyond) << "past the dealer's last place";
   EXPECT_TRUE(Region(m, 0, 0, 190, 41) == rules);
@@ -456,7 +504,7 @@ TEST(BlackjackGame, VideoLongHandsStayOnTheGlass) {
     m.RandomValues(Deal(1, c.deal));
     Press(m, "OOP");
     Press(m, c.keys);
-    ASSERT_EQ(casino::buttonBar.state[4], 3) << "the hand is over";
+    ASSERT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate) << "the hand is over";
     m.SavePng(testing_support::PicturePath(std::string(c.name) + ".png"));
     EXPECT_TRUE(cabinet() == before);
     Press(m, "N");

@@ -144,6 +144,7 @@ void DoubleDown(int seat, int hand) {
   g.staked[seat] += s.hand[hand].stake;
   DoubleStake(s, hand, StandingBet(seat), Bank(seat));
   ShowBank(seat);
+  if (Video()) casino::ShowCoinsFigure(g.staked[seat]);
   if (!Video()) {
     CircleFromStakes(s);
     ShowCircle(seat);
@@ -160,6 +161,7 @@ void SplitPair(int seat) {
   SplitHands(s, Bank(seat));
   NoteSplit(seat);
   ShowBank(seat);
+  if (Video()) casino::ShowCoinsFigure(g.staked[seat]);
   if (Video()) {
     g.handX[seat][1] = 340;
     g.handX[seat][2] = 120;
@@ -285,15 +287,13 @@ char WaitOptionOffered() {
   }
 }
 
-void TakeInsurance(int seat);
-
 void PlaySeatHands(int seat) {
   SeatRound& s = g.seat[seat];
-  const int up = g.seat[kDealer].hand[1].first[1].rank;
   for (int hand = 1; hand <= 2; ++hand) {
     HandState& h = s.hand[hand];
     if (h.done) continue;
     if (!Video() && h.cards > 1) BlinkHandArrow(seat, hand);
+    if (Video() && s.hands == 2) VideoHandMarker(hand, gfx::kWhite);
     while (!h.done) {
       if (h.cards == 1) {
         HitHand(seat, hand);
@@ -301,7 +301,9 @@ void PlaySeatHands(int seat) {
         if (h.first[0].rank == 14) h.done = true;
         continue;
       }
-      SetOptions(Video() && CanInsure(s, up), CanSplit(s), CanDouble(s, hand), true, true, CanSurrender(s, hand));
+      // The machine settles a dealer's blackjack before the player acts, so
+      // an insurance coin could only ever be lost: INSURANCE is never offered.
+      SetOptions(false, CanSplit(s), CanDouble(s, hand), true, true, CanSurrender(s, hand));
       NoteDeciding(seat, hand);
       const char c = WaitOptionOffered();
       NoteDeciding(0, 0);
@@ -315,47 +317,17 @@ void PlaySeatHands(int seat) {
         case 'P':
           SplitPair(seat);
           if (!Video() && h.cards > 1) BlinkHandArrow(seat, hand);
+          if (Video()) VideoHandMarker(hand, gfx::kWhite);
           break;
         case 'U': SurrenderHand(seat, hand); break;
-        case 'I': TakeInsurance(seat); break;
         default: break;
       }
     }
     if (h.total > 21) h.total = 0;
     if (!Video()) HandArrow(seat, hand, gfx::kGreen);
+    if (Video() && s.hands == 2) VideoHandMarker(hand, gfx::kGreen);
   }
   if (s.hand[1].total == 0 && s.hand[2].total == 0) g.liveCount -= 1;
-}
-
-// Video: insurance coins, one at a time or up to the limit at once, ended by
-// PLAY or by reaching the limit: half the bet in whole coins, at least one.
-void TakeInsurance(int seat) {
-  SeatRound& s = g.seat[seat];
-  const double bet = StandingBet(seat);
-  int limit = static_cast<int>(bet / 2 / kCoinValue);
-  if (limit < 1) limit = 1;
-  using enum casino::ButtonState;
-  casino::UpdateButtonStates(kAbsent, kEnabled, kEnabled, kEnabled, kAbsent, kAbsent);
-  CloseDefault('P');
-  int coins = 0;
-  for (;;) {
-    const char c = casino::WaitForCommand().key;
-    int add = 0;
-    if (c == 'O') add = 1;
-    else if (c == 'M') add = limit - coins;
-    else if (c == 'P') break;
-    else continue;
-    for (int i = 0; i < add; ++i) {
-      casino::Beep(440, 80, 0);
-      coins += 1;
-      s.insurance += kCoinValue;
-      Bank(seat) -= kCoinValue;
-      ShowBank(seat);
-    }
-    if (coins >= limit || c == 'M') break;
-  }
-  CloseDefault('S');
-  casino::SetConsolePhase(casino::PlayPhase);
 }
 
 }  // namespace blackjack

@@ -10,6 +10,7 @@
 #include "common/cards.h"
 #include "common/roster.h"
 #include "common/screen_kit.h"
+#include "common/video_console.h"
 #include "games/blackjack/blackjack_state.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
@@ -326,6 +327,18 @@ void BlinkHandArrow(int seat, int hand) {
     pc::Delay(100);
   }
   HandArrow(seat, hand, gfx::kWhite);
+}
+
+void VideoHandMarker(int hand, int colour) {
+  const int seat = casino::console.current;
+  const int x = g.handX[seat][hand] - 12, y = g.handY[seat][hand] + 34;
+  casino::HidePointer();
+  gfx::SetPen(gfx::NormWidth);
+  gfx::SetColor(colour);
+  gfx::Line(x, y, x + 9, y);
+  gfx::Line(x + 5, y - 4, x + 9, y);
+  gfx::Line(x + 5, y + 4, x + 9, y);
+  casino::ShowPointer();
 }
 
 void ShowCardBackAt(int x, int y) {

@@ -36,7 +36,8 @@ struct BlackjackState {
   bool dealt = false;                  // cards of the round have been shown
   double videoPaid = 0;                // video: the win counted in this hand
   double staked[kSeats + 1]{};         // each seat's money put in this round (bet, doubles, split, insurance)
-  HandCard shown[kSeats + 1][3][32]{};  // every card a hand shows, 1-based (the screen lays rows again)
+  HandCard shown[kSeats + 1][3][32]{};
+  int glassSeat = 0;                   // video: whose last hand lies on the glass (0: none)  // every card a hand shows, 1-based (the screen lays rows again)
 };
 extern BlackjackState g;
 
@@ -72,6 +73,9 @@ void HandArrow(int seat, int hand, int colour);
 bool ArrowShown(int seat, int hand);
 void ForgetHandArrows();   // a new round: no arrow on the table
 void BlinkHandArrow(int seat, int hand);
+// The machine's mark of the split hand being played: a small arrow left of
+// the hand's first card, white to show it, green (the glass) to take it away.
+void VideoHandMarker(int hand, int colour);
 void ShowCardBackAt(int x, int y);
 // The dealer's table messages (white; erased by drawing again in green).
 void DealerMessage(const char* text, int colour);

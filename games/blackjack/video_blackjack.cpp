@@ -59,6 +59,14 @@ void SettleVideo(int seat) {
 
 char VideoTurn() {
   const int seat = casino::console.current;
+  // The last hand stays on the glass for its player; another player's turn
+  // begins on a clear glass.
+  if (g.glassSeat != 0 && g.glassSeat != seat) {
+    casino::HidePointer();
+    casino::DrawPlainBox(83, 10, 558, 198, gfx::kGreen);
+    casino::ShowPointer();
+    g.glassSeat = 0;
+  }
   ResetRound(seat);
   const char started = casino::CoinEntry(nullptr);
   if (started == 'Q' || started == 'S') return started;
@@ -73,6 +81,7 @@ char VideoTurn() {
   s.hand[1].stake = casino::console.seat[seat].bet;
   g.staked[seat] = s.hand[1].stake;
   g.liveCount = 1;
+  g.glassSeat = seat;
   DealRound();
   s.blackjack = IsBlackjack(s);
   const HandState& d = g.seat[kDealer].hand[1];
