@@ -25,6 +25,7 @@ ResetHook resetCardTable([] { cardTable = CardTable{}; });
 
 constexpr int kFeltTop = 42, kFeltSideBottom = 92;
 constexpr int kBetDigits = 4;
+constexpr double kChip = 5, kMostBet = 9999;  // a click's chip; the most four digits hold
 
 // The question box and its two answer fields.
 constexpr int kBoxX1 = 200, kBoxY1 = 267, kBoxX2 = 440, kBoxY2 = 314;
@@ -200,10 +201,35 @@ void SetCardTablePhase(CardTablePhase phase) {
 
 Command WaitCardTableCommand() { return cardTable.wait ? cardTable.wait() : WaitForCommand(); }
 
+int CircleAt(int x, int y) {
+  for (int s = 1; s <= table.n; ++s)
+    if (x >= cardTable.circleX[s] - 25 && x <= cardTable.circleX[s] + 24 && y >= cardTable.circleY[s] - 10 &&
+        y <= cardTable.circleY[s] + 11)
+      return s;
+  return 0;
+}
+
 char CardTableBetEntry() {
   for (;;) {
     SetCardTablePhase(CardTablePhase::kBetting);
-    const char c = WaitCardTableCommand().key;
+    const Command cmd = WaitCardTableCommand();
+    const char c = static_cast<char>(cmd.key);
+    // A click on a seat's betting circle raises its standing bet by a chip
+    // (REMOVE ALL BETS takes them down): bets by mouse alone.
+    const int circle = cmd.clicked && c == ' ' ? CircleAt(cmd.x, cmd.y) : 0;
+    if (circle > 0 && buttonBar.state[circle + 2] == ButtonState::kEnabled) {
+      TableSeat& seat = table.seat[circle];
+      const double n = seat.bet + kChip > kMostBet ? kMostBet : seat.bet + kChip;
+      table.current = circle;
+      ReturnCircleToBank(circle);
+      seat.bet = n;
+      seat.bank -= n;
+      RefreshBet(circle);
+      RefreshBank(circle);
+      SetCircleAmount(circle, n);
+      cardTable.active[circle] = true;
+      continue;
+    }
     if (c == 'Q' && buttonBar.state[1] == ButtonState::kAlternate) return 'Q';
     if (c == 'D' && buttonBar.state[2] == ButtonState::kEnabled) return 'D';
     if (c == 'R' && buttonBar.state[1] == ButtonState::kEnabled) {

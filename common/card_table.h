@@ -87,7 +87,10 @@ Command WaitCardTableCommand();
 
 // The bet phase: repeats until DEAL (returns 'D') or QUIT (returns 'Q').
 // R removes every bet; 1..4 types the seat's new bet (at most 4 digits) over
-// its button. A seat takes part when its bet is above 0.
+// its button; a click on a seat's circle raises its bet by 5. A seat takes
+// part when its bet is above 0.
+// The seat whose betting circle lies at (x, y), or 0.
+int CircleAt(int x, int y);
 char CardTableBetEntry();
 
 // --- the question box -----------------------------------------------------------

@@ -732,3 +732,72 @@ TEST(BlackjackGame, ACloseFinishesTheRoundByItsDefaults) {
     }
   }
 }
+
+namespace {
+
+using pc::test::Machine;
+
+void Click(Machine& m, int x, int y) {
+  m.Click(x, y);
+  m.Run();
+}
+
+}  // namespace
+
+// A player with a mouse alone plays the table from the first bet to QUIT:
+// the bet by clicks on the seat's circle, DEAL, the insurance question, HIT
+// and STAND, PLAY AGAIN, REMOVE ALL BETS and QUIT.
+TEST(BlackjackGame, TableByMouseAlone) {
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", testing_support::MakeRoster({{"ANN", 500}}, 31));
+  ASSERT_TRUE(m.Start(blackjack::Run));
+  // ANN 10, 6 then a 3; the dealer 7 under an ace (soft 18, no blackjack).
+  std::vector<int> deal;
+  for (int i = 0; i < 312; ++i) deal.push_back(i);
+  for (int card : {9, 6, 5, 0, 2}) deal.push_back(card);  // 10, 7, 6, A, 3 of the first suit
+  m.RandomValues(deal);
+  for (int i = 0; i < 4; ++i) Click(m, 560, 171);  // four chips of 5 in seat 1's circle
+  EXPECT_DOUBLE_EQ(casino::table.seat[1].bet, 20);
+  EXPECT_DOUBLE_EQ(casino::cardTable.circle[1], 20);
+  EXPECT_DOUBLE_EQ(casino::table.seat[1].bank, 480);
+  Click(m, 190, 333);  // DEAL
+  ASSERT_TRUE(testing_support::TextAt(m, 320 - 4 * 21, 272, "ANN, insure your bet?", gfx::kLightRed));
+  Click(m, 265, 295);  // YES
+  EXPECT_DOUBLE_EQ(blackjack::g.seat[1].insurance, 10);
+  ASSERT_TRUE(blackjack::g.offered[1]) << "HIT offered";
+  Click(m, 222, 282);  // HIT: 19
+  Click(m, 418, 282);  // STAND
+  ASSERT_EQ(casino::buttonBar.state[2], casino::ButtonState::kAlternate) << "the round is over";
+  Click(m, 190, 333);  // PLAY AGAIN
+  Click(m, 100, 333);  // REMOVE ALL BETS
+  ASSERT_EQ(casino::buttonBar.state[1], casino::ButtonState::kAlternate);
+  Click(m, 100, 333);  // QUIT
+  ASSERT_TRUE(m.Ended());
+  // 19 against 18 won 20; the insurance of 10 lost.
+  EXPECT_DOUBLE_EQ(testing_support::RosterBank(m.ReadFile("iddata.dat"), 1), 510);
+}
+
+// The machine by mouse alone: coins, PLAY, HIT, STAND, NEXT PLAYER and QUIT.
+TEST(BlackjackGame, VideoByMouseAlone) {
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", testing_support::MakeRoster({{"ANN", 100}}, 11));
+  ASSERT_TRUE(m.Start(blackjack::Run));
+  // ANN 10, 6 then a 3; the dealer 10 under a 7.
+  std::vector<int> deal;
+  for (int i = 0; i < 52; ++i) deal.push_back(i);
+  for (int card : {9, 22, 5, 6, 2}) deal.push_back(card);
+  m.RandomValues(deal);
+  Click(m, 233, 223);  // ONE COIN
+  Click(m, 233, 223);
+  Click(m, 409, 223);  // PLAY
+  ASSERT_TRUE(blackjack::g.offered[4]) << "HIT offered";
+  Click(m, 360, 257);  // HIT: 19
+  Click(m, 440, 257);  // STAND
+  ASSERT_EQ(casino::buttonBar.state[4], casino::ButtonState::kAlternate) << "NEXT PLAYER";
+  Click(m, 409, 223);  // NEXT PLAYER
+  Click(m, 145, 223);  // QUIT
+  ASSERT_TRUE(m.Ended());
+  EXPECT_DOUBLE_EQ(testing_support::RosterBank(m.ReadFile("iddata.dat"), 1), 102);
+}
