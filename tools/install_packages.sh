@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev googletest
           libbenchmark-dev hershey-fonts-data console-data)
 if [ "${1:-all}" != play ]; then
-  packages+=(xvfb xdotool python3 python3-pil clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+  packages+=(xvfb xdotool python3 python3-pil clang-14 clang-tidy-14 libfuzzer-14-dev libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do
