@@ -108,15 +108,15 @@ void SetConsolePhase(ConsolePhase phase) {
   using enum ButtonState;
   const ConsoleSeat& s = Current();
   switch (phase) {
-    case CoinPhase: {
+    case ConsolePhase::CoinPhase: {
       const ButtonState quit = EnabledIf(s.bet <= 0 || console.turnStart);
       UpdateButtonStates(quit, kEnabled, kEnabled, EnabledIf(s.bet > 0), quit, kAbsent);
       break;
     }
-    case PlayPhase:
+    case ConsolePhase::PlayPhase:
       UpdateButtonStates(kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, EnabledIf(console.settings.sixthInPlayPhase));
       break;
-    case AfterPlayPhase:
+    case ConsolePhase::AfterPlayPhase:
       UpdateButtonStates(kEnabled, kAbsent, kAbsent, kAlternate, kAbsent, kAbsent);
       break;
   }
@@ -142,7 +142,7 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   console.winOwed = 0;
 
   for (;;) {
-    SetConsolePhase(CoinPhase);
+    SetConsolePhase(ConsolePhase::CoinPhase);
     const char c = WaitForCommand().key;
     console.lastCommand = c;
 
@@ -237,7 +237,7 @@ void NextSeat() { console.current = console.current >= console.count ? 1 : conso
 void RunTurnLoop(TurnHook turn) {
   console.current = 1;
   for (;;) {
-    SetConsolePhase(CoinPhase);
+    SetConsolePhase(ConsolePhase::CoinPhase);
     const char ended = turn();
     if (ended == 'S') {
       if (console.count > 1) {
@@ -251,7 +251,7 @@ void RunTurnLoop(TurnHook turn) {
     SaveSettledPlay();
     UpdateSeatListBank();
     Current().winnings = 0;
-    SetConsolePhase(AfterPlayPhase);
+    SetConsolePhase(ConsolePhase::AfterPlayPhase);
     bool quit = false;
     for (;;) {
       const char c = WaitForCommand().key;

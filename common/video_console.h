@@ -71,7 +71,7 @@ struct MachineSettings {
 // caller's (five buttons of the card program's geometry).
 void UseVideoBlackjackCabinet(MachineSettings& settings);
 
-enum ConsolePhase { CoinPhase, PlayPhase, AfterPlayPhase };
+enum class ConsolePhase { CoinPhase, PlayPhase, AfterPlayPhase };
 
 // The game's hooks. ResetPlayDisplay clears the play area for a new play (may
 // be null); a turn runs CoinEntry and then the play, and returns the letter

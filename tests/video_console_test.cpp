@@ -53,7 +53,7 @@ char BareTurn() {
     plays.bet[plays.count] = console.seat[console.current].bet;
   }
   ++plays.count;
-  casino::SetConsolePhase(casino::PlayPhase);
+  casino::SetConsolePhase(casino::ConsolePhase::PlayPhase);
   if (plays.winUnits) casino::CountUpWinnings(plays.winUnits, 1.00, NoWinnerText);
   return c;
 }

@@ -70,7 +70,7 @@ char VideoTurn() {
   ResetRound(seat);
   const char started = casino::CoinEntry(nullptr);
   if (started == 'Q' || started == 'S') return started;
-  casino::SetConsolePhase(casino::PlayPhase);
+  casino::SetConsolePhase(casino::ConsolePhase::PlayPhase);
 
   BeginRound('S');
   casino::HidePointer();

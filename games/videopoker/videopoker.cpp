@@ -147,7 +147,7 @@ char PlayTurn() {
     ShowWinnerText(casino::console.settings.glassColour);
     poker.winClass = 0;
   }
-  casino::SetConsolePhase(casino::PlayPhase);
+  casino::SetConsolePhase(casino::ConsolePhase::PlayPhase);
   const double coin = casino::console.settings.coinValue;
   poker.coins = static_cast<int>(casino::console.seat[casino::console.current].bet / coin);
 
