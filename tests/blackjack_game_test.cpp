@@ -548,10 +548,10 @@ TEST(BlackjackGame, LabelBoxFollowsTheFifthCard) {
       casino::ReadRoster();
       casino::StartGraphics();
       blackjack::g = blackjack::BlackjackState{};
-      blackjack::g.mode = casino::roster.GameId == 11 ? blackjack::kVideo : blackjack::kTable;
-      blackjack::g.layout = blackjack::g.mode == blackjack::kVideo ? blackjack::kVideoLayout : blackjack::kTableLayout;
-      blackjack::g.handX[1][1] = blackjack::g.mode == blackjack::kVideo ? 270 : 496;
-      blackjack::g.handY[1][1] = blackjack::g.mode == blackjack::kVideo ? 130 : 90;
+      blackjack::g.mode = casino::roster.GameId == 11 ? blackjack::BlackjackMode::kVideo : blackjack::BlackjackMode::kTable;
+      blackjack::g.layout = blackjack::g.mode == blackjack::BlackjackMode::kVideo ? blackjack::kVideoLayout : blackjack::kTableLayout;
+      blackjack::g.handX[1][1] = blackjack::g.mode == blackjack::BlackjackMode::kVideo ? 270 : 496;
+      blackjack::g.handY[1][1] = blackjack::g.mode == blackjack::BlackjackMode::kVideo ? 130 : 90;
       blackjack::g.seat[1].hand[1].cards = s_cards;
       blackjack::ShowHandLabel(1, 1, "WIN");
       for (;;) casino::WaitForInput();
@@ -678,7 +678,7 @@ TEST(BlackjackGame, TableEveryPlayerBustTheDealerOnlyTurnsTheHoleCard) {
 TEST(BlackjackGame, ForeignGameIdPlaysTheTable) {
   Machine m;
   Begin(m, 23, {{"ANN", 500}});
-  EXPECT_EQ(blackjack::g.mode, blackjack::kTable);
+  EXPECT_EQ(blackjack::g.mode, blackjack::BlackjackMode::kTable);
   EXPECT_TRUE(TextAt(m, 9, 21, "Blackjack pays 3 to 2.", gfx::kLightRed));
 }
 

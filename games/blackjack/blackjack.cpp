@@ -24,25 +24,25 @@ void CloseDefault(char key) { casino::SetCloseDefault(key); }
 // The video machine's turn loop ends the committed play itself, after the
 // roster is written; the table ends it here.
 void EndRound() {
-  if (g.mode == kTable) casino::EndCommittedPlay();
+  if (g.mode == BlackjackMode::kTable) casino::EndCommittedPlay();
 }
 
 namespace {
 
 void Setup(const casino::GameStart& start) {
   g = BlackjackState{};
-  g.mode = start.game == casino::Game::kVideoBlackjack ? kVideo : kTable;
-  g.layout = g.mode == kVideo ? kVideoLayout : kTableLayout;
-  if (g.mode == kVideo)
+  g.mode = start.game == casino::Game::kVideoBlackjack ? BlackjackMode::kVideo : BlackjackMode::kTable;
+  g.layout = g.mode == BlackjackMode::kVideo ? kVideoLayout : kTableLayout;
+  if (g.mode == BlackjackMode::kVideo)
     VideoSetup();
   else
     TableSetup();
 }
 
-int Play() { return g.mode == kVideo ? VideoPlay() : TablePlay(); }
+int Play() { return g.mode == BlackjackMode::kVideo ? VideoPlay() : TablePlay(); }
 
 void OnClose() {
-  if (g.mode == kVideo)
+  if (g.mode == BlackjackMode::kVideo)
     VideoClose();
   else
     TableClose();

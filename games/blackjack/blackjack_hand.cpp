@@ -18,7 +18,7 @@ namespace blackjack {
 
 namespace {
 
-bool Video() { return g.mode == kVideo; }
+bool Video() { return g.mode == BlackjackMode::kVideo; }
 
 // The table's circle brought in step with the seat's money on the table.
 void ShowCircle(int seat) {

@@ -9,7 +9,7 @@ namespace blackjack {
 
 constexpr int kDealer = 5;
 constexpr int kSeats = 5;            // 1..4 players, 5 the dealer
-constexpr int kVideo = 1, kTable = 2;   // BlackjackMode
+enum class BlackjackMode { kVideo = 1, kTable = 2 };
 constexpr int kVideoDecks = 1, kTableDecks = 6;
 constexpr int kTableReshuffleBelow = 52;
 constexpr double kCoinValue = 1.00;

@@ -27,7 +27,7 @@ const int kTableSplitDx[kSeats][3] = {{0, 0, 0}, {0, 40, -30}, {0, 40, -30}, {0,
 
 namespace {
 
-bool Video() { return g.mode == kVideo; }
+bool Video() { return g.mode == BlackjackMode::kVideo; }
 
 // A card's picture with its border runs from (x, y) to these offsets.
 constexpr int kCardRight = 61, kCardBottom = 68;

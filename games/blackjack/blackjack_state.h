@@ -24,7 +24,7 @@ extern const int kTableHandY[kSeats];
 extern const int kTableSplitDx[kSeats][3];
 
 struct BlackjackState {
-  int mode = kTable;
+  BlackjackMode mode = BlackjackMode::kTable;
   Layout layout{};
   SeatRound seat[kSeats + 1];          // 1..4 the players, 5 the dealer (hand 1)
   int handX[kSeats + 1][3]{}, handY[kSeats + 1][3]{};
