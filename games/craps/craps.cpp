@@ -166,7 +166,7 @@ struct ScreenOdds final : OddsChooser {
         "Enter DON'T PASS Odds Bet as Multiple of DON'T PASS Bet for ",
         "Enter DON'T COME Odds as PAYBACK Multiple of DON'T COME Bet for "};
     const std::string text = std::string(kAsk[row >= 1 && row <= 4 ? row : 1]) + table.seat[seat].name;
-    ShowMessage(text.c_str());
+    ShowMessageWithTone(text.c_str());
     oddsQuestion = true;
     using enum casino::ButtonState;
     const casino::ButtonState lit[7] = {kAbsent, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled};
@@ -181,7 +181,7 @@ struct ScreenOdds final : OddsChooser {
         answer = k - '0';
         break;
       }
-      ShowMessage(("Odds - More Than Max Allowed Press 0 .. " + std::to_string(kMostOddsMultiple)).c_str());
+      ShowMessageWithTone(("Odds - More Than Max Allowed Press 0 .. " + std::to_string(kMostOddsMultiple)).c_str());
     }
     ClearMessage();
     oddsQuestion = false;
@@ -316,7 +316,7 @@ int DialogueCommand(bool* typed) {
 }
 
 void OpenDialogue(Prompt p, const char* message, uint32_t lit) {
-  ShowMessage(message);
+  ShowMessageWithTone(message);
   prompt = p;
   table.mode = TableMode::NumberChoice;
   UpdateButtons();
@@ -347,9 +347,9 @@ void RunDialogue(int s, PromptResult (*parse)(PromptState, int, bool), const cha
           ClearMessage();
           Toggle(s, step.row, step.number);
           break;
-        case PromptAct::kWrongKey: ShowMessage(wrongKey); break;
+        case PromptAct::kWrongKey: ShowMessageWithTone(wrongKey); break;
         case PromptAct::kAskSecond:
-          ShowMessage("Press (0) for HardWay 10,(11) for One Roll 11,(2) for One Roll 12");
+          ShowMessageWithTone("Press (0) for HardWay 10,(11) for One Roll 11,(2) for One Roll 12");
           break;
         case PromptAct::kDone: ClearMessage(); return;
       }
@@ -376,7 +376,7 @@ void PropositionPrompt(int s) {
 }
 
 void BigSixEight(int s) {
-  ShowMessage("Press 6 or 8 for Desired Bet");
+  ShowMessageWithTone("Press 6 or 8 for Desired Bet");
   // The number bar's 6 and 8 answer by mouse.
   DrawNumberBar(BoxBit(5) | BoxBit(7));
   char k = 0;
@@ -390,7 +390,7 @@ void BigSixEight(int s) {
     }
     k = static_cast<char>(c.key);
     if (k == '6' || k == '8') break;
-    ShowMessage("Must Press 6 or 8 !");
+    ShowMessageWithTone("Must Press 6 or 8 !");
   }
   ClearMessage();
   DrawNumberBar(BoxBit(15));
@@ -441,7 +441,7 @@ void BettingOther(const casino::TableCommand& c) {
       int& m = g.seats[s].OddsMultiple;
       m = m >= kMostOddsMultiple ? 0 : m + 1;
       const std::string text = "New Odds for Player #" + std::to_string(s) + " = " + std::to_string(m);
-      ShowMessage(text.c_str());
+      ShowMessageWithTone(text.c_str());
       break;
     }
     default:

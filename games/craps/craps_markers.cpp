@@ -213,7 +213,7 @@ void ShowNote(const char* text) {
   casino::ShowPointer();
 }
 
-void ShowMessage(const char* text) {
+void ShowMessageWithTone(const char* text) {
   ShowNote(text);
   casino::Beep(440, 35, 0);
 }

@@ -47,7 +47,7 @@ int NumberBarBoxAt(int x, int y);
 bool MarkerPlace(int seat, int row, int col, int* x, int* y);
 
 // --- the message line -----------------------------------------------------------
-void ShowMessage(const char* text);
+void ShowMessageWithTone(const char* text);
 // The same line without the message tone: what the table tells in passing.
 void ShowNote(const char* text);
 void ClearMessage();
