@@ -27,7 +27,7 @@ constexpr int kMessageColour = 12, kMessageMs = 1000;
 
 // A message in the strip above the picture. What lay under the strip (the
 // bottom of the result window) is put back afterwards.
-void ShowMessage(const char* text) {
+void ShowStripMessage(const char* text) {
   casino::HidePointer();
   gfx::GetImage(1, 81, 500, 97, g.strip);
   casino::DrawPlainBox(1, 81, 500, 97, 0);
@@ -146,7 +146,7 @@ void EnterBetting(int s) {
 void LeaveBetting(int) { ClearStakes(); }
 
 void ChoiceOther(const casino::TableCommand& c) {
-  if (c.key == 'A') ShowMessage("SETTING BET AMOUNT IS NOT CURRENTLY ALLOWED!");
+  if (c.key == 'A') ShowStripMessage("SETTING BET AMOUNT IS NOT CURRENTLY ALLOWED!");
 }
 
 void BettingOther(const casino::TableCommand& c) {
@@ -154,7 +154,7 @@ void BettingOther(const casino::TableCommand& c) {
   if (c.key == 0) {
     if (c.scan != pc::kUp && c.scan != pc::kDown && c.scan != pc::kLeft && c.scan != pc::kRight) return;
     if (table.seat[s].BetAmount <= 0) {
-      ShowMessage("BETS MAY NOT BE CURRENTLY ENTERED!");
+      ShowStripMessage("BETS MAY NOT BE CURRENTLY ENTERED!");
       return;
     }
     const Point p = MoveSelection(g.selection, c.scan);
@@ -169,7 +169,7 @@ void BettingOther(const casino::TableCommand& c) {
     SelectSpot(p);
     ToggleChip(s);
   } else if (c.key == 'S') {
-    ShowMessage("SPIN IS NOT CURRENTLY ALLOWED!");
+    ShowStripMessage("SPIN IS NOT CURRENTLY ALLOWED!");
   }
 }
 
@@ -184,7 +184,7 @@ void Setup(const casino::GameStart&) {
   std::memset(&g, 0, sizeof g);
   g.selection = kStartSelection;
   // A roster that could not be saved is told in the message strip.
-  casino::SetMessageHook(ShowMessage);
+  casino::SetMessageHook(ShowStripMessage);
   casino::SetupTable(casino::TableGame::kRoulette);
   for (int s = 1; s <= casino::kMaxSeats; ++s) ClearChips(g.chips[s]);
   LoadWheelPicture();
