@@ -47,11 +47,11 @@ bool WriteFileAtomically(const char* name, const void* bytes, size_t size) {
   const std::string line = "could not be saved: " + why + "; the old file is kept";
   pc::ReportFile(name, line.c_str());
   const std::string text = std::string(name) + " COULD NOT BE SAVED!";
-  ShowMessage(text.c_str());
+  TellPlayers(text.c_str());
   return false;
 }
 
 void SetMessageHook(MessageHook hook) { g_hook = hook; }
-void ShowMessage(const char* text) { (g_hook ? g_hook : DefaultMessage)(text); }
+void TellPlayers(const char* text) { (g_hook ? g_hook : DefaultMessage)(text); }
 
 }  // namespace casino

@@ -17,7 +17,7 @@ long ReadDataFile(const char* name, void* buffer, size_t maxSize);
 // Replaces the file whole (a temporary file beside it, flushed to the disk,
 // renamed over it, the directory flushed), so a crash or a full disk leaves
 // the old file or the new one and never a torn one. A failure is said at
-// once on stderr and on the screen (ShowMessage); returns false then, and
+// once on stderr and on the screen (TellPlayers); returns false then, and
 // the old file is as it was.
 bool WriteFileAtomically(const char* name, const void* bytes, size_t size);
 
@@ -28,6 +28,6 @@ bool WriteFileAtomically(const char* name, const void* bytes, size_t size);
 // hook; nullptr gives back the default.
 using MessageHook = void (*)(const char* text);
 void SetMessageHook(MessageHook hook);
-void ShowMessage(const char* text);
+void TellPlayers(const char* text);
 
 }  // namespace casino

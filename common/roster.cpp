@@ -219,7 +219,7 @@ bool SaveRecord(bool create) {
                            "; the old file is kept, and it is tried again after the next round";
   pc::ReportFile(kRosterFile, line.c_str());
   g_unsaved = true;
-  ShowMessage("THE PLAYERS' MONEY COULD NOT BE SAVED!");
+  TellPlayers("THE PLAYERS' MONEY COULD NOT BE SAVED!");
   return false;
 }
 

@@ -38,7 +38,7 @@ extern uint8_t rosterBuffer[kRosterSize];
 // replaces the file whole (a temporary file, flushed, renamed over it) and
 // never creates it; it returns false when the file could not be written:
 // the old file is then whole, the failure is on stderr and on the screen
-// (ShowMessage), the next WriteRoster tries again, and a program that ends
+// (TellPlayers), the next WriteRoster tries again, and a program that ends
 // with the roster unwritten says so and ends with status 1. A round noted
 // for the history (round_history.h) is appended after the write.
 void ReadRoster();
