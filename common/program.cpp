@@ -1,5 +1,7 @@
 #include "common/program.h"
 
+#include <vector>
+
 #include "common/roster.h"
 #include "platform/pc.h"
 
@@ -8,21 +10,23 @@ namespace {
 
 ProgramId g_current = ProgramId::kLobby;
 
-constexpr int kMaxHooks = 64;
-void (*g_hooks[kMaxHooks])();
-int g_hookCount = 0;
+// Built on first use: hooks register themselves while the program's static
+// objects are constructed, in no fixed order between files.
+std::vector<void (*)()>& Hooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
 
 }  // namespace
 
-ResetHook::ResetHook(void (*fn)()) {
-  if (g_hookCount < kMaxHooks) g_hooks[g_hookCount++] = fn;
-}
+ResetHook::ResetHook(void (*fn)()) { Hooks().push_back(fn); }
 
 const ProgramTraits& CurrentProgram() { return Traits(g_current); }
 
 void BeginProgram(ProgramId id) {
   g_current = id;
-  for (int i = 0; i < g_hookCount; ++i) g_hooks[i]();
+  // By index: a hook may register another one.
+  for (size_t i = 0; i < Hooks().size(); ++i) Hooks()[i]();
 }
 
 int TakeOwnGameId(std::initializer_list<int> own, int fallback) {

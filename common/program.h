@@ -51,7 +51,8 @@ int TakeOwnGameId(std::initializer_list<int> own, int fallback);
 void RequirePlayers();
 extern const char kNoPlayersLine[];
 
-// Every piece of shared state registers a reset here (called by BeginProgram).
+// Every piece of shared state registers a reset here (called by BeginProgram,
+// in the order of registration; there is no limit to their number).
 struct ResetHook {
   explicit ResetHook(void (*fn)());
 };
