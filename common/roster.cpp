@@ -129,17 +129,17 @@ void RosterFromRecord(const uint8_t record[kRosterSize], int maxNameLength, Rost
       const uint8_t* bet = b + kBetOffset + (k - 1) * kRealSize;
       out.Bank[k] = DecodeReal48(bank);
       out.Bet[k] = DecodeReal48(bet);
-      out.BankKept[k] = bank[0] > kLargestReal48Exponent;
-      out.BetKept[k] = bet[0] > kLargestReal48Exponent;
-      std::memcpy(out.KeptBank[k], bank, kRealSize);
-      std::memcpy(out.KeptBet[k], bet, kRealSize);
+      out.bankKept[k] = bank[0] > kLargestReal48Exponent;
+      out.betKept[k] = bet[0] > kLargestReal48Exponent;
+      std::memcpy(out.keptBank[k], bank, kRealSize);
+      std::memcpy(out.keptBet[k], bet, kRealSize);
       out.TablePosition[k] = b[kPositionOffset + (k - 1)];
     } else {
       out.PlayerName[k].clear();
       out.Bank[k] = 0;
       out.Bet[k] = 0;
       out.TablePosition[k] = 0;
-      out.BankKept[k] = out.BetKept[k] = false;
+      out.bankKept[k] = out.betKept[k] = false;
     }
   }
 }
@@ -165,12 +165,12 @@ void RosterToRecord(const Roster& in, uint8_t record[kRosterSize]) {
     n[0] = static_cast<uint8_t>(len);
     uint8_t* bank = b + kBankOffset + (k - 1) * kRealSize;
     uint8_t* bet = b + kBetOffset + (k - 1) * kRealSize;
-    if (in.BankKept[k] && in.Bank[k] == 0)
-      std::memcpy(bank, in.KeptBank[k], kRealSize);
+    if (in.bankKept[k] && in.Bank[k] == 0)
+      std::memcpy(bank, in.keptBank[k], kRealSize);
     else
       EncodeReal48(in.Bank[k], bank);
-    if (in.BetKept[k] && in.Bet[k] == 0)
-      std::memcpy(bet, in.KeptBet[k], kRealSize);
+    if (in.betKept[k] && in.Bet[k] == 0)
+      std::memcpy(bet, in.keptBet[k], kRealSize);
     else
       EncodeReal48(in.Bet[k], bet);
     b[kPositionOffset + (k - 1)] = static_cast<uint8_t>(in.TablePosition[k]);

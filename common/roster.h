@@ -24,10 +24,10 @@ struct Roster {
   // kLargestReal48Exponent) is 0 here, and its bytes are kept to be written
   // back as they were as long as the amount stays 0: a figure this program
   // cannot show is never zeroed in the file.
-  bool BankKept[kMaxSeats + 1] = {};
-  bool BetKept[kMaxSeats + 1] = {};
-  uint8_t KeptBank[kMaxSeats + 1][6] = {};
-  uint8_t KeptBet[kMaxSeats + 1][6] = {};
+  bool bankKept[kMaxSeats + 1] = {};
+  bool betKept[kMaxSeats + 1] = {};
+  uint8_t keptBank[kMaxSeats + 1][6] = {};
+  uint8_t keptBet[kMaxSeats + 1][6] = {};
 };
 extern Roster roster;
 
