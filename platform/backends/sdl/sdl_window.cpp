@@ -16,30 +16,30 @@ namespace {
 // system's, taken from the copy the video system has loaded already.
 struct Xlib {
   bool tried = false;
-  Status (*GetGeometry)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+  Status (*xGetGeometry)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
                         unsigned*) = nullptr;
-  Atom (*InternAtom)(Display*, const char*, Bool) = nullptr;
-  int (*GetWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+  Atom (*xInternAtom)(Display*, const char*, Bool) = nullptr;
+  int (*xGetWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                            unsigned long*, unsigned char**) = nullptr;
-  int (*Free)(void*) = nullptr;
-  int (*Sync)(Display*, Bool) = nullptr;
-  Bool (*CheckTypedWindowEvent)(Display*, ::Window, int, XEvent*) = nullptr;
+  int (*xFree)(void*) = nullptr;
+  int (*xSync)(Display*, Bool) = nullptr;
+  Bool (*xCheckTypedWindowEvent)(Display*, ::Window, int, XEvent*) = nullptr;
 
   bool Ready() {
     if (!tried) {
       tried = true;
       if (void* lib = SDL_LoadObject("libX11.so.6")) {
-        GetGeometry = reinterpret_cast<decltype(GetGeometry)>(SDL_LoadFunction(lib, "XGetGeometry"));
-        InternAtom = reinterpret_cast<decltype(InternAtom)>(SDL_LoadFunction(lib, "XInternAtom"));
-        GetWindowProperty =
-            reinterpret_cast<decltype(GetWindowProperty)>(SDL_LoadFunction(lib, "XGetWindowProperty"));
-        Free = reinterpret_cast<decltype(Free)>(SDL_LoadFunction(lib, "XFree"));
-        Sync = reinterpret_cast<decltype(Sync)>(SDL_LoadFunction(lib, "XSync"));
-        CheckTypedWindowEvent = reinterpret_cast<decltype(CheckTypedWindowEvent)>(
+        xGetGeometry = reinterpret_cast<decltype(xGetGeometry)>(SDL_LoadFunction(lib, "XGetGeometry"));
+        xInternAtom = reinterpret_cast<decltype(xInternAtom)>(SDL_LoadFunction(lib, "XInternAtom"));
+        xGetWindowProperty =
+            reinterpret_cast<decltype(xGetWindowProperty)>(SDL_LoadFunction(lib, "XGetWindowProperty"));
+        xFree = reinterpret_cast<decltype(xFree)>(SDL_LoadFunction(lib, "XFree"));
+        xSync = reinterpret_cast<decltype(xSync)>(SDL_LoadFunction(lib, "XSync"));
+        xCheckTypedWindowEvent = reinterpret_cast<decltype(xCheckTypedWindowEvent)>(
             SDL_LoadFunction(lib, "XCheckTypedWindowEvent"));
       }
     }
-    return GetGeometry && InternAtom && GetWindowProperty && Free && Sync && CheckTypedWindowEvent;
+    return xGetGeometry && xInternAtom && xGetWindowProperty && xFree && xSync && xCheckTypedWindowEvent;
   }
 } xlib;
 
@@ -58,31 +58,31 @@ bool WindowManagerDoesFullScreen(SDL_Window* w) {
   Display* d;
   ::Window xw;
   if (!X11Handles(w, &d, &xw)) return true;  // not X: the window system's own way
-  const Atom supported = xlib.InternAtom(d, "_NET_SUPPORTED", False);
-  const Atom full = xlib.InternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
-  const Atom check = xlib.InternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  const Atom supported = xlib.xInternAtom(d, "_NET_SUPPORTED", False);
+  const Atom full = xlib.xInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  const Atom check = xlib.xInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
   const ::Window root = DefaultRootWindow(d);
   Atom type;
   int format;
   unsigned long n = 0, after = 0;
   unsigned char* data = nullptr;
   // A window manager leaves its check window on the root while it runs.
-  if (xlib.GetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &n, &after, &data) !=
+  if (xlib.xGetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &n, &after, &data) !=
           Success ||
       !data || n == 0) {
-    if (data) xlib.Free(data);
+    if (data) xlib.xFree(data);
     return false;
   }
-  xlib.Free(data);
+  xlib.xFree(data);
   data = nullptr;
   bool found = false;
-  if (xlib.GetWindowProperty(d, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &n, &after, &data) ==
+  if (xlib.xGetWindowProperty(d, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &n, &after, &data) ==
           Success &&
       data && format == 32) {
     const Atom* atoms = reinterpret_cast<const Atom*>(data);
     for (unsigned long i = 0; i < n && !found; ++i) found = atoms[i] == full;
   }
-  if (data) xlib.Free(data);
+  if (data) xlib.xFree(data);
   return found;
 }
 
@@ -205,7 +205,7 @@ void Window::TakeRealSize(int surfaceW, int surfaceH) {
   ::Window root;
   int x, y;
   unsigned w = 0, h = 0, border, depth;
-  if (!xlib.GetGeometry(d, xw, &root, &x, &y, &w, &h, &border, &depth)) return;
+  if (!xlib.xGetGeometry(d, xw, &root, &x, &y, &w, &h, &border, &depth)) return;
   if (static_cast<int>(w) < realW_) realW_ = static_cast<int>(w);
   if (static_cast<int>(h) < realH_) realH_ = static_cast<int>(h);
 }
@@ -289,9 +289,9 @@ void Window::Destroy() {
   ::Window xw;
   if (window_ && X11Handles(window_, &d, &xw)) {
     for (int i = 0; i < 10; ++i) {
-      xlib.Sync(d, False);
+      xlib.xSync(d, False);
       XEvent e;
-      if (xlib.CheckTypedWindowEvent(d, xw, ClientMessage, &e)) break;
+      if (xlib.xCheckTypedWindowEvent(d, xw, ClientMessage, &e)) break;
       SDL_Delay(5);
     }
   }
