@@ -95,20 +95,20 @@ int PanelLeft() { return Style().leftBase - 88 * table.n; }
 void DrawSeatPanel() {
   HidePointer();
   const TableStyle& st = Style();
-  const int L = PanelLeft(), T = st.top, n = table.n;
+  const int left = PanelLeft(), top = st.top, n = table.n;
   gfx::SetPen(gfx::NormWidth);
-  DrawBox(L, T, L + 60 + 88 * n, T + 36, st.frameColour, gfx::kWhite);
+  DrawBox(left, top, left + 60 + 88 * n, top + 36, st.frameColour, gfx::kWhite);
   gfx::SetColor(st.frameColour);
-  gfx::Line(L + 59, T, L + 59, T + 34);
-  gfx::Line(L + 61, T, L + 61, T + 34);
-  for (int i = 1; i <= n - 1; ++i) gfx::Line(L + 60 + 88 * i, T + 2, L + 60 + 88 * i, T + 34);
+  gfx::Line(left + 59, top, left + 59, top + 34);
+  gfx::Line(left + 61, top, left + 61, top + 34);
+  for (int i = 1; i <= n - 1; ++i) gfx::Line(left + 60 + 88 * i, top + 2, left + 60 + 88 * i, top + 34);
   TextStyle();
   gfx::SetColor(kLabelColour);
   static const char* const kLabels[4] = {"Name:", "Bank:", "Bet:", "Win:"};
-  for (int k = 0; k < 4; ++k) gfx::OutTextXY(L + st.labelDx, Row(k), kLabels[k]);
+  for (int k = 0; k < 4; ++k) gfx::OutTextXY(left + st.labelDx, Row(k), kLabels[k]);
   for (int i = 1; i <= n; ++i) {
     const int c = table.seat[i].colour;
-    DrawBox(L + 88 * i - 26, T + st.columnTopDy, L + 88 * i + 58, T + 34, c, c);
+    DrawBox(left + 88 * i - 26, top + st.columnTopDy, left + 88 * i + 58, top + 34, c, c);
     DrawSeatFigures(i, gfx::kWhite);
   }
   ShowPointer();

@@ -72,31 +72,31 @@ void DrawCabinet() {
   HidePointer();
   const MachineSettings& m = console.settings;
   const CabinetShape& c = *m.cabinet;
-  const int L = c.left, R = c.right;
-  const int G = m.glassBottom;
-  const int post = G + c.postOffset;
+  const int left = c.left, right = c.right;
+  const int glassBottom = m.glassBottom;
+  const int post = glassBottom + c.postOffset;
   gfx::SetPen(gfx::NormWidth);
 
   // Top rim, the posts, the bar under the glass, and the glass.
-  for (int i = 1; i <= 5; ++i) Line(L + 6 - i, i - 1, R - 6 + i, i - 1, gfx::kBrown);
-  DrawBox(L, 5, R, 9, gfx::kBrown, gfx::kBrown);
-  DrawBox(L, 10, L + 4, post, gfx::kBrown, gfx::kBrown);
-  DrawBox(R - 4, 10, R, post, gfx::kBrown, gfx::kBrown);
-  DrawBox(L, post + 1, R, post + 6, gfx::kBrown, gfx::kBrown);
-  DrawBox(L + 5, 10, R - 5, G, m.glassColour, m.glassColour);
+  for (int i = 1; i <= 5; ++i) Line(left + 6 - i, i - 1, right - 6 + i, i - 1, gfx::kBrown);
+  DrawBox(left, 5, right, 9, gfx::kBrown, gfx::kBrown);
+  DrawBox(left, 10, left + 4, post, gfx::kBrown, gfx::kBrown);
+  DrawBox(right - 4, 10, right, post, gfx::kBrown, gfx::kBrown);
+  DrawBox(left, post + 1, right, post + 6, gfx::kBrown, gfx::kBrown);
+  DrawBox(left + 5, 10, right - 5, glassBottom, m.glassColour, m.glassColour);
 
   // The base, widening towards the floor, with its grey slats.
   const int spread = c.sideLines + 1;
-  for (int i = 1; i <= 5; ++i) Line(L - spread + i, 344 + i, R + spread - i, 344 + i, gfx::kBrown);
+  for (int i = 1; i <= 5; ++i) Line(left - spread + i, 344 + i, right + spread - i, 344 + i, gfx::kBrown);
   for (int i = 1; i <= c.sideLines; ++i) {
-    Line(L - i, post - 2 + 7 * i, L - i, 345, gfx::kBrown);
-    Line(R + i, post - 2 + 7 * i, R + i, 345, gfx::kBrown);
+    Line(left - i, post - 2 + 7 * i, left - i, 345, gfx::kBrown);
+    Line(right + i, post - 2 + 7 * i, right + i, 345, gfx::kBrown);
   }
-  DrawBox(L, post + 6, R, 345, gfx::kBrown, gfx::kBrown);
+  DrawBox(left, post + 6, right, 345, gfx::kBrown, gfx::kBrown);
   for (int i = 1; i <= c.slatRows; ++i)
     for (int j = 1; j <= 7; ++j) {
       const int y = post - 2 + 7 * i + j;
-      Line(L + 5 - i, y, R - 5 + i, y, gfx::kLightGrey);
+      Line(left + 5 - i, y, right - 5 + i, y, gfx::kLightGrey);
     }
 
   FramedPanel(80, P(), 240, P() + 48);

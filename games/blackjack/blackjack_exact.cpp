@@ -908,11 +908,11 @@ OptionValues BestOptions(const GameRules& rules, const CardCounts& seen, const H
   const bool video = rules.coins > 0;
   if (hand.beforeCheck && !video && up == kAce && first) {
     // The insurance question: the whole hand with and without it.
-    const double hand_ = blackjack ? (1 - q) * pay.blackjack : -q + bestPlay;
+    const double handOnly = blackjack ? (1 - q) * pay.blackjack : -q + bestPlay;
     for (int o = 0; o < kHintOptions; ++o) out.offered[o] = false;
     out.offered[kInsuranceOption] = out.offered[kNoInsuranceOption] = true;
-    out.ev[kNoInsuranceOption] = hand_;
-    out.ev[kInsuranceOption] = hand_ + 0.5 * (3 * q - 1);
+    out.ev[kNoInsuranceOption] = handOnly;
+    out.ev[kInsuranceOption] = handOnly + 0.5 * (3 * q - 1);
     out.best = out.ev[kInsuranceOption] > out.ev[kNoInsuranceOption] ? kInsuranceOption : kNoInsuranceOption;
     return out;
   }

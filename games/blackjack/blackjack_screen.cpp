@@ -96,19 +96,19 @@ namespace {
 
 // The places as the layout gives them, without closing up.
 void OpenPlace(int seat, int hand, int n, int* x, int* y) {
-  const Layout& L = g.layout;
+  const Layout& layout = g.layout;
   if (seat == kDealer) {
-    *x = L.dealerX + L.stepRight * (n - 1);
-    *y = L.dealerY;
+    *x = layout.dealerX + layout.stepRight * (n - 1);
+    *y = layout.dealerY;
     return;
   }
   const int hx = g.handX[seat][hand], hy = g.handY[seat][hand];
   if (n <= 4) {
-    *x = hx + L.stepRight * (n - 1);
-    *y = hy - L.stepUp * (n - 1);
+    *x = hx + layout.stepRight * (n - 1);
+    *y = hy - layout.stepUp * (n - 1);
   } else {
-    *x = hx + L.stepRight * (n - 5) + L.fifthShift;
-    *y = hy - L.stepUp * (n - 5);
+    *x = hx + layout.stepRight * (n - 5) + layout.fifthShift;
+    *y = hy - layout.stepUp * (n - 5);
   }
 }
 

@@ -80,8 +80,8 @@ const int kNumbers[7] = {0, 4, 5, 6, 8, 9, 10};
 // The half of the table that is not the middle: number boxes, don't come
 // bar, come, field, don't pass, pass line, big 6/8. `right` mirrors it.
 void DrawSide(bool right) {
-  auto X = [right](int x) { return right ? Mirror(x) : x; };
-  auto Left = [&](int a, int b) { return right ? Mirror(b) : a; };
+  auto mirrorX = [right](int x) { return right ? Mirror(x) : x; };
+  auto leftOf = [&](int a, int b) { return right ? Mirror(b) : a; };
   gfx::SetPen(gfx::ThickWidth);
   // Number boxes: come strip, don't come strip, the number, place strip.
   const int bx1 = right ? 371 : 81, bx2 = bx1 + 180;
@@ -91,9 +91,9 @@ void DrawSide(bool right) {
   for (int d = 1; d <= 6; ++d) NumberLabel(bx1 + 30 * (d - 1) + 15, kNumbers[d]);
 
   // Don't come bar: the strip beside the numbers and the block outside it.
-  WhiteRect(Left(61, 81), 60, Left(61, 81) + 20, 120);
-  WhiteRect(Left(41, 61), 60, Left(41, 61) + 20, 170);
-  const int bc = X(51);
+  WhiteRect(leftOf(61, 81), 60, leftOf(61, 81) + 20, 120);
+  WhiteRect(leftOf(41, 61), 60, leftOf(41, 61) + 20, 170);
+  const int bc = mirrorX(51);
   Stroked(gfx::SmallFont, 2, bc, 70, "DONT", gfx::kWhite);
   Stroked(gfx::SmallFont, 2, bc, 80, "COME", gfx::kWhite);
   Stroked(gfx::SmallFont, 2, bc, 90, "BAR", gfx::kWhite);
@@ -101,12 +101,12 @@ void DrawSide(bool right) {
   DrawDie(bc - 6, 113, 12, 10, 6);
 
   // Come.
-  WhiteRect(Left(91, 231), 120, Left(91, 231) + 140, 168);
-  Stroked(gfx::TriplexFont, 3, X(161), 150, "COME", gfx::kLightRed);
+  WhiteRect(leftOf(91, 231), 120, leftOf(91, 231) + 140, 168);
+  Stroked(gfx::TriplexFont, 3, mirrorX(161), 150, "COME", gfx::kLightRed);
 
   // Field: the numbers on an arch, the 2 and the 12 circled and marked.
-  WhiteRect(Left(91, 231), 168, Left(91, 231) + 140, 200);
-  const int fx = Left(91, 231);
+  WhiteRect(leftOf(91, 231), 168, leftOf(91, 231) + 140, 200);
+  const int fx = leftOf(91, 231);
   struct FieldNumber { int dx, dy; const char* s; } const fieldNumbers[] = {
       {22, 6, "2"}, {40, 4, "3"}, {56, 3, "4"}, {70, 2, "9"}, {86, 3, "10"}, {104, 4, "11"}, {122, 6, "12"},
   };
@@ -122,7 +122,7 @@ void DrawSide(bool right) {
   gfx::SetPen(gfx::ThickWidth);
 
   // Don't pass with its bar.
-  WhiteRect(Left(91, 231), 200, Left(91, 231) + 140, 220);
+  WhiteRect(leftOf(91, 231), 200, leftOf(91, 231) + 140, 220);
   {
     // Between the markers of the seats: fx + 25 to fx + 116.
     gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 3);
@@ -139,13 +139,13 @@ void DrawSide(bool right) {
 
   // Pass line: along the bottom and up the side, round the corner.
   gfx::SetColor(gfx::kWhite);
-  const int outer = X(21), inner = X(41);
+  const int outer = mirrorX(21), inner = mirrorX(41);
   gfx::Line(inner, 60, inner, 220);
   gfx::Line(outer, 60, outer, 220);
   gfx::Line(outer, 60, inner, 60);
-  gfx::Line(X(41), 240, X(231), 240);
-  gfx::Line(X(41), 220, X(231), 220);
-  gfx::Line(X(231), 220, X(231), 240);
+  gfx::Line(mirrorX(41), 240, mirrorX(231), 240);
+  gfx::Line(mirrorX(41), 220, mirrorX(231), 220);
+  gfx::Line(mirrorX(231), 220, mirrorX(231), 240);
   if (!right) {
     gfx::Ellipse(41, 220, 180, 270, 20, 20);
   } else {
@@ -155,11 +155,11 @@ void DrawSide(bool right) {
   // 421 and 521 on the right).
   Stroked(gfx::SmallFont, 5, right ? 471 : 156, 230, "PASS LINE", gfx::kWhite);
   // Big 6 and big 8 in the corner, split on the diagonal.
-  WhiteLine(X(41), 170, X(91), 170);
-  WhiteLine(X(91), 170, X(91), 220);
-  WhiteLine(X(91), 170, X(41), 220);
-  Stroked(gfx::TriplexFont, 2, X(56), 185, right ? "8" : "6", gfx::kRed);
-  Stroked(gfx::TriplexFont, 2, X(77), 197, right ? "6" : "8", gfx::kRed);
+  WhiteLine(mirrorX(41), 170, mirrorX(91), 170);
+  WhiteLine(mirrorX(91), 170, mirrorX(91), 220);
+  WhiteLine(mirrorX(91), 170, mirrorX(41), 220);
+  Stroked(gfx::TriplexFont, 2, mirrorX(56), 185, right ? "8" : "6", gfx::kRed);
+  Stroked(gfx::TriplexFont, 2, mirrorX(77), 197, right ? "6" : "8", gfx::kRed);
 }
 
 // An 8x8 text across the line that splits a row of the middle: both halves

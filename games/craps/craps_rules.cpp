@@ -156,8 +156,8 @@ int32_t LayOddsPrompt(int seatNumber, CrapsSeat& s, double& bank, int row, int n
   return lay;
 }
 
-SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d1, int d2, OddsChooser& ask) {
-  const int T = d1 + d2;
+SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int pointBefore, int d1, int d2, OddsChooser& ask) {
+  const int total = d1 + d2;
   int32_t (&g)[kRows + 1][kColumns + 1] = s.grid.stake;
   int32_t (&take)[kOddsRows + 1][kColumns + 1] = s.TakeOdds.stake;
   int32_t (&lay)[kOddsRows + 1][kColumns + 1] = s.LayOdds.stake;
@@ -179,8 +179,8 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
   const int(&kNumbers)[6] = kNumberColumns;
 
   // 2. A seven takes the place bets (only while they work), big 6/8 and hardways.
-  if (T == 7) {
-    if (P != 0)
+  if (total == 7) {
+    if (pointBefore != 0)
       for (int c : kNumbers) put(g[kPlace][c], 0);
     put(g[kBig][6], 0);
     put(g[kBig][8], 0);
@@ -188,43 +188,43 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
   }
   // 3. Place bets: the multiple of 5 (6 for the 6 and 8) at the place odds,
   // the rest at even money.
-  if (P != 0 && IsPointNumber(T) && g[kPlace][T] != 0) {
-    const int32_t b = g[kPlace][T];
-    const int32_t r = (T == 6 || T == 8) ? b % 6 : b % 5;
-    put(g[kPlace][T], b + r + Trunc(static_cast<double>(b - r) * PlacePays(T)));
+  if (pointBefore != 0 && IsPointNumber(total) && g[kPlace][total] != 0) {
+    const int32_t b = g[kPlace][total];
+    const int32_t r = (total == 6 || total == 8) ? b % 6 : b % 5;
+    put(g[kPlace][total], b + r + Trunc(static_cast<double>(b - r) * PlacePays(total)));
   }
   // 4. Big 6 and big 8 at even money.
-  if (T == 6 || T == 8) put(g[kBig][T], 2 * g[kBig][T]);
+  if (total == 6 || total == 8) put(g[kBig][total], 2 * g[kBig][total]);
   // 5. Field.
-  put(g[kField][kFlat], Trunc(g[kField][kFlat] * FieldPays(T)));
+  put(g[kField][kFlat], Trunc(g[kField][kFlat] * FieldPays(total)));
   // 6. Hardways: paid on the hard total, lost on the easy one.
-  if (T == 4 || T == 6 || T == 8 || T == 10) put(g[kHard][T], d1 != d2 ? 0 : Trunc(g[kHard][T] * HardwayPays(T)));
+  if (total == 4 || total == 6 || total == 8 || total == 10) put(g[kHard][total], d1 != d2 ? 0 : Trunc(g[kHard][total] * HardwayPays(total)));
   // 7. One-roll bets.
-  for (int c : {2, 3, 7, 11, 12}) put(g[kOneRoll][c], c == T ? Trunc(g[kOneRoll][c] * OneRollPays(T)) : 0);
-  if (T == 2 || T == 12)
+  for (int c : {2, 3, 7, 11, 12}) put(g[kOneRoll][c], c == total ? Trunc(g[kOneRoll][c] * OneRollPays(total)) : 0);
+  if (total == 2 || total == 12)
     put(g[kOneRoll][kHorn], Trunc(g[kOneRoll][kHorn] / 4.0 * 30));
-  else if (T == 3 || T == 11)
+  else if (total == 3 || total == 11)
     put(g[kOneRoll][kHorn], Trunc(g[kOneRoll][kHorn] / 4.0 * 15));
   else
     put(g[kOneRoll][kHorn], 0);
-  put(g[kOneRoll][kAnyCraps], (T == 2 || T == 3 || T == 12) ? 8 * g[kOneRoll][kAnyCraps] : 0);
+  put(g[kOneRoll][kAnyCraps], (total == 2 || total == 3 || total == 12) ? 8 * g[kOneRoll][kAnyCraps] : 0);
 
   // Amounts paid at once, added to the bank in one go below.
   int64_t paid = 0;
 
   // 8. Odds are off on the come-out: they go back to the bank. Returned,
   // not lost: they leave the win as it is.
-  if (P == 0) {
+  if (pointBefore == 0) {
     for (int r = 1; r <= kOddsRows; ++r)
       for (int c : kNumbers)
-        if (T == 7 || c == T) {
+        if (total == 7 || c == total) {
           paid += take[r][c] + lay[r][c];
           take[r][c] = lay[r][c] = 0;
         }
   }
 
   // 9. Line and come decisions.
-  if (T == 7) {
+  if (total == 7) {
     put(g[kPass][kFlat], 2 * g[kPass][kFlat]);
     put(g[kCome][kFlat], 2 * g[kCome][kFlat]);
     put(g[kDontPass][kFlat], 0);
@@ -240,27 +240,27 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
         paid += g[r][c] + lay[r][c];
       }
     }
-  } else if (T == 2 || T == 3 || T == 12) {
+  } else if (total == 2 || total == 3 || total == 12) {
     put(g[kPass][kFlat], 0);
     put(g[kCome][kFlat], 0);
-    if (T != 12) {
+    if (total != 12) {
       put(g[kDontPass][kFlat], 2 * g[kDontPass][kFlat]);
       put(g[kDontCome][kFlat], 2 * g[kDontCome][kFlat]);
     }
-  } else if (T == 11) {
+  } else if (total == 11) {
     put(g[kPass][kFlat], 2 * g[kPass][kFlat]);
     put(g[kCome][kFlat], 2 * g[kCome][kFlat]);
     put(g[kDontPass][kFlat], 0);
     put(g[kDontCome][kFlat], 0);
   } else {  // a number
     for (int r : {kPass, kCome}) {
-      put(g[r][T], 2 * g[r][T]);
-      put(take[r][T], Trunc(take[r][T] * TrueOdds(T) + take[r][T]));
-      paid += g[r][T] + take[r][T];
+      put(g[r][total], 2 * g[r][total]);
+      put(take[r][total], Trunc(take[r][total] * TrueOdds(total) + take[r][total]));
+      paid += g[r][total] + take[r][total];
     }
     for (int r : {kDontPass, kDontCome}) {
-      put(g[r][T], 0);
-      put(lay[r][T], 0);
+      put(g[r][total], 0);
+      put(lay[r][total], 0);
     }
   }
 
@@ -274,39 +274,39 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
     g[r][c] = snap.stake[r][c] = 0;
     snap.odds[r][c] = take[r][c] = lay[r][c] = 0;
   };
-  if (T == 7)
+  if (total == 7)
     for (int r = 1; r <= kOddsRows; ++r)
       for (int c : kNumbers) clearCell(r, c);
-  if (IsPointNumber(T))
-    for (int r = 1; r <= kOddsRows; ++r) clearCell(r, T);
+  if (IsPointNumber(total))
+    for (int r = 1; r <= kOddsRows; ++r) clearCell(r, total);
 
   // 12. Moves onto the number, by the pre-roll point.
   bool moved = false;
-  if (IsPointNumber(T)) {
-    const int from = P != 0 ? kCome : kPass;
-    const int fromDont = P != 0 ? kDontCome : kDontPass;
+  if (IsPointNumber(total)) {
+    const int from = pointBefore != 0 ? kCome : kPass;
+    const int fromDont = pointBefore != 0 ? kDontCome : kDontPass;
     auto move = [&](int r) {
-      g[r][T] = g[r][kFlat];
-      snap.stake[r][T] = snap.stake[r][kFlat];
+      g[r][total] = g[r][kFlat];
+      snap.stake[r][total] = snap.stake[r][kFlat];
       g[r][kFlat] = snap.stake[r][kFlat] = 0;
-      return g[r][T] > 0;
+      return g[r][total] > 0;
     };
     if (move(from)) {
       moved = true;
-      TakeOddsPrompt(seatNumber, s, bank, from, T, ask);
+      TakeOddsPrompt(seatNumber, s, bank, from, total, ask);
     }
     if (move(fromDont)) {
       moved = true;
-      LayOddsPrompt(seatNumber, s, bank, fromDont, T, ask);
+      LayOddsPrompt(seatNumber, s, bank, fromDont, total, ask);
     }
   }
 
   // 13. The point.
-  int point = P;
-  if (P == T || T == 7)
+  int point = pointBefore;
+  if (pointBefore == total || total == 7)
     point = 0;
-  else if (P == 0 && IsPointNumber(T))
-    point = T;
+  else if (pointBefore == 0 && IsPointNumber(total))
+    point = total;
 
   // 14. Which flat bets stand for the next roll.
   snap.stake[kCome][kFlat] = snap.flat[kCome];
@@ -315,8 +315,8 @@ SettleResult SettleSeat(int seatNumber, CrapsSeat& s, double& bank, int P, int d
     snap.stake[kPass][kFlat] = snap.flat[kPass];
     snap.stake[kDontPass][kFlat] = snap.flat[kDontPass];
   }
-  if (point == 0 || (P == 0 && point == T)) snap.stake[kCome][kFlat] = snap.stake[kDontCome][kFlat] = 0;
-  if (point != 0 && IsPointNumber(T)) snap.stake[kPass][kFlat] = snap.stake[kDontPass][kFlat] = 0;
+  if (point == 0 || (pointBefore == 0 && point == total)) snap.stake[kCome][kFlat] = snap.stake[kDontCome][kFlat] = 0;
+  if (point != 0 && IsPointNumber(total)) snap.stake[kPass][kFlat] = snap.stake[kDontPass][kFlat] = 0;
 
   return SettleResult{win, point, moved};
 }
