@@ -32,7 +32,7 @@ double Money() {
 
 bool PictureOnPayLine(const Machine& m, int r, int symbol) {
   const std::vector<uint8_t> pic = m.ReadFile(slots::SymbolFile(symbol));
-  const int x0 = 260 + 50 * (r - 1), y0 = slots::g.Y + 168;
+  const int x0 = 260 + 50 * (r - 1), y0 = slots::g.offsetY + 168;
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < 25; ++x) {
       int c = 0;

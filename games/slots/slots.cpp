@@ -348,7 +348,7 @@ void Setup(const casino::GameStart& start) {
   g = SlotsState{};
   pc::Randomize();
   g.machine = casino::Number(start.game);
-  g.Y = OffsetOf(g.machine);
+  g.offsetY = OffsetOf(g.machine);
   casino::SetupConsole(Settings());
   // This machine keeps the names as the roster holds them, up to 10 letters.
   for (int k = 1; k <= casino::console.count; ++k)

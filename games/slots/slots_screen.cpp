@@ -35,14 +35,14 @@ void ThickBox(int x1, int y1, int x2, int y2, int outline, int fill) {
 }
 
 void ReelArea() {
-  const int Y = g.Y;
-  ThickBox(243, Y + 140, 400, Y + 222, gfx::kBrown, gfx::kDarkGrey);
+  const int offsetY = g.offsetY;
+  ThickBox(243, offsetY + 140, 400, offsetY + 222, gfx::kBrown, gfx::kDarkGrey);
   gfx::SetPen(gfx::ThickWidth);
   gfx::SetColor(gfx::kBlack);
-  gfx::Line(245, Y + 180, 398, Y + 180);
+  gfx::Line(245, offsetY + 180, 398, offsetY + 180);
   gfx::SetPen(gfx::NormWidth);
   for (int i = 0; i < kReels; ++i)
-    casino::DrawBox(kReelLeft + kReelPitch * i, Y + 143, 286 + kReelPitch * i, Y + 218, gfx::kLightGrey, gfx::kLightGrey);
+    casino::DrawBox(kReelLeft + kReelPitch * i, offsetY + 143, 286 + kReelPitch * i, offsetY + 218, gfx::kLightGrey, gfx::kLightGrey);
 }
 
 int CellTop(int row) { return row == 1 ? 15 : 13 * row + 4; }
@@ -62,14 +62,14 @@ void PayTable() {
 }
 
 void Signs() {
-  const int Y = g.Y;
-  ThickBox(106, Y + 147, 186, Y + 187, gfx::kBrown, gfx::kGreen);
+  const int offsetY = g.offsetY;
+  ThickBox(106, offsetY + 147, 186, offsetY + 187, gfx::kBrown, gfx::kGreen);
   const char* left[] = {"ALL", "JACKPOTS", "Paid By", "MACHINE"};
-  for (int i = 0; i < 4; ++i) Text(146, Y + 151 + 8 * i, left[i], gfx::kBlack, 1, gfx::CenterText);
-  ThickBox(451, Y + 147, 531, Y + 217, gfx::kBrown, gfx::kYellow);
+  for (int i = 0; i < 4; ++i) Text(146, offsetY + 151 + 8 * i, left[i], gfx::kBlack, 1, gfx::CenterText);
+  ThickBox(451, offsetY + 147, 531, offsetY + 217, gfx::kBrown, gfx::kYellow);
   const char* right[] = {"PLAY", "ONE", "To", "FIVE", "COINS", "BEFORE", "PULLING", "HANDLE"};
   for (int i = 0; i < 8; ++i)
-    Text(491, Y + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? gfx::kRed : gfx::kBlack, 1, gfx::CenterText);
+    Text(491, offsetY + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? gfx::kRed : gfx::kBlack, 1, gfx::CenterText);
 }
 
 void CoinSign() {
@@ -127,7 +127,7 @@ void DrawReels(const int position[kReels + 1]) {
   casino::HidePointer();
   for (int r = 1; r <= kReels; ++r) {
     CutWindow(g.strip[r], position[r], window);
-    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.Y + 143, window, sizeof window, gfx::CopyPut);
+    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.offsetY + 143, window, sizeof window, gfx::CopyPut);
   }
   casino::ShowPointer();
 }
@@ -140,18 +140,18 @@ void ShowWinnerText(int colour) {
 
 void ShowWinningsFigure(double amount) {
   const int beneath = casino::console.seat[casino::console.current].colour;
-  const int P = casino::console.settings.panelTop;
+  const int panelTop = casino::console.settings.panelTop;
   const std::string now = casino::FormatMoney(amount);
   casino::HidePointer();
-  if (!g.winningsShown.empty()) Text(452, P + 37, g.winningsShown, beneath);
-  Text(452, P + 37, now, gfx::kWhite);
+  if (!g.winningsShown.empty()) Text(452, panelTop + 37, g.winningsShown, beneath);
+  Text(452, panelTop + 37, now, gfx::kWhite);
   g.winningsShown = now;
   casino::ShowPointer();
 }
 
 void RepaintSeatListBank(int i) {
   const casino::ConsoleSeat& s = casino::console.seat[i];
-  const int P = casino::console.settings.panelTop;
+  const int panelTop = casino::console.settings.panelTop;
   const std::string bank = casino::FormatMoney(s.bank);
   // The strip from the bank's usual place, or further left where the old or
   // the new figure is longer (a bank of a million and more), so no digit of
@@ -160,10 +160,10 @@ void RepaintSeatListBank(int i) {
   const int longest = static_cast<int>(std::max(old.size(), bank.size()));
   const int left = std::max(84, std::min(156, 236 - 8 * longest));
   casino::HidePointer();
-  casino::DrawBox(left, P - 7 + 11 * i, 236, P + 11 * i, s.colour, s.colour);
+  casino::DrawBox(left, panelTop - 7 + 11 * i, 236, panelTop + 11 * i, s.colour, s.colour);
   // A long name reaches into that strip: it is written again.
-  if (84 + 8 * static_cast<int>(s.name.size()) > left) Text(84, P - 7 + 11 * i, s.name, gfx::kWhite);
-  Text(236 - 8 * static_cast<int>(bank.size()), P - 7 + 11 * i, bank, gfx::kWhite);
+  if (84 + 8 * static_cast<int>(s.name.size()) > left) Text(84, panelTop - 7 + 11 * i, s.name, gfx::kWhite);
+  Text(236 - 8 * static_cast<int>(bank.size()), panelTop - 7 + 11 * i, bank, gfx::kWhite);
   casino::console.listBankShown[i] = bank;
   casino::ShowPointer();
 }

@@ -21,7 +21,7 @@ struct SlotSeat {
 
 struct SlotsState {
   int machine = 0;    // the GameId of one of the three machines (kFruits...)
-  int Y = 0;          // vertical offset of the reel area and the signs
+  int offsetY = 0;       // vertical offset of the reel area and the signs
   uint8_t symbols[kSymbolCount][kSymbolBytes]{};
   uint8_t label[kLabelBytesMax]{};
   uint8_t strip[kReels + 1][kStripBytes]{};
