@@ -15,7 +15,7 @@ namespace {
 void SetUpMachine() {
   gfx::InitGraph();
   slots::g.machine = slots::kFruits;
-  slots::g.Y = 0;
+  slots::g.offsetY = 0;
   for (int s = slots::kFirstSymbol; s <= slots::kLastSymbol; ++s) {
     uint8_t* pic = slots::g.symbols[s - slots::kFirstSymbol];
     const char* problem = nullptr;
