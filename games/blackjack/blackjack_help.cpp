@@ -30,7 +30,7 @@ struct Seen {
 Seen g_seen;
 const casino::ResetHook kResetSeen([] { g_seen = Seen{}; });
 
-bool Video() { return g.mode == kVideo; }
+bool Video() { return g.mode == BlackjackMode::kVideo; }
 
 GameRules RulesInPlay(int seat) {
   if (!Video()) return TableRules();
