@@ -32,6 +32,7 @@ struct BlackjackState {
   int current = 1;                     // the seat that plays now
   bool offered[7]{};                   // what the option bar or panel shows as offered
   bool panelShown = false;             // the table's option panel is on the screen
+  bool dealt = false;                  // cards of the round have been shown
   double videoPaid = 0;                // video: the win counted in this hand
   double staked[kSeats + 1]{};         // each seat's money put in this round (bet, doubles, split, insurance)
   HandCard shown[kSeats + 1][3][32]{};
