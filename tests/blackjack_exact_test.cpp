@@ -342,7 +342,7 @@ TEST(BlackjackExact, EveryOptionMeetsAPlainEnumeration) {
         looked.look = true;
         const Belief b = StartBelief(looked, c.unseen);
         double best = std::fmax(Best(looked, hand, c.unseen, b, true), looked.surrender);
-        Split split{looked, ValueOf(c.hand[0]), c.unseen, b};
+        Split split{looked, ValueOf(c.hand[0]), c.unseen, b, {}};
         if (ValueOf(c.hand[0]) == ValueOf(c.hand[1])) best = std::fmax(best, split.Value());
         after = -q + (1 - q) * best;
       }
@@ -363,7 +363,7 @@ TEST(BlackjackExact, EveryOptionMeetsAPlainEnumeration) {
       }
       if (first && ValueOf(c.hand[0]) == ValueOf(c.hand[1])) {
         offered[kSplitOption] = true;
-        want[kSplitOption] = Split{g, ValueOf(c.hand[0]), c.unseen, belief}.Value();
+        want[kSplitOption] = Split{g, ValueOf(c.hand[0]), c.unseen, belief, {}}.Value();
       }
       if (video && g.up == 1 && hand.count == 2) {
         offered[kInsuranceOption] = true;
