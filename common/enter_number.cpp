@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <string>
+
 #include "common/committed_play.h"
 #include "common/money.h"
 #include "common/screen_kit.h"
@@ -33,7 +36,34 @@ int EnterNumber(int button, int maxDigits) {
   int count = 0;
   int value = 0;
   for (;;) {
-    const int key = Closing() ? kReturn : pc::ReadKey();
+    // By mouse: a left click on the button steps the figure through the
+    // usual amounts, any other click ends the entry as Return does, so a
+    // player without the keyboard is never held here.
+    int key = kReturn;
+    if (!Closing()) {
+      ShowPointer();
+      const bool clicked = WaitForClickOrKey();
+      HidePointer();
+      if (clicked) {
+        if (pointer.buttons != 1 || ButtonAt(pointer.x, pointer.y) != button) break;
+        static const int kSteps[] = {5, 10, 25, 50, 100, 250, 500, 1000, 2500, 5000};
+        int next = kSteps[0];
+        for (int step : kSteps)
+          if (step > value) {
+            next = step;
+            break;
+          }
+        if (next <= value || std::to_string(next).size() > static_cast<size_t>(maxDigits)) next = kSteps[0];
+        if (std::to_string(next).size() > static_cast<size_t>(maxDigits)) continue;
+        value = next;
+        count = std::snprintf(digits, sizeof digits, "%d", value);
+        DrawBox(x + 16, y, x + buttonBar.width - 7, y + 8, kFieldColour, kFieldColour);
+        gfx::SetColor(kPromptColour);
+        gfx::OutTextXY(x + 16, y, digits);
+        continue;
+      }
+      key = pc::ReadKey();
+    }
     if (key == kReturn) break;
     if (key == 0) {
       // An extended key: its scan code follows and is no digit typed.

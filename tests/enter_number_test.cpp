@@ -133,7 +133,7 @@ TEST(EnterNumber, FieldOnTheSecondCaptionLine) {
   EXPECT_TRUE(CellWhite(m, kFieldX + 8, kFieldY));        // between prompt and digits
   EXPECT_TRUE(CellWhite(m, kFieldX + 32, kFieldY));       // the second caption is gone
   EXPECT_TRUE(TextAt(m, 86 + 1 + (69 - 32) / 2, kTop + 5, "QUIT", 12));  // neighbours untouched
-  EXPECT_FALSE(m.PointerVisible());                       // hidden while the field is open
+  EXPECT_TRUE(m.PointerVisible());  // shown while it waits: the field also takes clicks
 
   m.Key('\b');
   m.Run();
@@ -150,4 +150,28 @@ TEST(EnterNumber, FieldOnTheSecondCaptionLine) {
   EXPECT_EQ(casino::pointer.showCount, 1);
 }
 
+
+// By mouse: a left click on the button steps the figure through the usual
+// amounts (as far as the field's digits go, then round again), a click
+// anywhere else ends the entry as Return does.
+TEST(EnterNumber, ClicksStepTheAmountAndEndTheEntry) {
+  struct Case {
+    int digits;
+    int clicksOnTheButton;
+    int result;
+  };
+  const Case cases[] = {{3, 0, 0}, {3, 1, 5}, {3, 3, 25}, {3, 7, 500}, {3, 8, 5}, {4, 8, 1000}, {2, 5, 5}};
+  for (const Case& c : cases) {
+    Machine m;
+    g_maxDigits = c.digits;
+    for (int i = 0; i < c.clicksOnTheButton; ++i) m.Click(kButtonLeft + 30, kTop + 10);
+    m.Click(320, 100);  // elsewhere: the entry ends
+    m.Start([] {
+      CrapsScreen(casino::ButtonState::kEnabled);
+      return casino::EnterNumber(kButton, g_maxDigits);
+    });
+    ASSERT_TRUE(m.Ended()) << c.clicksOnTheButton;
+    EXPECT_EQ(m.ExitCode(), c.result) << c.digits << " digits, " << c.clicksOnTheButton << " clicks";
+  }
+}
 }  // namespace
