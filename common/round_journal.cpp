@@ -47,14 +47,8 @@ struct Header {
   uint64_t random[4] = {};
 };
 
-void PutLe(std::vector<uint8_t>* out, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-uint64_t GetLe(const uint8_t* p, int bytes) {
-  uint64_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-  return v;
-}
+using pc::tape::GetLe;
+using pc::tape::PutLe;
 
 std::vector<uint8_t> EncodeHeader(const Header& h) {
   std::vector<uint8_t> out(kMagic, kMagic + 8);

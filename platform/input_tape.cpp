@@ -24,14 +24,6 @@ int g_lastX = 0, g_lastY = 0, g_lastButtons = 0;
 // Far more reads than any play makes between the close and its end.
 constexpr long kMostReadsAfterEnd = 1000000;
 
-void PutLe(std::vector<uint8_t>* out, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-uint64_t GetLe(const uint8_t* p, int bytes) {
-  uint64_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-  return v;
-}
 
 [[noreturn]] void Diverge(const char* why) {
   if (g_diverged) g_diverged(why);
@@ -77,6 +69,15 @@ bool AtEnd() {
 }
 
 }  // namespace
+
+void PutLe(std::vector<uint8_t>* out, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+uint64_t GetLe(const uint8_t* p, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return v;
+}
 
 uint32_t Crc32(const uint8_t* bytes, size_t size, uint32_t crc) {
   crc = ~crc;

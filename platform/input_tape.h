@@ -60,6 +60,10 @@ void Encode(const Entry& e, std::vector<uint8_t>* out);
 bool DecodeAll(const uint8_t* bytes, size_t size, std::vector<Entry>* out, std::string* why);
 
 uint32_t Crc32(const uint8_t* bytes, size_t size, uint32_t crc = 0);
+// Little-endian fields of the journal's records: `bytes` bytes of v
+// appended, or read from p.
+void PutLe(std::vector<uint8_t>* out, uint64_t v, int bytes);
+uint64_t GetLe(const uint8_t* p, int bytes);
 
 // Where recorded entries go. Put writes the entry's bytes (and makes them
 // durable when asked); false when it could not.
