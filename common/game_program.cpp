@@ -10,7 +10,7 @@
 namespace casino {
 namespace {
 
-// The running program's close function, kept by value: a spec passed as a
+// The running program's close function, kept by value: a plan passed as a
 // temporary is gone once RunGame has been left by pc::Exit.
 void (*g_onClose)() = nullptr;
 const ResetHook kResetClose([] { g_onClose = nullptr; });
@@ -24,16 +24,16 @@ void AtProgramStart(Game) {}
 // (the roster is written by then). What must be settled last goes here.
 void AtProgramEnd() {}
 
-bool ChooseGame(const GameSpec& spec, Game* game) {
-  if (const GameInfo* own = FindGame(roster.GameId); own && own->program == spec.program) {
+bool ChooseGame(const GamePlan& plan, Game* game) {
+  if (const GameInfo* own = FindGame(roster.GameId); own && own->program == plan.program) {
     *game = own->game;
     return true;
   }
-  if (spec.ask) {
+  if (plan.ask) {
     pc::ConsoleClear();
-    if (!spec.ask(game)) return false;
+    if (!plan.ask(game)) return false;
   } else {
-    *game = spec.fallback;
+    *game = plan.fallback;
   }
   roster.GameId = Number(*game);
   return true;
@@ -49,27 +49,27 @@ void CloseGame() {
 
 }  // namespace
 
-int RunGame(const GameSpec& spec) {
-  BeginProgram(spec.program);
+int RunGame(const GamePlan& plan) {
+  BeginProgram(plan.program);
   ReadRoster();
   RequirePlayers();
-  Game game = spec.fallback;
-  if (!ChooseGame(spec, &game)) return 0;
+  Game game = plan.fallback;
+  if (!ChooseGame(plan, &game)) return 0;
   AtProgramStart(game);
 
   StartGraphics();
   ResetPointer();
-  if (spec.cardPictures) {
+  if (plan.cardPictures) {
     LoadGlyphTable();
     LoadCardImages();
   }
-  const int rules = spec.houseRules ? ReadHouseRules() : 0;
-  if (spec.setup) spec.setup(GameStart{game, rules});
+  const int rules = plan.houseRules ? ReadHouseRules() : 0;
+  if (plan.setup) plan.setup(GameStart{game, rules});
 
-  g_onClose = spec.onClose;
+  g_onClose = plan.onClose;
   pc::SetCloseHandler(CloseGame);
-  SetHelpProviders(spec.help, spec.hint);
-  const int code = spec.play ? spec.play() : 0;
+  SetHelpProviders(plan.help, plan.hint);
+  const int code = plan.play ? plan.play() : 0;
   SetHelpProviders(nullptr, nullptr);
   pc::SetCloseHandler(nullptr);
   g_onClose = nullptr;

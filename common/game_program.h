@@ -1,5 +1,5 @@
 // The one way a game program runs, from the roster read at its start to the
-// graphics closed at its end. Every game's Run() is a GameSpec handed to
+// graphics closed at its end. Every game's Run() is a GamePlan handed to
 // RunGame:
 //
 //   1. BeginProgram; the roster is read; with nobody seated the program ends
@@ -41,7 +41,7 @@ struct GameStart {
   int houseRulesRead;  // how many house rules values the file gave (0 without houseRules)
 };
 
-struct GameSpec {
+struct GamePlan {
   ProgramId program;
   // The game played when the roster names none of the program's own (and the
   // program does not ask).
@@ -61,6 +61,6 @@ struct GameSpec {
   HintFn hint = nullptr;
 };
 
-int RunGame(const GameSpec& spec);
+int RunGame(const GamePlan& plan);
 
 }  // namespace casino

@@ -1,5 +1,5 @@
 // Help and the best play, asked for with F1 and F2 at any of the shared
-// waits. Each game gives two providers through its GameSpec (the launcher
+// waits. Each game gives two providers through its GamePlan (the launcher
 // sets its own): the help pages (how a round goes, the keys and clicks, the
 // pay table and what each bet returns under the installation's rules) and
 // the hint for the choice open now. Neither takes a command or moves money:
