@@ -15,15 +15,6 @@ namespace {
 void (*g_onClose)() = nullptr;
 const ResetHook kResetClose([] { g_onClose = nullptr; });
 
-// Program start: the roster is read and the game is known; nothing is drawn
-// yet and no seat has been taken from the roster. What must happen before
-// the first round (finishing a round an earlier run left open) goes here.
-void AtProgramStart(Game) {}
-
-// Program end, however the program ends: after play returns or after a close
-// (the roster is written by then). What must be settled last goes here.
-void AtProgramEnd() {}
-
 bool ChooseGame(const GamePlan& plan, Game* game) {
   if (const GameInfo* own = FindGame(roster.GameId); own && own->program == plan.program) {
     *game = own->game;
@@ -43,7 +34,6 @@ bool ChooseGame(const GamePlan& plan, Game* game) {
 // the end.
 void CloseGame() {
   if (g_onClose) g_onClose();
-  AtProgramEnd();
   pc::Exit(0);
 }
 
@@ -55,7 +45,6 @@ int RunGame(const GamePlan& plan) {
   RequirePlayers();
   Game game = plan.fallback;
   if (!ChooseGame(plan, &game)) return 0;
-  AtProgramStart(game);
 
   StartGraphics();
   ResetPointer();
@@ -73,7 +62,6 @@ int RunGame(const GamePlan& plan) {
   SetHelpProviders(nullptr, nullptr);
   pc::SetCloseHandler(nullptr);
   g_onClose = nullptr;
-  AtProgramEnd();
   gfx::CloseGraph();
   return code;
 }
