@@ -9,14 +9,15 @@
 //      baccarat) or plays its `fallback`. The choice goes into roster.GameId,
 //      so the house rules reader takes its section and the roster is written
 //      back with it.
-//   3. Program start: the one place for what must happen before anything is
-//      drawn or any seat is set up from the roster.
-//   4. Graphics start, the pointer is reset, the card pictures are loaded
+//      (A round an earlier run left open is finished inside the first
+//      ReadRoster, by the round journal, before any of this.)
+//   3. Graphics start, the pointer is reset, the card pictures are loaded
 //      (`cardPictures`), the house rules are read (`houseRules`).
-//   5. `setup`: the game's own data, its seats, its opening screen.
-//   6. The close handler and the help providers are set, and `play` runs the rounds until the players
-//      leave; it saves what it holds and returns the exit code.
-//   7. Program end, graphics close, and Run() returns the code.
+//   4. `setup`: the game's own data, its seats, its opening screen.
+//   5. The close handler and the help providers are set, and `play` runs the
+//      rounds until the players leave; it saves what it holds and returns the
+//      exit code.
+//   6. Graphics close, and Run() returns the code.
 //
 // The close contract. `onClose` is what closing the window does to the game:
 // it runs while `play` runs (at once between plays; within a committed play,
