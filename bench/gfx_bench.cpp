@@ -25,14 +25,14 @@ void BM_FullScreenBox(benchmark::State& state) {
   InitGraph();
   const Point box[5] = {{0, 0}, {0, kMaxY}, {kMaxX, kMaxY}, {kMaxX, 0}, {0, 0}};
   SetColor(14);
-  SetFillStyle(SolidFill, 14);
+  SetFillStyle(kSolidFill, 14);
   for (auto _ : state) FillPoly(5, box);
 }
 BENCHMARK(BM_FullScreenBox)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScreenBar(benchmark::State& state) {
   InitGraph();
-  SetFillStyle(SolidFill, 14);
+  SetFillStyle(kSolidFill, 14);
   for (auto _ : state) Bar(0, 0, kMaxX, kMaxY);
 }
 BENCHMARK(BM_FullScreenBar)->Unit(benchmark::kMicrosecond);
@@ -44,7 +44,7 @@ void BM_FloodFillFelt(benchmark::State& state) {
   Rectangle(19, 41, 620, 292);
   int colour = 2;
   for (auto _ : state) {
-    SetFillStyle(SolidFill, colour);
+    SetFillStyle(kSolidFill, colour);
     FloodFill(320, 150, 6);
     colour = colour == 2 ? 3 : 2;
   }
@@ -54,7 +54,7 @@ BENCHMARK(BM_FloodFillFelt)->Unit(benchmark::kMicrosecond);
 void BM_ThickEllipse(benchmark::State& state) {
   InitGraph();
   SetColor(6);
-  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
   for (auto _ : state) Ellipse(320, 92, 0, 360, 315, 170);
 }
 BENCHMARK(BM_ThickEllipse)->Unit(benchmark::kMicrosecond);
@@ -62,7 +62,7 @@ BENCHMARK(BM_ThickEllipse)->Unit(benchmark::kMicrosecond);
 void BM_ThickHalfEllipse(benchmark::State& state) {
   InitGraph();
   SetColor(6);
-  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
   for (auto _ : state) Ellipse(320, 92, 180, 360, 315, 170);
 }
 BENCHMARK(BM_ThickHalfEllipse)->Unit(benchmark::kMicrosecond);
@@ -70,7 +70,7 @@ BENCHMARK(BM_ThickHalfEllipse)->Unit(benchmark::kMicrosecond);
 void BM_PieSlice(benchmark::State& state) {
   InitGraph();
   SetColor(15);
-  SetFillStyle(SolidFill, 4);
+  SetFillStyle(kSolidFill, 4);
   for (auto _ : state) PieSlice(146, 175, 100, 131, 125);
 }
 BENCHMARK(BM_PieSlice)->Unit(benchmark::kMicrosecond);
@@ -79,8 +79,8 @@ void BM_StrokedTitle(benchmark::State& state) {
   pc::test::Machine m;
   m.InstallData();
   InitGraph();
-  SetTextStyle(TriplexFont, HorizDir, 6);
-  SetTextJustify(CenterText, TopText);
+  SetTextStyle(kTriplexFont, kHorizDir, 6);
+  SetTextJustify(kCenterText, kTopText);
   SetColor(15);
   for (auto _ : state) OutTextXY(319, 100, "ROYALE");
 }
@@ -90,7 +90,7 @@ void BM_SmallFontLine(benchmark::State& state) {
   pc::test::Machine m;
   m.InstallData();
   InitGraph();
-  SetTextStyle(SmallFont, HorizDir, 4);
+  SetTextStyle(kSmallFont, kHorizDir, 4);
   SetColor(15);
   for (auto _ : state) OutTextXY(10, 100, "PASS LINE  DONT PASS BAR  8 to 1");
 }
@@ -107,7 +107,7 @@ void BM_PutCardImage(benchmark::State& state) {
   InitGraph();
   static uint8_t img[2182];
   GetImage(0, 0, 60, 67, img);
-  for (auto _ : state) PutImage(200, 100, img, sizeof img, CopyPut);
+  for (auto _ : state) PutImage(200, 100, img, sizeof img, kCopyPut);
 }
 BENCHMARK(BM_PutCardImage)->Unit(benchmark::kMicrosecond);
 

@@ -116,7 +116,7 @@ void BM_HistoryScreenFromAFullFile(benchmark::State& state) {
     const casino::Session s = casino::LatestSession(casino::ReadHistoryFile(casino::kHistoryFile));
     lobby::DrawHistoryScreen(s);
     rounds = s.roundCount;
-    benchmark::DoNotOptimize(gfx::screen().page[0][100][100]);
+    benchmark::DoNotOptimize(gfx::TheScreen().page[0][100][100]);
   }
   state.counters["rounds"] = rounds;
 }

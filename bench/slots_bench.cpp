@@ -61,7 +61,7 @@ void BM_SlotsSpinFramePresented(benchmark::State& state) {
   int k = 1;
   for (auto _ : state) {
     slots::DrawReels(plan.position[k]);
-    gfx::ConvertToRgba(gfx::screen().visualPage, out);
+    gfx::ConvertToRgba(gfx::TheScreen().visualPage, out);
     benchmark::DoNotOptimize(out[0]);
     k = k % plan.frames + 1;
   }

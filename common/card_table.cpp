@@ -33,8 +33,8 @@ constexpr int kBoxX1 = 200, kBoxY1 = 267, kBoxX2 = 440, kBoxY2 = 314;
 bool SeatOk(int seat) { return seat >= 1 && seat <= table.n; }
 
 void TextStyle() {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 std::string CircleText(double amount) {
@@ -67,16 +67,16 @@ void SetCirclePlaces(const int x[kMaxSeats + 1], const int y[kMaxSeats + 1]) {
 void DrawCardTable() {
   HidePointer();
   const CardTableStyle& st = cardTable.style;
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, st.fill, st.fill);
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBrown);
   gfx::Line(st.feltLeft, kFeltSideBottom, st.feltLeft, kFeltTop);
   gfx::Line(st.feltLeft, kFeltTop, st.feltRight, kFeltTop);
   gfx::Line(st.feltRight, kFeltTop, st.feltRight, kFeltSideBottom);
   gfx::Ellipse(320, kFeltSideBottom, 180, 360, st.feltRadiusX, 170);
-  gfx::SetPen(gfx::NormWidth);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::SetPen(gfx::kNormWidth);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
   gfx::FloodFill(st.floodX, 44, gfx::kBrown);
   DrawBetCircles();
   ShowPointer();
@@ -84,15 +84,15 @@ void DrawCardTable() {
 
 void DrawBetCircles() {
   HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBrown);
   const int x4 = cardTable.circleX[4], y4 = cardTable.circleY[4];
   gfx::Ellipse(x4, y4, 0, 360, 24, 10);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   std::vector<uint8_t> image(gfx::ImageSize(x4 - 25, y4 - 10, x4 + 24, y4 + 11));
   gfx::GetImage(x4 - 25, y4 - 10, x4 + 24, y4 + 11, image.data());
   for (int s = 1; s <= 3; ++s)
-    gfx::PutImage(cardTable.circleX[s] - 25, cardTable.circleY[s] - 10, image.data(), image.size(), gfx::CopyPut);
+    gfx::PutImage(cardTable.circleX[s] - 25, cardTable.circleY[s] - 10, image.data(), image.size(), gfx::kCopyPut);
   for (int s = 1; s <= kMaxSeats; ++s) ShowCircleAmount(s);
   ShowPointer();
 }
@@ -266,11 +266,11 @@ char YesNoAt(int x, int y) {
 
 char AskYesNo(const std::string& text) {
   HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, gfx::kLightRed, gfx::kWhite);
   DrawBox(230, 282, 300, 309, gfx::kLightRed, gfx::kWhite);
   DrawBox(340, 282, 410, 309, gfx::kLightRed, gfx::kWhite);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   const std::string name = SeatOk(table.current) ? table.seat[table.current].name : "";
   const std::string line = name + text;
   TextStyle();
@@ -292,9 +292,9 @@ char AskYesNo(const std::string& text) {
 
 void EraseQuestion() {
   HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   DrawBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, cardTable.style.fill, cardTable.style.fill);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   ShowPointer();
 }
 

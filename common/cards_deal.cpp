@@ -27,7 +27,7 @@ ResetHook resetQueue([] {
 
 void PutCard(int x, int y, const uint8_t* picture) {
   if (picture[0] == kCardWidth - 1 && picture[1] == 0 && picture[2] == kCardHeight - 1 && picture[3] == 0) {
-    gfx::PutImage(x, y, picture, kCardImageBytes, gfx::CopyPut);
+    gfx::PutImage(x, y, picture, kCardImageBytes, gfx::kCopyPut);
     return;
   }
   static CardImage fixed;
@@ -36,7 +36,7 @@ void PutCard(int x, int y, const uint8_t* picture) {
   fixed[1] = 0;
   fixed[2] = kCardHeight - 1;
   fixed[3] = 0;
-  gfx::PutImage(x, y, fixed, sizeof fixed, gfx::CopyPut);
+  gfx::PutImage(x, y, fixed, sizeof fixed, gfx::kCopyPut);
 }
 
 namespace {

@@ -20,14 +20,14 @@ void DefaultMessage(const char* text) {
   gfx::GetImage(kBoxX1, kBoxY1, kBoxX2, kBoxY2, g_under);
   DrawPlainBox(kBoxX1, kBoxY1, kBoxX2, kBoxY2, 12);
   DrawPlainBox(kBoxX1 + 2, kBoxY1 + 2, kBoxX2 - 2, kBoxY2 - 2, 15);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(4);
   gfx::OutTextXY((kBoxX1 + kBoxX2) / 2, kBoxY1 + 9, text);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   Beep(220, 300, 0);
   pc::Delay(kMessageMs);
-  gfx::PutImage(kBoxX1, kBoxY1, g_under, sizeof g_under, gfx::CopyPut);
+  gfx::PutImage(kBoxX1, kBoxY1, g_under, sizeof g_under, gfx::kCopyPut);
   ShowPointer();
 }
 

@@ -27,8 +27,8 @@ int EnterNumber(int button, int maxDigits) {
   const int x = buttonBar.Left(button) + 3;
   const int y = buttonBar.top + 15;
   DrawBox(x, y, x + buttonBar.width - 7, y + 8, kFieldColour, kFieldColour);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(kPromptColour);
   gfx::OutTextXY(x, y, ">");
 

@@ -59,14 +59,14 @@ void Restore(const Kept& kept) {
 // Draws on the page that shows, full screen, in the default colours, whatever
 // the game had set.
 void PlainDrawing() {
-  gfx::Screen& s = gfx::screen();
+  gfx::Screen& s = gfx::TheScreen();
   gfx::SetActivePage(s.visualPage);
   gfx::SetAllPalette(gfx::kDefaultPalette);
   gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, true);
-  gfx::SetWriteMode(gfx::CopyPut);
-  gfx::SetPen(gfx::NormWidth);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetWriteMode(gfx::kCopyPut);
+  gfx::SetPen(gfx::kNormWidth);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 std::vector<std::vector<std::string>> Paginate(const HelpText& help) {
@@ -185,11 +185,11 @@ void ShowHelp(const HelpText& help) {
 
 void ShowHint(const Hint& hint) {
   const Kept kept = Keep();
-  gfx::Screen& s = gfx::screen();
+  gfx::Screen& s = gfx::TheScreen();
   gfx::SetActivePage(s.visualPage);
   gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, true);
-  gfx::SetWriteMode(gfx::CopyPut);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetWriteMode(gfx::kCopyPut);
+  gfx::SetPen(gfx::kNormWidth);
   size_t widest = 0;
   for (const std::string& l : hint.lines) widest = std::max(widest, l.size());
   const int w = 8 * static_cast<int>(widest) + 16;
@@ -197,9 +197,9 @@ void ShowHint(const Hint& hint) {
   const int x = hint.x < 0 ? (gfx::kWidth - w) / 2 : std::min(hint.x, gfx::kMaxX - w);
   const int y = std::min(hint.y, gfx::kMaxY - h);
   HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   DrawBox(x, y, x + w, y + h, hint.edge, hint.paper);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   int ly = y + 6;
   for (const std::string& l : hint.lines) {
     DrawText(x + 8, ly, l, hint.ink);

@@ -112,7 +112,7 @@ bool RightClicked() { return ButtonClicked(2); }
 void DrawBox(int x1, int y1, int x2, int y2, int outlineColour, int fillColour) {
   const gfx::Point pts[5] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
   gfx::SetColor(outlineColour);
-  gfx::SetFillStyle(gfx::SolidFill, fillColour);
+  gfx::SetFillStyle(gfx::kSolidFill, fillColour);
   gfx::FillPoly(5, pts);
 }
 
@@ -123,11 +123,11 @@ void DrawPlainBox(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void DrawText(int x, int y, const std::string& s, int colour, int size) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, size);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(colour);
   gfx::OutTextXY(x, y, s);
-  if (size != 1) gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  if (size != 1) gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
 }
 
 void SetupButtonBar(int count, int left, int pitch, int width, int top, const std::string& keys,
@@ -153,14 +153,14 @@ void DrawButton(int i, ButtonState state) {
   if (i < 1 || i > 6) return;
   HidePointer();
   buttonBar.state[i] = state;
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   const ButtonBar& b = buttonBar;
   const int x1 = b.Left(i);
   const int face = Offered(state) ? b.enabledFace : b.disabledFace;
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   DrawBox(x1, b.top, x1 + b.width - 1, b.top + b.height - 1, b.outlineColour, face);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   std::string line1, line2;
   if (b.captions) b.captions(i, line1, line2);
   // A caption never runs over the button's edges (a ten-letter name on a
@@ -259,8 +259,8 @@ Command WaitForCommand() {
 
 std::string EnterText(int x, int y, int colour, int maxLength) {
   std::string text;
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(colour);
   for (;;) {
     const int key = Closing() ? 13 : pc::ReadKey();

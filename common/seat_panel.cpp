@@ -30,8 +30,8 @@ constexpr TableStyle kStyles[] = {
 bool SeatOk(int seat) { return seat >= 1 && seat <= table.n; }
 
 void TextStyle() {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 // Right edge of seat i's figures.
@@ -96,7 +96,7 @@ void DrawSeatPanel() {
   HidePointer();
   const TableStyle& st = Style();
   const int left = PanelLeft(), top = st.top, n = table.n;
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   DrawBox(left, top, left + 60 + 88 * n, top + 36, st.frameColour, gfx::kWhite);
   gfx::SetColor(st.frameColour);
   gfx::Line(left + 59, top, left + 59, top + 34);

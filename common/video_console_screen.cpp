@@ -55,9 +55,9 @@ void Line(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void FramedPanel(int x1, int y1, int x2, int y2) {
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   DrawBox(x1, y1, x2, y2, gfx::kCyan, gfx::kWhite);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 }
 
 int P() { return console.settings.panelTop; }
@@ -75,7 +75,7 @@ void DrawCabinet() {
   const int left = c.left, right = c.right;
   const int glassBottom = m.glassBottom;
   const int post = glassBottom + c.postOffset;
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 
   // Top rim, the posts, the bar under the glass, and the glass.
   for (int i = 1; i <= 5; ++i) Line(left + 6 - i, i - 1, right - 6 + i, i - 1, gfx::kBrown);
@@ -110,8 +110,8 @@ void DrawCoinTray() {
   HidePointer();
   const int k = console.settings.trayInset;
   const gfx::Point tray[4] = {{260, P() + k}, {380, P() + k}, {390, P() + 48}, {250, P() + 48}};
-  gfx::SetPen(gfx::NormWidth);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
+  gfx::SetPen(gfx::kNormWidth);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kBlack);
   gfx::SetColor(gfx::kBlack);
   gfx::FillPoly(4, tray);
   for (int i = 1; i <= 10; ++i) Line(250 + i, P() + 48 + i, 391 - i, P() + 48 + i, gfx::kDarkGrey);
@@ -125,7 +125,7 @@ void CopyCabinetSides() {
   for (const SideCopy& s : console.settings.sides) {
     if (gfx::ImageSize(s.fromLeft, 0, s.fromRight, gfx::kMaxY) > sizeof strip) continue;
     gfx::GetImage(s.fromLeft, 0, s.fromRight, gfx::kMaxY, strip);
-    gfx::PutImage(s.toLeft, 0, strip, sizeof strip, gfx::CopyPut);
+    gfx::PutImage(s.toLeft, 0, strip, sizeof strip, gfx::kCopyPut);
   }
   ShowPointer();
 }

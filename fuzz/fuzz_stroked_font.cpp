@@ -14,16 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gfx::InitGraph();  // the fonts are read again
   std::string all;
   for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
-  for (int font : {gfx::TriplexFont, gfx::SmallFont}) {
+  for (int font : {gfx::kTriplexFont, gfx::kSmallFont}) {
     for (int s : {1, 4, 10}) {
-      gfx::SetTextStyle(font, s == 4 ? gfx::VertDir : gfx::HorizDir, s);
+      gfx::SetTextStyle(font, s == 4 ? gfx::kVertDir : gfx::kHorizDir, s);
       const int w = gfx::TextWidth(all);
       FUZZ_CHECK(w >= 0);
       gfx::OutTextXY(320, 175, s == 10 ? all.substr(20, 80) : all);
       gfx::OutTextXY(-50, 300, "ROYALE");
     }
     gfx::SetUserCharSize(3, 1, 1, 2);
-    gfx::SetTextStyle(font, gfx::HorizDir, gfx::UserCharSize);
+    gfx::SetTextStyle(font, gfx::kHorizDir, gfx::kUserCharSize);
     gfx::OutTextXY(10, 10, all);
   }
   return 0;

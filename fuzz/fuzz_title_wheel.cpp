@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size >= 4) {
     const int x = size > 4 ? data[4] * 3 - 200 : 0;
     const int y = size > 5 ? data[5] * 2 - 150 : 0;
-    for (size_t n : {size_t{4}, size / 2, size}) gfx::PutImage(x, y, data, n, gfx::CopyPut);
+    for (size_t n : {size_t{4}, size / 2, size}) gfx::PutImage(x, y, data, n, gfx::kCopyPut);
   }
   return 0;
 }

@@ -23,8 +23,8 @@ void Prompt(int line) {
   char text[16];
   std::snprintf(text, sizeof text, "%d: >", line);
   casino::HidePointer();
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(200, y, text);
   casino::ShowPointer();

@@ -20,9 +20,9 @@ constexpr int kCellWidth = 148, kCellHeight = 40;
 void DrawCell(int column, int row) {
   const int x1 = CellLeft(column), x2 = x1 + kCellWidth;
   const int y1 = CellTop(row), y2 = y1 + kCellHeight;
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(x1, y1, x2, y2, 0, 14);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(0);
   gfx::Line(x2 + 1, y1, x2 + 1, y2 + 1);
   gfx::Line(x2, y1, x2, y2);
@@ -30,10 +30,10 @@ void DrawCell(int column, int row) {
   gfx::Line(x1, y2 - 1, x2 + 1, y2 - 1);
 
   const casino::GameInfo* g = GameForId(10 * column + row);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kVCenterText);
   gfx::OutTextXY(x1 + 74, y1 + 20, g->label);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 void IndexCaption(int button, std::string& line1, std::string& line2) {
@@ -79,8 +79,8 @@ void SetupExitButton() {
 void DrawIndex() {
   casino::HidePointer();
   casino::DrawBox(0, 0, 639, 349, 9, 9);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 2);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 2);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(15);
   gfx::OutTextXY(320, 5, "ACE HIGH PARLOR INDEX");
   for (int k = 1; k <= 4; ++k) CentredText(153 * k - 69, 66, 11, kHeadings[k]);

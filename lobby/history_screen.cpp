@@ -30,24 +30,24 @@ std::string Trimmed(const std::string& s) {
 std::string Cut(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(0, n); }
 
 // 8x8 text whose right edge is just before x.
-void RightText(int x, int y, const std::string& s, int colour) {
+void DrawRightAligned(int x, int y, const std::string& s, int colour) {
   casino::DrawText(x - 8 * static_cast<int>(s.size()), y, s, colour);
 }
 
 // A seat's colour in a small black-edged box, as the seat panels show it.
 void Swatch(int x1, int y1, int x2, int y2, int seat) {
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(x1, y1, x2, y2, gfx::kBlack, casino::SeatColours[seat]);
 }
 
 void Title(const char* text) {
   casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, gfx::kLightBlue, gfx::kLightBlue);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 2);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 2);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(gfx::kWhite);
   gfx::OutTextXY(320, 5, text);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 // Each seat's name in its colour beneath the chart, with its bank now.
@@ -57,7 +57,7 @@ void Legend(const casino::Session& s) {
     const int x = 20 + 152 * (k - 1);
     Swatch(x, kLegendY, x + 15, kLegendY + 7, k);
     casino::DrawText(x + 20, kLegendY, Cut(s.seat[k].name, casino::kMaxNameLength), gfx::kWhite);
-    RightText(x + 140, kLegendY, ScaleMoney(std::round(s.seat[k].now)), gfx::kWhite);
+    DrawRightAligned(x + 140, kLegendY, ScaleMoney(std::round(s.seat[k].now)), gfx::kWhite);
   }
 }
 
@@ -139,33 +139,33 @@ int ChartY(const ChartScale& c, double bank) {
 
 void DrawHistoryChart(const casino::Session& s) {
   const ChartScale c = ScaleFor(s);
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(12, kChartTop, 627, kChartBottom, gfx::kBlack, gfx::kBlack);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 
   // The money scale: a dotted line and its figure at every step.
   const int steps = static_cast<int>(std::lround((c.high - c.low) / c.step));
   for (int i = 0; i <= steps; ++i) {
     const double v = c.low + i * c.step;
     const int y = ChartY(c, v);
-    gfx::SetLineStyle(gfx::DottedLn, 0, gfx::NormWidth);
+    gfx::SetLineStyle(gfx::kDottedLine, 0, gfx::kNormWidth);
     gfx::SetColor(gfx::kDarkGrey);
     gfx::Line(kPlotLeft, y, kPlotRight, y);
-    RightText(kPlotLeft - 6, y - 3, ScaleMoney(v), gfx::kLightCyan);
+    DrawRightAligned(kPlotLeft - 6, y - 3, ScaleMoney(v), gfx::kLightCyan);
   }
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(gfx::kLightGrey);
   gfx::Line(kPlotLeft, kPlotTop, kPlotLeft, kPlotBottom);
   gfx::Line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom);
   // The rounds along the bottom.
   casino::DrawText(kPlotLeft - 4, kPlotBottom + 6, "0", gfx::kLightCyan);
-  RightText(kPlotRight + 4, kPlotBottom + 6, std::to_string(c.rounds), gfx::kLightCyan);
+  DrawRightAligned(kPlotRight + 4, kPlotBottom + 6, std::to_string(c.rounds), gfx::kLightCyan);
   Centred((kPlotLeft + kPlotRight) / 2, kPlotBottom + 6, c.rounds == 1 ? "1 round" : std::to_string(c.rounds) + " rounds",
           gfx::kLightCyan);
 
   // Each seat's bank: level through the rounds it sat out, a line to the
   // bank each of its rounds left.
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   for (int k = 1; k <= casino::kMaxSeats; ++k) {
     const casino::SessionSeat& seat = s.seat[k];
     if (!seat.present) continue;
@@ -181,7 +181,7 @@ void DrawHistoryChart(const casino::Session& s) {
     }
     if (ChartX(c, c.rounds) > x) gfx::Line(x, y, ChartX(c, c.rounds), y);
   }
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   Legend(s);
 }
 
@@ -202,7 +202,7 @@ void DrawHistoryScreen(const casino::Session& s) {
     casino::DrawText(32, y, Cut(l.game, 15), ink);
     casino::DrawText(160, y, Cut(l.name, casino::kMaxNameLength), ink);
     casino::DrawText(248, y, Cut(l.outcome, 33), ink);
-    RightText(620, y, SignedMoney(l.win), ink);
+    DrawRightAligned(620, y, SignedMoney(l.win), ink);
   }
   if (s.last.empty()) casino::DrawText(32, kPanelTop + 38, "No round has been played yet.", ink);
   Footer("Any key or click goes back to the index.");
@@ -214,9 +214,9 @@ void DrawStandingsScreen(const casino::Session& s, const Standing standings[]) {
   Panel();
   const int ink = gfx::kBlack;
   casino::DrawText(40, kPanelTop + 6, "Player", gfx::kBlue);
-  RightText(330, kPanelTop + 6, "Start", gfx::kBlue);
-  RightText(460, kPanelTop + 6, "Now", gfx::kBlue);
-  RightText(600, kPanelTop + 6, "Change", gfx::kBlue);
+  DrawRightAligned(330, kPanelTop + 6, "Start", gfx::kBlue);
+  DrawRightAligned(460, kPanelTop + 6, "Now", gfx::kBlue);
+  DrawRightAligned(600, kPanelTop + 6, "Change", gfx::kBlue);
   int row = 0;
   for (int k = 1; k <= casino::kMaxSeats; ++k) {
     const Standing& st = standings[k];
@@ -224,9 +224,9 @@ void DrawStandingsScreen(const casino::Session& s, const Standing standings[]) {
     const int y = kPanelTop + 22 + 14 * row++;
     Swatch(20, y, 32, y + 7, k);
     casino::DrawText(40, y, Cut(st.name, casino::kMaxNameLength), ink);
-    RightText(330, y, Trimmed(casino::FormatMoney(st.start)), ink);
-    RightText(460, y, Trimmed(casino::FormatMoney(st.now)), ink);
-    RightText(600, y, SignedMoney(st.now - st.start), ink);
+    DrawRightAligned(330, y, Trimmed(casino::FormatMoney(st.start)), ink);
+    DrawRightAligned(460, y, Trimmed(casino::FormatMoney(st.now)), ink);
+    DrawRightAligned(600, y, SignedMoney(st.now - st.start), ink);
   }
   const int y = kPanelTop + 92;
   casino::DrawText(20, y, s.haveWin ? Extreme("Largest win:  ", s.largestWin) : "Largest win:  none", ink);

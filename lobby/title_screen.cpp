@@ -23,7 +23,7 @@ long ReadPicture() { return casino::ReadDataFile(kPictureFile, picture, sizeof p
 // Draws as much of the picture as the file and the buffer hold; a damaged
 // file (its size more than it holds) is named on stderr.
 void DrawPicture(long got) {
-  const bool whole = gfx::PutImage(kPictureX, kPictureY, picture, sizeof picture, gfx::CopyPut);
+  const bool whole = gfx::PutImage(kPictureX, kPictureY, picture, sizeof picture, gfx::kCopyPut);
   if (got < 0) return;  // no file: nothing to report
   const int w = (picture[0] | picture[1] << 8) + 1;
   const int h = (picture[2] | picture[3] << 8) + 1;
@@ -45,15 +45,15 @@ void TitleScreen(const std::string& notice) {
   std::memset(picture, 0, sizeof picture);
   DrawPicture(ReadPicture());
 
-  gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 6);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kTriplexFont, gfx::kHorizDir, 6);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(15);
   gfx::OutTextXY(319, 100, "ROYALE");
   gfx::SetColor(10);
   gfx::OutTextXY(319, 150, "ACE HIGH PARLOR");
 
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(12);
   DoubleLine(302);
   DoubleLine(333);

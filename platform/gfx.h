@@ -18,19 +18,19 @@ constexpr int kMaxX = kWidth - 1;
 constexpr int kMaxY = kHeight - 1;
 
 // Error numbers returned by InitGraph (0 = success).
-enum GraphError : int { grOk = 0, grNotDetected = -2, grFileNotFound = -3, grNoInitGraph = -1 };
+enum GraphError : int { kGraphOk = 0, kGraphNotDetected = -2, kGraphFileNotFound = -3, kGraphNotOpen = -1 };
 
-enum LineStyle : int { SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 4 };
-enum Thickness : int { NormWidth = 1, ThickWidth = 3 };
-enum FillPattern : int { EmptyFill = 0, SolidFill = 1, LineFill, LtSlashFill, SlashFill, BkSlashFill,
-                         LtBkSlashFill, HatchFill, XHatchFill, InterleaveFill, WideDotFill,
-                         CloseDotFill, UserFill };
-enum Font : int { DefaultFont = 0, TriplexFont = 1, SmallFont = 2 };
-enum Direction : int { HorizDir = 0, VertDir = 1 };
-enum HJustify : int { LeftText = 0, CenterText = 1, RightText = 2 };
-enum VJustify : int { BottomText = 0, VCenterText = 1, TopText = 2 };
-enum PutMode : int { CopyPut = 0, XorPut = 1, OrPut = 2, AndPut = 3, NotPut = 4 };
-constexpr int UserCharSize = 0;  // text size 0: use SetUserCharSize's factors
+enum LineStyle : int { kSolidLine = 0, kDottedLine = 1, kCenterLine = 2, kDashedLine = 3, kUserBitLine = 4 };
+enum Thickness : int { kNormWidth = 1, kThickWidth = 3 };
+enum FillPattern : int { kEmptyFill = 0, kSolidFill = 1, kLineFill, kLtSlashFill, kSlashFill, kBkSlashFill,
+                         kLtBkSlashFill, kHatchFill, kXHatchFill, kInterleaveFill, kWideDotFill,
+                         kCloseDotFill, kUserFill };
+enum Font : int { kDefaultFont = 0, kTriplexFont = 1, kSmallFont = 2 };
+enum Direction : int { kHorizDir = 0, kVertDir = 1 };
+enum HJustify : int { kLeftText = 0, kCenterText = 1, kRightText = 2 };
+enum VJustify : int { kBottomText = 0, kVCenterText = 1, kTopText = 2 };
+enum PutMode : int { kCopyPut = 0, kXorPut = 1, kOrPut = 2, kAndPut = 3, kNotPut = 4 };
+constexpr int kUserCharSize = 0;  // text size 0: use SetUserCharSize's factors
 
 struct Point { int x, y; };
 
@@ -53,16 +53,16 @@ struct Screen {
   int bkColor = 0;
   bool dirty = true;                 // set by every change a viewer could see
 };
-Screen& screen();  // the one screen of the program
+Screen& TheScreen();  // the one screen of the program
 
 // Mode control. InitGraph resets every setting (palette, styles, viewport,
 // pages cleared, aspect 7750/10000, stroked fonts to be read again) and
-// returns grOk, or the error the backend reported when it could not open a
+// returns kGraphOk, or the error the backend reported when it could not open a
 // display. With no backend installed (pure drawing: tools, screen tests) it
 // only resets the screen.
 int InitGraph();
 void CloseGraph();
-int GraphResult();  // last error, then reset to grOk
+int GraphResult();  // last error, then reset to kGraphOk
 
 // Settings.
 void SetColor(int c);
@@ -74,9 +74,9 @@ void SetAllPalette(const uint8_t entries[16]);
 void SetFillStyle(int pattern, int color);
 void SetFillPattern(const uint8_t pattern[8], int color);
 void SetLineStyle(int style, unsigned pattern, int thickness);
-// The pen every screen draws its outlines with: solid, NormWidth or ThickWidth.
-inline void SetPen(int thickness) { SetLineStyle(SolidLn, 0, thickness); }
-void SetWriteMode(int mode);  // CopyPut or XorPut, for lines
+// The pen every screen draws its outlines with: solid, kNormWidth or kThickWidth.
+inline void SetPen(int thickness) { SetLineStyle(kSolidLine, 0, thickness); }
+void SetWriteMode(int mode);  // kCopyPut or kXorPut, for lines
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);  // bad corners: ignored
 void GetViewPort(int* x1, int* y1, int* x2, int* y2, bool* clip);  // null pointers skipped
 void SetAspectRatio(int xasp, int yasp);
@@ -119,23 +119,23 @@ void Sector(int x, int y, int startAngle, int endAngle, int xr, int yr);
 // Text. Font files of the stroked fonts (trip.jhf, litt.jhf) are read from
 // the current directory the first time a stroked font is selected after
 // InitGraph; without its file a stroked font draws nothing and measures 0
-// wide (SetTextStyle then leaves grFileNotFound for GraphResult).
+// wide (SetTextStyle then leaves kGraphFileNotFound for GraphResult).
 // Stroked font sizes: the capitals are n * 31 / 4 pixels tall in the triplex
 // font and n * 9 / 4 in the small font at size n (TextHeight); triplex
-// letters are 0.8 as wide as they are scaled tall. Size 0 (UserCharSize)
+// letters are 0.8 as wide as they are scaled tall. Size 0 (kUserCharSize)
 // scales the size-4 letters by SetUserCharSize's factors. Strokes are drawn
 // in the current colour, solid, with a pen that widens at large sizes.
-// Vertical text (VertDir) is turned a quarter counter-clockwise: it reads
+// Vertical text (kVertDir) is turned a quarter counter-clockwise: it reads
 // upward, the first character lowest.
 void SetTextStyle(int font, int direction, int size);
 void SetUserCharSize(int multX, int divX, int multY, int divY);
 // Justification places the box the text covers on the screen (for vertical
-// text: the turned box, TextHeight wide and TextWidth tall): LeftText puts its
-// left edge at x, CenterText its middle, RightText its right edge just
-// before x; TopText puts its top at y, BottomText its bottom just above y.
-// For the stroked fonts the box is the height of the capitals: TopText puts
-// their tops at y, BottomText the baseline at y; descenders hang below.
-// The default is LeftText, TopText.
+// text: the turned box, TextHeight wide and TextWidth tall): kLeftText puts its
+// left edge at x, kCenterText its middle, kRightText its right edge just
+// before x; kTopText puts its top at y, kBottomText its bottom just above y.
+// For the stroked fonts the box is the height of the capitals: kTopText puts
+// their tops at y, kBottomText the baseline at y; descenders hang below.
+// The default is kLeftText, kTopText.
 void SetTextJustify(int horiz, int vert);
 void GetTextSettings(int* font, int* direction, int* size, int* horiz, int* vert);
 void OutTextXY(int x, int y, std::string_view s);

@@ -65,7 +65,7 @@ int VerticalRadius(int r) {
 // down, steep parts left and right, like lines.
 void CurvePoint(const detail::Clip& c, int x, int y, bool flat) {
   const detail::State& s = St();
-  if (s.thickness != ThickWidth) {
+  if (s.thickness != kThickWidth) {
     detail::Plot(c, x, y, s.color, s.writeMode);
   } else if (flat) {
     for (int k = -1; k <= 1; ++k) detail::Plot(c, x, y + k, s.color, s.writeMode);

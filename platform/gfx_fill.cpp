@@ -29,14 +29,14 @@ const uint8_t kPatterns[12][8] = {
 
 const uint8_t* FillPatternBits() {
   const State& s = St();
-  if (s.fillPattern == UserFill) return s.userPattern;
+  if (s.fillPattern == kUserFill) return s.userPattern;
   return kPatterns[s.fillPattern];
 }
 
 void FillSpan(int y, int x1, int x2) {
   const State& s = St();
   uint8_t* row = ActiveRow(y);
-  if (s.fillPattern == SolidFill) {
+  if (s.fillPattern == kSolidFill) {
     std::memset(row + x1, s.fillColor, static_cast<size_t>(x2 - x1 + 1));
     return;
   }
@@ -120,7 +120,7 @@ void FillPoly(int n, const Point* pts) {
     if (i == n - 1 && a.x == b.x && a.y == b.y) break;
     detail::ScreenLine(c, a.x + ox, a.y + oy, b.x + ox, b.y + oy);
   }
-  if (s.writeMode == CopyPut)
+  if (s.writeMode == kCopyPut)
     for (int i = 0; i < n; ++i) detail::ThickJoin(c, pts[i].x + ox, pts[i].y + oy);
   detail::Touch();
 }

@@ -21,7 +21,7 @@ void FloodFill(int x, int y, int border) {
   y += s.vy1;
   if (x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2) return;
   border &= 15;
-  uint8_t(*page)[kWidth] = screen().page[screen().activePage];
+  uint8_t(*page)[kWidth] = TheScreen().page[TheScreen().activePage];
   if (page[y][x] == border) return;
   std::memset(g_done, 0, sizeof g_done);
   const uint8_t b = static_cast<uint8_t>(border);

@@ -70,10 +70,10 @@ void PutRows(int x, int y, const uint8_t* buffer, int w, int h, int mode) {
                     (((in[2 * bpr + byte] >> sh) & 1) << 1) | ((in[3 * bpr + byte] >> sh) & 1);
       uint8_t& p = row[i];
       switch (mode) {
-        case XorPut: p = static_cast<uint8_t>(p ^ c); break;
-        case OrPut: p = static_cast<uint8_t>(p | c); break;
-        case AndPut: p = static_cast<uint8_t>(p & c); break;
-        case NotPut: p = static_cast<uint8_t>(~c & 15); break;
+        case kXorPut: p = static_cast<uint8_t>(p ^ c); break;
+        case kOrPut: p = static_cast<uint8_t>(p | c); break;
+        case kAndPut: p = static_cast<uint8_t>(p & c); break;
+        case kNotPut: p = static_cast<uint8_t>(~c & 15); break;
         default: p = static_cast<uint8_t>(c); break;
       }
     }

@@ -9,22 +9,22 @@ namespace gfx::detail {
 
 struct State {
   int color = 15;
-  int fillPattern = SolidFill;
+  int fillPattern = kSolidFill;
   int fillColor = 15;
   uint8_t userPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  int lineStyle = SolidLn;
+  int lineStyle = kSolidLine;
   uint16_t linePattern = 0xFFFF;
-  int thickness = NormWidth;
-  int writeMode = CopyPut;
+  int thickness = kNormWidth;
+  int writeMode = kCopyPut;
   // Viewport in screen coordinates and whether drawing is clipped to it.
   int vx1 = 0, vy1 = 0, vx2 = kMaxX, vy2 = kMaxY;
   bool clip = true;
   int cpX = 0, cpY = 0;  // current position, viewport-relative
   int xasp = 7750, yasp = 10000;
-  int font = DefaultFont, direction = HorizDir, charSize = 1;
+  int font = kDefaultFont, direction = kHorizDir, charSize = 1;
   int multX = 1, divX = 1, multY = 1, divY = 1;
-  int hjust = LeftText, vjust = TopText;
-  int error = grOk;
+  int hjust = kLeftText, vjust = kTopText;
+  int error = kGraphOk;
 };
 State& St();
 
@@ -63,17 +63,17 @@ inline Clip CurrentClip() {
 
 // Marks the screen changed when the active page is the one shown.
 inline void Touch() {
-  Screen& sc = screen();
+  Screen& sc = TheScreen();
   if (sc.activePage == sc.visualPage) sc.dirty = true;
 }
 
-inline uint8_t* ActiveRow(int y) { return screen().page[screen().activePage][y]; }
+inline uint8_t* ActiveRow(int y) { return TheScreen().page[TheScreen().activePage][y]; }
 
 // One pixel in screen coordinates, clipped, in the given write mode.
 inline void Plot(const Clip& c, int x, int y, int colour, int mode) {
   if (x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2) return;
   uint8_t& p = ActiveRow(y)[x];
-  if (mode == XorPut)
+  if (mode == kXorPut)
     p = static_cast<uint8_t>((p ^ colour) & 15);
   else
     p = static_cast<uint8_t>(colour & 15);

@@ -21,7 +21,7 @@ void ScreenLine(const Clip& c, int x1, int y1, int x2, int y2) {
   if (std::abs(x1) > kFar || std::abs(x2) > kFar || std::abs(y1) > kFar || std::abs(y2) > kFar) return;
   // A flat line thickens up and down, a steep one left and right.
   const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
-  const bool thick = s.thickness == ThickWidth;
+  const bool thick = s.thickness == kThickWidth;
   const uint16_t pat = s.linePattern;
   const int colour = s.color, mode = s.writeMode;
   WalkLine(x1, y1, x2, y2, [&](int x, int y, int step) {
@@ -38,7 +38,7 @@ void ScreenLine(const Clip& c, int x1, int y1, int x2, int y2) {
 
 void ThickJoin(const Clip& c, int x, int y) {
   const State& s = St();
-  if (s.thickness != ThickWidth || s.lineStyle != SolidLn) return;
+  if (s.thickness != kThickWidth || s.lineStyle != kSolidLine) return;
   for (int j = -1; j <= 1; ++j)
     for (int i = -1; i <= 1; ++i) Plot(c, x + i, y + j, s.color, s.writeMode);
 }
@@ -49,7 +49,7 @@ using detail::St;
 
 void PutPixel(int x, int y, int c) {
   const detail::State& s = St();
-  detail::Plot(detail::CurrentClip(), x + s.vx1, y + s.vy1, c, CopyPut);
+  detail::Plot(detail::CurrentClip(), x + s.vx1, y + s.vy1, c, kCopyPut);
   detail::Touch();
 }
 
@@ -100,7 +100,7 @@ void DrawPoly(int n, const Point* pts) {
     detail::ScreenLine(c, pts[i].x + ox, pts[i].y + oy, pts[i + 1].x + ox, pts[i + 1].y + oy);
   // Square joins: an XOR outline would cancel itself where the blocks
   // overlap the edges, so joins are only made when copying.
-  if (s.writeMode == CopyPut)
+  if (s.writeMode == kCopyPut)
     for (int i = 0; i < n; ++i) {
       const bool closedEnd = (i == 0 || i == n - 1) && pts[0].x == pts[n - 1].x && pts[0].y == pts[n - 1].y;
       if ((i > 0 && i < n - 1) || closedEnd) detail::ThickJoin(c, pts[i].x + ox, pts[i].y + oy);

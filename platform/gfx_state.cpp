@@ -16,17 +16,17 @@ detail::State g_state;
 // The fixed dash patterns, walked from bit 15 along a line.
 uint16_t StylePattern(int style, unsigned user) {
   switch (style) {
-    case DottedLn: return 0xCCCC;
-    case CenterLn: return 0xFC78;
-    case DashedLn: return 0xF8F8;
-    case UserBitLn: return static_cast<uint16_t>(user);
+    case kDottedLine: return 0xCCCC;
+    case kCenterLine: return 0xFC78;
+    case kDashedLine: return 0xF8F8;
+    case kUserBitLine: return static_cast<uint16_t>(user);
     default: return 0xFFFF;
   }
 }
 int ClampColour(int c) { return c & 15; }
 }  // namespace
 
-Screen& screen() { return g_screen; }
+Screen& TheScreen() { return g_screen; }
 detail::State& detail::St() { return g_state; }
 
 uint32_t HardwareRgb(int h) {
@@ -50,11 +50,11 @@ int InitGraph() {
   if (pc::CurrentBackend()) {
     const int rc = pc::OpenDisplay();
     if (rc != 0) {
-      g_state.error = rc < 0 ? rc : grNotDetected;
+      g_state.error = rc < 0 ? rc : kGraphNotDetected;
       return g_state.error;
     }
   }
-  return grOk;
+  return kGraphOk;
 }
 
 void CloseGraph() {
@@ -63,7 +63,7 @@ void CloseGraph() {
 
 int GraphResult() {
   const int e = g_state.error;
-  g_state.error = grOk;
+  g_state.error = kGraphOk;
   return e;
 }
 
@@ -91,25 +91,25 @@ void SetAllPalette(const uint8_t entries[16]) {
 }
 
 void SetFillStyle(int pattern, int color) {
-  if (pattern < EmptyFill || pattern > UserFill) pattern = SolidFill;
+  if (pattern < kEmptyFill || pattern > kUserFill) pattern = kSolidFill;
   g_state.fillPattern = pattern;
   g_state.fillColor = ClampColour(color);
 }
 
 void SetFillPattern(const uint8_t pattern[8], int color) {
   std::memcpy(g_state.userPattern, pattern, 8);
-  g_state.fillPattern = UserFill;
+  g_state.fillPattern = kUserFill;
   g_state.fillColor = ClampColour(color);
 }
 
 void SetLineStyle(int style, unsigned pattern, int thickness) {
-  if (style < SolidLn || style > UserBitLn) style = SolidLn;
+  if (style < kSolidLine || style > kUserBitLine) style = kSolidLine;
   g_state.lineStyle = style;
   g_state.linePattern = StylePattern(style, pattern);
-  g_state.thickness = thickness == ThickWidth ? ThickWidth : NormWidth;
+  g_state.thickness = thickness == kThickWidth ? kThickWidth : kNormWidth;
 }
 
-void SetWriteMode(int mode) { g_state.writeMode = mode == XorPut ? XorPut : CopyPut; }
+void SetWriteMode(int mode) { g_state.writeMode = mode == kXorPut ? kXorPut : kCopyPut; }
 
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
   if (x1 < 0 || y1 < 0 || x2 > kMaxX || y2 > kMaxY || x1 > x2 || y1 > y2) {

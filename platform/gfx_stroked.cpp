@@ -57,8 +57,8 @@ constexpr StrokedFont MakeFont(const char* file, int heightAt4, double narrow) {
 StrokedFont g_fonts[2] = {MakeFont("trip.jhf", 31, 0.8), MakeFont("litt.jhf", 9, 1.0)};
 
 StrokedFont* FontOf(int font) {
-  if (font == TriplexFont) return &g_fonts[0];
-  if (font == SmallFont) return &g_fonts[1];
+  if (font == kTriplexFont) return &g_fonts[0];
+  if (font == kSmallFont) return &g_fonts[1];
   return nullptr;
 }
 
@@ -112,7 +112,7 @@ const Glyph* GlyphOf(const StrokedFont& f, unsigned char c) {
 void Scale(const StrokedFont& f, double* sx, double* sy) {
   const State& s = St();
   const double base = f.heightAt4 / 4.0 / (kBaseline - kCapTop);
-  if (s.charSize == UserCharSize) {
+  if (s.charSize == kUserCharSize) {
     *sx = 4 * base * f.narrow * s.multX / s.divX;
     *sy = 4 * base * s.multY / s.divY;
   } else {
@@ -127,7 +127,7 @@ void Scale(const StrokedFont& f, double* sx, double* sy) {
 void Stroke(const Clip& c, int x1, int y1, int x2, int y2, int colour, int pen) {
   WalkLine(x1, y1, x2, y2, [&](int x, int y, int) {
     for (int j = 0; j < pen; ++j)
-      for (int i = 0; i < pen; ++i) Plot(c, x + i, y + j, colour, CopyPut);
+      for (int i = 0; i < pen; ++i) Plot(c, x + i, y + j, colour, kCopyPut);
   });
 }
 

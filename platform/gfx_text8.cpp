@@ -12,13 +12,13 @@ const uint8_t* Font8x8Glyph(int c) { return kFont8x8Table[c & 255]; }
 
 void SetTextStyle(int font, int direction, int size) {
   detail::State& s = St();
-  if (font != TriplexFont && font != SmallFont) font = DefaultFont;
+  if (font != kTriplexFont && font != kSmallFont) font = kDefaultFont;
   s.font = font;
-  s.direction = direction == VertDir ? VertDir : HorizDir;
+  s.direction = direction == kVertDir ? kVertDir : kHorizDir;
   if (size < 0) size = 1;
   if (size > 10) size = 10;
   s.charSize = size;
-  if (font != DefaultFont && !detail::StrokedLoaded(font)) s.error = grFileNotFound;
+  if (font != kDefaultFont && !detail::StrokedLoaded(font)) s.error = kGraphFileNotFound;
 }
 
 void SetUserCharSize(int multX, int divX, int multY, int divY) {
@@ -32,8 +32,8 @@ void SetUserCharSize(int multX, int divX, int multY, int divY) {
 
 void SetTextJustify(int horiz, int vert) {
   detail::State& s = St();
-  s.hjust = (horiz == CenterText || horiz == RightText) ? horiz : LeftText;
-  s.vjust = (vert == BottomText || vert == VCenterText) ? vert : TopText;
+  s.hjust = (horiz == kCenterText || horiz == kRightText) ? horiz : kLeftText;
+  s.vjust = (vert == kBottomText || vert == kVCenterText) ? vert : kTopText;
 }
 
 void GetTextSettings(int* font, int* direction, int* size, int* horiz, int* vert) {
@@ -50,12 +50,12 @@ int BitmapScale() { return St().charSize < 1 ? 1 : St().charSize; }
 }  // namespace
 
 int TextWidth(std::string_view s) {
-  if (St().font == DefaultFont) return 8 * BitmapScale() * static_cast<int>(s.size());
+  if (St().font == kDefaultFont) return 8 * BitmapScale() * static_cast<int>(s.size());
   return detail::StrokedWidth(St().font, s);
 }
 
 int TextHeight(std::string_view) {
-  if (St().font == DefaultFont) return 8 * BitmapScale();
+  if (St().font == kDefaultFont) return 8 * BitmapScale();
   return detail::StrokedHeight(St().font);
 }
 
@@ -79,9 +79,9 @@ void DrawBitmapText(int bx, int by, std::string_view s, bool vertical) {
         for (int a = 0; a < n; ++a)
           for (int b = 0; b < n; ++b) {
             if (vertical)
-              detail::Plot(c, bx + v + b, by + len - 1 - (u + a), colour, CopyPut);
+              detail::Plot(c, bx + v + b, by + len - 1 - (u + a), colour, kCopyPut);
             else
-              detail::Plot(c, bx + u + a, by + v + b, colour, CopyPut);
+              detail::Plot(c, bx + u + a, by + v + b, colour, kCopyPut);
           }
       }
     }
@@ -92,16 +92,16 @@ void DrawBitmapText(int bx, int by, std::string_view s, bool vertical) {
 void OutTextXY(int x, int y, std::string_view s) {
   const detail::State& st = St();
   if (s.empty()) return;
-  const bool vertical = st.direction == VertDir;
+  const bool vertical = st.direction == kVertDir;
   const int w = TextWidth(s), h = TextHeight(s);
   // The box the text covers on the screen; justification places that box.
   const int bw = vertical ? h : w, bh = vertical ? w : h;
   int bx = x + st.vx1, by = y + st.vy1;
-  if (st.hjust == CenterText) bx -= bw / 2;
-  if (st.hjust == RightText) bx -= bw;
-  if (st.vjust == VCenterText) by -= bh / 2;
-  if (st.vjust == BottomText) by -= bh;
-  if (st.font == DefaultFont) {
+  if (st.hjust == kCenterText) bx -= bw / 2;
+  if (st.hjust == kRightText) bx -= bw;
+  if (st.vjust == kVCenterText) by -= bh / 2;
+  if (st.vjust == kBottomText) by -= bh;
+  if (st.font == kDefaultFont) {
     DrawBitmapText(bx, by, s, vertical);
   } else if (vertical) {
     // The stroked layout origin is the top-left of the capitals; turned,
@@ -116,7 +116,7 @@ void OutTextXY(int x, int y, std::string_view s) {
 void OutText(std::string_view s) {
   detail::State& st = St();
   OutTextXY(st.cpX, st.cpY, s);
-  if (st.hjust == LeftText && st.direction == HorizDir) st.cpX += TextWidth(s);
+  if (st.hjust == kLeftText && st.direction == kHorizDir) st.cpX += TextWidth(s);
 }
 
 }  // namespace gfx

@@ -70,8 +70,8 @@ TEST(BaccaratTableau, CoupsOfTheEdgeCases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(t.playerDrew, c.P3 >= 0);
     EXPECT_EQ(t.bankerDrew, c.B3 >= 0);
-    EXPECT_EQ(t.P[3], c.P3 >= 0 ? c.P3 : 0);
-    EXPECT_EQ(t.B[3], c.B3 >= 0 ? c.B3 : 0);
+    EXPECT_EQ(t.playerCards[3], c.P3 >= 0 ? c.P3 : 0);
+    EXPECT_EQ(t.bankerCards[3], c.B3 >= 0 ? c.B3 : 0);
     EXPECT_EQ(t.playerScore, c.player);
     EXPECT_EQ(t.bankerScore, c.banker);
     EXPECT_EQ(t.outcome, c.outcome);

@@ -29,7 +29,7 @@ void Place(int i, int* x, int* y) {
 }
 
 void Felt() {
-  gfx::SetFillStyle(gfx::SolidFill, 2);
+  gfx::SetFillStyle(gfx::kSolidFill, 2);
   gfx::Bar(0, 0, gfx::kMaxX, gfx::kMaxY);
 }
 

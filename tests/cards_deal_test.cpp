@@ -38,7 +38,7 @@ void StartCardProgram(int soundOn = 1) {
   casino::ResetPointer();
   casino::LoadGlyphTable();
   casino::LoadCardImages();
-  gfx::SetFillStyle(gfx::SolidFill, 2);
+  gfx::SetFillStyle(gfx::kSolidFill, 2);
   gfx::Bar(0, 0, gfx::kMaxX, gfx::kMaxY);
 }
 
@@ -219,7 +219,7 @@ TEST(DrawCardBorder, GreyTopLeftBlackBottomRightRoundedCorners) {
   m.Start([] {
     casino::BeginProgram(casino::ProgramId::kCardroom);
     casino::StartGraphics();
-    gfx::SetFillStyle(gfx::SolidFill, 4);
+    gfx::SetFillStyle(gfx::kSolidFill, 4);
     gfx::Bar(0, 0, gfx::kMaxX, gfx::kMaxY);
     gfx::SetColor(14);
     casino::DrawCardBorder(300, 150);

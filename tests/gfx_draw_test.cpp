@@ -15,7 +15,7 @@ using namespace gfx;
 
 class Gfx : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(InitGraph(), grOk); }
+  void SetUp() override { ASSERT_EQ(InitGraph(), kGraphOk); }
 };
 
 // Pixels of colour c in the box (inclusive).
@@ -34,12 +34,12 @@ bool Text8At(int x, int y, const std::string& s, int c, int size = 1) {
 
 TEST_F(Gfx, LauncherExitButtonAsTheScreensDrawIt) {
   // The closed outline drawn 3 pixels thick, then filled white, outline kept.
-  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
   const Point box[5] = {{285, 313}, {285, 339}, {354, 339}, {354, 313}, {285, 313}};
   SetColor(12);
-  SetFillStyle(SolidFill, 15);
+  SetFillStyle(kSolidFill, 15);
   FillPoly(5, box);
-  SetLineStyle(SolidLn, 0, NormWidth);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
   OutTextXY(304, 318, "EXIT");
   OutTextXY(308, 328, "(X)");
   // The outline is centred on the edges: x 284..355, y 312..340, 3 wide,
@@ -59,11 +59,11 @@ TEST_F(Gfx, LauncherExitButtonAsTheScreensDrawIt) {
 
 TEST_F(Gfx, ThickLinesAreThreePixelsAcrossTheirRun) {
   SetColor(14);
-  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
   Line(100, 50, 200, 50);   // flat: thickens up and down
   Line(300, 60, 300, 160);  // vertical: left and right
   Line(400, 100, 420, 200); // steep: left and right
-  SetLineStyle(SolidLn, 0, NormWidth);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
   EXPECT_TRUE(All(100, 49, 200, 51, 14));
   EXPECT_EQ(Count(90, 45, 210, 55, 14), 101 * 3);
   EXPECT_TRUE(All(299, 60, 301, 160, 14));
@@ -79,7 +79,7 @@ TEST_F(Gfx, RectangleAndBarCoverTheirCornersInclusive) {
   Rectangle(10, 10, 20, 15);
   EXPECT_EQ(Count(0, 0, 30, 30, 9), 2 * 11 + 2 * 4);
   EXPECT_EQ(GetPixel(15, 12), 0);
-  SetFillStyle(SolidFill, 5);
+  SetFillStyle(kSolidFill, 5);
   Bar(40, 10, 50, 20);
   EXPECT_EQ(Count(30, 0, 60, 30, 5), 121);  // no outline, corners included
   Bar(80, 20, 70, 10);                      // corners in either order
@@ -89,7 +89,7 @@ TEST_F(Gfx, RectangleAndBarCoverTheirCornersInclusive) {
 TEST_F(Gfx, FillPolyFillsEdgesThenOutlinesInTheCurrentColour) {
   const Point tri[3] = {{100, 100}, {200, 100}, {150, 150}};
   SetColor(4);
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(kSolidFill, 2);
   FillPoly(3, tri);
   EXPECT_EQ(GetPixel(150, 120), 2);
   EXPECT_EQ(GetPixel(150, 100), 4);
@@ -99,8 +99,8 @@ TEST_F(Gfx, FillPolyFillsEdgesThenOutlinesInTheCurrentColour) {
   // With a dotted outline the gaps show the filled edge pixels.
   InitGraph();
   SetColor(4);
-  SetFillStyle(SolidFill, 2);
-  SetLineStyle(DottedLn, 0, NormWidth);
+  SetFillStyle(kSolidFill, 2);
+  SetLineStyle(kDottedLine, 0, kNormWidth);
   FillPoly(3, tri);
   EXPECT_EQ(Count(100, 100, 200, 100, 0), 0);
   EXPECT_GT(Count(100, 100, 200, 100, 2), 30);
@@ -112,7 +112,7 @@ TEST_F(Gfx, FloodFillStopsAtItsBorderColour) {
   Rectangle(20, 20, 620, 270);  // a felt-sized region
   SetColor(4);
   Line(300, 21, 300, 269);      // another colour is not a border
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(kSolidFill, 2);
   FloodFill(100, 100, 6);
   EXPECT_TRUE(All(21, 21, 299, 269, 2));
   EXPECT_TRUE(All(301, 21, 619, 269, 2));
@@ -126,10 +126,10 @@ TEST_F(Gfx, FloodFillStopsAtItsBorderColour) {
 TEST_F(Gfx, FloodFillInTheColourAlreadyThereEnds) {
   SetColor(15);
   Circle(320, 175, 60);
-  SetFillStyle(SolidFill, 0);  // the same colour as the inside
+  SetFillStyle(kSolidFill, 0);  // the same colour as the inside
   FloodFill(320, 175, 15);
   EXPECT_EQ(GetPixel(320, 175), 0);
-  SetFillStyle(HatchFill, 15);  // a pattern in the border's own colour
+  SetFillStyle(kHatchFill, 15);  // a pattern in the border's own colour
   FloodFill(320, 175, 15);
   EXPECT_GT(Count(280, 150, 360, 200, 15), 300);
   EXPECT_EQ(Count(0, 0, kMaxX, 100, 15), 0);  // stayed inside
@@ -182,16 +182,16 @@ TEST_F(Gfx, ArcsFollowTheirAngles) {
 
 TEST_F(Gfx, ThickEllipseOutline) {
   SetColor(6);
-  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
   Ellipse(320, 92, 180, 360, 315, 170);  // the card table's felt edge
   EXPECT_TRUE(All(320, 92 + 169, 320, 92 + 171, 6));
   EXPECT_TRUE(All(4, 92, 6, 92, 6));
   EXPECT_TRUE(All(634, 92, 636, 92, 6));
   EXPECT_EQ(GetPixel(320, 92 - 170), 0);  // only the lower half
   // Closed: a flood fill inside stays inside.
-  SetLineStyle(SolidLn, 0, NormWidth);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
   Line(5, 92, 635, 92);
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(kSolidFill, 2);
   FloodFill(320, 150, 6);
   EXPECT_EQ(GetPixel(320, 150), 2);
   EXPECT_EQ(GetPixel(320, 80), 0);
@@ -200,7 +200,7 @@ TEST_F(Gfx, ThickEllipseOutline) {
 
 TEST_F(Gfx, PieSliceFillsItsSectorAndOutlinesIt) {
   SetColor(15);
-  SetFillStyle(SolidFill, 4);
+  SetFillStyle(kSolidFill, 4);
   PieSlice(320, 175, 0, 90, 100);  // vertical radius 78
   EXPECT_EQ(GetPixel(360, 150), 4);  // inside, up and right
   EXPECT_EQ(GetPixel(280, 150), 0);  // the other quadrants stay
@@ -209,7 +209,7 @@ TEST_F(Gfx, PieSliceFillsItsSectorAndOutlinesIt) {
   EXPECT_EQ(GetPixel(320, 130), 15);  // the radius along 90 degrees
   EXPECT_EQ(GetPixel(420, 175), 15);
   EXPECT_EQ(GetPixel(320, 175 - 78), 15);
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(kSolidFill, 2);
   Sector(100, 100, 180, 360, 40, 20);
   EXPECT_EQ(GetPixel(100, 110), 2);
   EXPECT_EQ(GetPixel(100, 90), 0);
@@ -220,14 +220,14 @@ TEST_F(Gfx, PieSliceFillsItsSectorAndOutlinesIt) {
 }
 
 TEST_F(Gfx, XorLinesUndoThemselves) {
-  SetFillStyle(SolidFill, 5);
+  SetFillStyle(kSolidFill, 5);
   Bar(0, 0, 100, 100);
-  SetWriteMode(XorPut);
+  SetWriteMode(kXorPut);
   SetColor(3);
   Line(0, 50, 100, 50);
   EXPECT_EQ(GetPixel(50, 50), 5 ^ 3);
   Line(0, 50, 100, 50);
-  SetWriteMode(CopyPut);
+  SetWriteMode(kCopyPut);
   EXPECT_TRUE(All(0, 0, 100, 100, 5));
 }
 
@@ -235,12 +235,12 @@ TEST_F(Gfx, ViewportOffsetsAndClips) {
   SetViewPort(100, 100, 199, 149, true);
   SetColor(14);
   Line(-50, 10, 500, 10);
-  const auto& page = screen().page[0];
+  const auto& page = TheScreen().page[0];
   for (int x = 100; x <= 199; ++x) EXPECT_EQ(page[110][x], 14) << x;
   EXPECT_EQ(page[110][99], 0);
   EXPECT_EQ(page[110][200], 0);
   EXPECT_EQ(GetPixel(0, 10), 14);  // GetPixel is viewport-relative too
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(kSolidFill, 3);
   Bar(-10, -10, 1000, 1000);
   ClearViewPort();
   SetViewPort(0, 0, kMaxX, kMaxY, true);
@@ -252,11 +252,11 @@ TEST_F(Gfx, ViewportOffsetsAndClips) {
   SetViewPort(10, 10, 20, 20, true);
   ClearDevice();  // back to the full screen
   PutPixel(5, 5, 7);
-  EXPECT_EQ(screen().page[0][5][5], 7);
+  EXPECT_EQ(TheScreen().page[0][5][5], 7);
 }
 
 TEST_F(Gfx, PagesAndDirty) {
-  Screen& s = screen();
+  Screen& s = TheScreen();
   SetActivePage(1);
   s.dirty = false;
   SetColor(15);
@@ -278,14 +278,14 @@ TEST_F(Gfx, PagesAndDirty) {
   EXPECT_TRUE(s.dirty);
   s.dirty = false;
   SetActivePage(1);
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(kSolidFill, 2);
   Bar(0, 0, 5, 5);
   EXPECT_TRUE(s.dirty);
 }
 
 TEST_F(Gfx, PaletteThroughTheHardwareColours) {
   SetPalette(13, 12);
-  SetFillStyle(SolidFill, 13);
+  SetFillStyle(kSolidFill, 13);
   Bar(0, 0, 0, 0);
   static uint32_t out[kWidth * kHeight];
   ConvertToRgba(0, out);
@@ -312,11 +312,11 @@ TEST_F(Gfx, PaletteThroughTheHardwareColours) {
 
 TEST_F(Gfx, LineStylesLeaveGaps) {
   SetColor(15);
-  SetLineStyle(DottedLn, 0, NormWidth);
+  SetLineStyle(kDottedLine, 0, kNormWidth);
   Line(0, 10, 159, 10);
-  SetLineStyle(DashedLn, 0, NormWidth);
+  SetLineStyle(kDashedLine, 0, kNormWidth);
   Line(0, 20, 159, 20);
-  SetLineStyle(UserBitLn, 0x8000, NormWidth);
+  SetLineStyle(kUserBitLine, 0x8000, kNormWidth);
   Line(0, 30, 159, 30);
   EXPECT_EQ(Count(0, 10, 159, 10, 15), 80);
   EXPECT_EQ(Count(0, 20, 159, 20, 15), 100);
@@ -329,11 +329,11 @@ namespace {
 
 TEST_F(Gfx, FarCoordinatesNeitherHangNorScribble) {
   SetColor(15);
-  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
   Line(-2000000000, 5, 2000000000, 5);
   Line(-5000, -5000, -10, -10);
   Circle(320, 175, 2000000000);
-  SetFillStyle(SolidFill, 4);
+  SetFillStyle(kSolidFill, 4);
   FillEllipse(100, 100, 5, 2000000000);
   PieSlice(100, 100, 0, 90, 2000000000);
   Bar(-2000000000, -2000000000, -1, -1);
@@ -342,7 +342,7 @@ TEST_F(Gfx, FarCoordinatesNeitherHangNorScribble) {
   PutPixel(640, 0, 15);
   EXPECT_EQ(Count(0, 0, kMaxX, kMaxY, 0), kWidth * kHeight);
   // Lines that cross the screen from far off still draw their visible part.
-  SetLineStyle(SolidLn, 0, NormWidth);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
   Line(-100000, 200, 100000, 200);
   EXPECT_EQ(Count(0, 200, kMaxX, 200, 15), kWidth);
 }

@@ -16,7 +16,7 @@ using namespace gfx;
 
 class GfxImage : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(InitGraph(), grOk); }
+  void SetUp() override { ASSERT_EQ(InitGraph(), kGraphOk); }
 };
 
 TEST_F(GfxImage, SizesOfThePictureFiles) {
@@ -47,7 +47,7 @@ TEST_F(GfxImage, RoundTripsByteForByte) {
     for (int x = 0; x < 61; ++x) PutPixel(10 + x, 20 + y, (x * 7 + y * 3 + x * y) & 15);
   std::vector<uint8_t> a(ImageSize(10, 20, 70, 59)), b(a.size());
   GetImage(10, 20, 70, 59, a.data());
-  PutImage(300, 200, a.data(), a.size(), CopyPut);
+  PutImage(300, 200, a.data(), a.size(), kCopyPut);
   GetImage(300, 200, 360, 239, b.data());
   EXPECT_EQ(a, b);
   for (int y = 0; y < 40; ++y)
@@ -56,23 +56,23 @@ TEST_F(GfxImage, RoundTripsByteForByte) {
   EXPECT_EQ(GetPixel(361, 200), 0);
   // Put back where it came from from a saved buffer: the same bytes again.
   ClearDevice();
-  PutImage(10, 20, a.data(), a.size(), CopyPut);
+  PutImage(10, 20, a.data(), a.size(), kCopyPut);
   GetImage(10, 20, 70, 59, b.data());
   EXPECT_EQ(a, b);
 }
 
 TEST_F(GfxImage, PutModesCombineWithTheScreen) {
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(kSolidFill, 1);
   Bar(0, 0, 7, 0);
   std::vector<uint8_t> img(ImageSize(0, 0, 7, 0));
   GetImage(0, 0, 7, 0, img.data());  // eight pixels of colour 1
   struct Case {
     int mode, under, result;
   };
-  const Case cases[] = {{CopyPut, 4, 1}, {XorPut, 5, 4}, {OrPut, 4, 5},
-                        {AndPut, 5, 1},  {AndPut, 4, 0}, {NotPut, 4, 14}};
+  const Case cases[] = {{kCopyPut, 4, 1}, {kXorPut, 5, 4}, {kOrPut, 4, 5},
+                        {kAndPut, 5, 1},  {kAndPut, 4, 0}, {kNotPut, 4, 14}};
   for (const Case& c : cases) {
-    SetFillStyle(SolidFill, c.under);
+    SetFillStyle(kSolidFill, c.under);
     Bar(100, 100, 120, 100);
     PutImage(104, 100, img.data(), img.size(), c.mode);
     EXPECT_EQ(GetPixel(104, 100), c.result) << "mode " << c.mode;
@@ -83,13 +83,13 @@ TEST_F(GfxImage, PutModesCombineWithTheScreen) {
 }
 
 TEST_F(GfxImage, ClippedToTheScreen) {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(kSolidFill, 3);
   Bar(0, 0, 19, 19);
   std::vector<uint8_t> img(ImageSize(0, 0, 19, 19));
   GetImage(0, 0, 19, 19, img.data());
   ClearDevice();
-  PutImage(630, 340, img.data(), img.size(), CopyPut);
-  PutImage(-10, -10, img.data(), img.size(), CopyPut);
+  PutImage(630, 340, img.data(), img.size(), kCopyPut);
+  PutImage(-10, -10, img.data(), img.size(), kCopyPut);
   EXPECT_EQ(GetPixel(639, 349), 3);
   EXPECT_EQ(GetPixel(630, 340), 3);
   EXPECT_EQ(GetPixel(629, 340), 0);
@@ -143,14 +143,14 @@ TEST_F(GfxImage, CheckedPutDrawsOnlyTheRowsTheBytesHold) {
                         {8, 1, false}, {15, 2, false}, {20, 4, true}, {22, 4, true}};
   for (const Case& c : cases) {
     ClearDevice();
-    EXPECT_EQ(PutImage(10, 10, pic.data(), c.size, CopyPut), c.whole) << c.size;
+    EXPECT_EQ(PutImage(10, 10, pic.data(), c.size, kCopyPut), c.whole) << c.size;
     for (int r = 0; r < 5; ++r) EXPECT_EQ(GetPixel(12, 10 + r), r < c.rows ? 15 : 0) << c.size << " row " << r;
   }
   std::vector<uint8_t> wide(5000, 0xFF);
   wide[0] = 0x80, wide[1] = 0x02;  // 641 pixels wide
   wide[2] = 0, wide[3] = 0;
   ClearDevice();
-  EXPECT_FALSE(PutImage(0, 0, wide.data(), wide.size(), CopyPut));
+  EXPECT_FALSE(PutImage(0, 0, wide.data(), wide.size(), kCopyPut));
   EXPECT_EQ(GetPixel(0, 0), 0);
 }
 

@@ -55,14 +55,14 @@ TEST(Gfx8x8, TheFontIsTheConsoleFont) {
 }
 
 TEST(Gfx8x8, SizesJustificationAndCurrentPosition) {
-  ASSERT_EQ(InitGraph(), grOk);
+  ASSERT_EQ(InitGraph(), kGraphOk);
   SetColor(14);
   OutTextXY(10, 20, "Hello");
   EXPECT_TRUE(Text8At(10, 20, "Hello", 14));
   EXPECT_EQ(TextWidth("Hello"), 40);
   EXPECT_EQ(TextHeight("Hello"), 8);
 
-  SetTextStyle(DefaultFont, HorizDir, 3);
+  SetTextStyle(kDefaultFont, kHorizDir, 3);
   EXPECT_EQ(TextWidth("AB"), 48);
   EXPECT_EQ(TextHeight("AB"), 24);
   OutTextXY(100, 50, "AB");
@@ -72,9 +72,9 @@ TEST(Gfx8x8, SizesJustificationAndCurrentPosition) {
     int h, v, left, top;
   };
   // "EXIT" (32 x 8) placed at (320, 200).
-  const Case cases[] = {{LeftText, TopText, 320, 200},      {CenterText, TopText, 304, 200},
-                        {RightText, TopText, 288, 200},     {CenterText, VCenterText, 304, 196},
-                        {LeftText, BottomText, 320, 192}};
+  const Case cases[] = {{kLeftText, kTopText, 320, 200},      {kCenterText, kTopText, 304, 200},
+                        {kRightText, kTopText, 288, 200},     {kCenterText, kVCenterText, 304, 196},
+                        {kLeftText, kBottomText, 320, 192}};
   for (const Case& c : cases) {
     InitGraph();
     SetColor(12);
@@ -90,15 +90,15 @@ TEST(Gfx8x8, SizesJustificationAndCurrentPosition) {
   OutText("CD");
   EXPECT_EQ(GetX(), 82);
   EXPECT_TRUE(Text8At(50, 60, "ABCD", 15));
-  SetTextJustify(CenterText, TopText);
+  SetTextJustify(kCenterText, kTopText);
   OutText("X");
   EXPECT_EQ(GetX(), 82);  // centred text leaves the position alone
 }
 
 TEST(Gfx8x8, VerticalTextReadsUpward) {
-  ASSERT_EQ(InitGraph(), grOk);
+  ASSERT_EQ(InitGraph(), kGraphOk);
   SetColor(15);
-  SetTextStyle(DefaultFont, VertDir, 1);
+  SetTextStyle(kDefaultFont, kVertDir, 1);
   OutTextXY(100, 100, "AB");  // the turned box: x 100..107, y 100..115
   const uint8_t* a = Font8x8Glyph('A');
   const uint8_t* b = Font8x8Glyph('B');
@@ -119,16 +119,16 @@ TEST(Gfx8x8, VerticalTextReadsUpward) {
 TEST(GfxStroked, TriplexMetricsAndTheTitle) {
   pc::test::Machine m;
   m.InstallData();
-  ASSERT_EQ(InitGraph(), grOk);
-  SetTextStyle(TriplexFont, HorizDir, 4);
-  EXPECT_EQ(GraphResult(), grOk);
+  ASSERT_EQ(InitGraph(), kGraphOk);
+  SetTextStyle(kTriplexFont, kHorizDir, 4);
+  EXPECT_EQ(GraphResult(), kGraphOk);
   EXPECT_EQ(TextHeight("A"), 31);
-  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextStyle(kTriplexFont, kHorizDir, 1);
   EXPECT_EQ(TextHeight("A"), 7);
-  SetTextStyle(TriplexFont, HorizDir, 6);
+  SetTextStyle(kTriplexFont, kHorizDir, 6);
   EXPECT_EQ(TextHeight("A"), 46);
   // The title line: centred on 319, top at 100, clear of the line at 150.
-  SetTextJustify(CenterText, TopText);
+  SetTextJustify(kCenterText, kTopText);
   SetColor(15);
   OutTextXY(319, 100, "ROYALE");
   const Ink k = InkOf(15);
@@ -145,8 +145,8 @@ TEST(GfxStroked, TriplexMetricsAndTheTitle) {
 TEST(GfxStroked, SmallFontAndUserSize) {
   pc::test::Machine m;
   m.InstallData();
-  ASSERT_EQ(InitGraph(), grOk);
-  SetTextStyle(SmallFont, HorizDir, 4);
+  ASSERT_EQ(InitGraph(), kGraphOk);
+  SetTextStyle(kSmallFont, kHorizDir, 4);
   EXPECT_EQ(TextHeight("E"), 9);
   SetColor(15);
   OutTextXY(100, 100, "E");
@@ -158,7 +158,7 @@ TEST(GfxStroked, SmallFontAndUserSize) {
   EXPECT_GT(TextWidth("E"), k.x2 - k.x1);
 
   const int w4 = TextWidth("EVEN");
-  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetTextStyle(kSmallFont, kHorizDir, kUserCharSize);
   SetUserCharSize(8, 10, 8, 10);
   EXPECT_NEAR(TextWidth("EVEN"), w4 * 0.8, 1);
   EXPECT_EQ(TextHeight("EVEN"), 7);
@@ -170,8 +170,8 @@ TEST(GfxStroked, SmallFontAndUserSize) {
 TEST(GfxStroked, VerticalStrokedTextTurnsItsBox) {
   pc::test::Machine m;
   m.InstallData();
-  ASSERT_EQ(InitGraph(), grOk);
-  SetTextStyle(SmallFont, VertDir, 4);
+  ASSERT_EQ(InitGraph(), kGraphOk);
+  SetTextStyle(kSmallFont, kVertDir, 4);
   SetColor(15);
   const int w = TextWidth("PASS LINE"), h = TextHeight("PASS LINE");
   OutTextXY(600, 100, "PASS LINE");
@@ -185,14 +185,14 @@ TEST(GfxStroked, VerticalStrokedTextTurnsItsBox) {
 
 TEST(GfxStroked, MissingFontFileDrawsNothing) {
   pc::test::Machine m;  // no data installed
-  ASSERT_EQ(InitGraph(), grOk);
-  SetTextStyle(TriplexFont, HorizDir, 4);
-  EXPECT_EQ(GraphResult(), grFileNotFound);
+  ASSERT_EQ(InitGraph(), kGraphOk);
+  SetTextStyle(kTriplexFont, kHorizDir, 4);
+  EXPECT_EQ(GraphResult(), kGraphFileNotFound);
   SetColor(15);
   OutTextXY(100, 100, "ROYALE");
   EXPECT_EQ(TextWidth("ROYALE"), 0);
   EXPECT_EQ(InkOf(15).n, 0);
-  SetTextStyle(DefaultFont, HorizDir, 1);  // the 8x8 font still works
+  SetTextStyle(kDefaultFont, kHorizDir, 1);  // the 8x8 font still works
   OutTextXY(100, 100, "OK");
   EXPECT_TRUE(Text8At(100, 100, "OK", 15));
 }
@@ -206,8 +206,8 @@ TEST(GfxStroked, AShortFontFileKeepsTheLettersBeforeTheCut) {
   ASSERT_GT(whole.size(), 400u);
   m.WriteFile("trip.jhf", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
   testing::internal::CaptureStderr();
-  ASSERT_EQ(InitGraph(), grOk);
-  SetTextStyle(TriplexFont, HorizDir, 4);
+  ASSERT_EQ(InitGraph(), kGraphOk);
+  SetTextStyle(kTriplexFont, kHorizDir, 4);
   const int early = TextWidth("%");  // ASCII 37: early in the file
   const int late = TextWidth("z");   // near its end
   EXPECT_NE(testing::internal::GetCapturedStderr().find("trip.jhf: is damaged or short"), std::string::npos);
@@ -220,8 +220,8 @@ TEST(GfxStroked, AShortFontFileKeepsTheLettersBeforeTheCut) {
   std::remove((m.Dir() + "/trip.jhf").c_str());
   ASSERT_EQ(mkfifo((m.Dir() + "/trip.jhf").c_str(), 0644), 0);
   testing::internal::CaptureStderr();
-  ASSERT_EQ(InitGraph(), grOk);
-  SetTextStyle(TriplexFont, HorizDir, 4);
+  ASSERT_EQ(InitGraph(), kGraphOk);
+  SetTextStyle(kTriplexFont, kHorizDir, 4);
   EXPECT_EQ(TextWidth("%"), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("trip.jhf: is not a regular file"), std::string::npos);
 }

@@ -221,17 +221,17 @@ TEST(GameIndex, GraphicsAreStartedAfreshAfterAGame) {
     // A game that leaves the screen as it likes.
     gfx::SetPalette(9, 4);
     gfx::SetBkColor(2);
-    gfx::SetTextStyle(gfx::TriplexFont, gfx::VertDir, 4);
-    gfx::SetTextJustify(gfx::RightText, gfx::BottomText);
-    gfx::SetLineStyle(gfx::DashedLn, 0, gfx::ThickWidth);
+    gfx::SetTextStyle(gfx::kTriplexFont, gfx::kVertDir, 4);
+    gfx::SetTextJustify(gfx::kRightText, gfx::kBottomText);
+    gfx::SetLineStyle(gfx::kDashedLine, 0, gfx::kThickWidth);
     gfx::SetViewPort(100, 100, 200, 200, true);
     gfx::ClearDevice();
     return 3;
   });
   l.Start("ANN\r\rCC");
   l.Run("J");
-  EXPECT_EQ(gfx::screen().palette[9], gfx::kDefaultPalette[9]);
-  EXPECT_EQ(gfx::screen().bkColor, 0);
+  EXPECT_EQ(gfx::TheScreen().palette[9], gfx::kDefaultPalette[9]);
+  EXPECT_EQ(gfx::TheScreen().bkColor, 0);
   EXPECT_TRUE(l.m.DisplayOpen());
   ExpectIndex(l.m);
   // The button still works after the restart.

@@ -39,7 +39,7 @@ TEST(TitleScreen, PictureNameLinesAndVersion) {
   Machine m;
   m.InstallData();
   ASSERT_TRUE(m.Start(lobby::Run));
-  EXPECT_EQ(gfx::screen().bkColor, 1);
+  EXPECT_EQ(gfx::TheScreen().bkColor, 1);
 
   // The picture from royale.grf, pixel for pixel, at (289, 38).
   const std::vector<uint8_t> pic = m.ReadFile("royale.grf");
@@ -118,7 +118,7 @@ TEST(TitleScreen, AnyKeyOrClickGoesOnAndTheBackgroundIsBlackAgain) {
       m.Key('q');
     m.Start(lobby::Run);
     EXPECT_TRUE(TextAt(m, Centred(319, "Casino Setup"), 25, "Casino Setup", 12)) << click;
-    EXPECT_EQ(gfx::screen().bkColor, 0) << click;
+    EXPECT_EQ(gfx::TheScreen().bkColor, 0) << click;
   }
 }
 

@@ -29,7 +29,7 @@ struct Picture {
     s_bytes = &bytes;
     m.Start([] {
       gfx::InitGraph();
-      gfx::PutImage(0, 101, s_bytes->data(), s_bytes->size(), gfx::CopyPut);
+      gfx::PutImage(0, 101, s_bytes->data(), s_bytes->size(), gfx::kCopyPut);
       for (;;) pc::IdleWait();
       return 0;
     });

@@ -103,10 +103,10 @@ TEST(RouletteScreen, StartsWithPanelPictureSelectionAndButtons) {
     ++rim[m.Pixel(124 + static_cast<int>(r * std::cos(rad)), 200 - static_cast<int>(r * 0.775 * std::sin(rad)))];
   }
   for (int e = 1; e <= 4; ++e) EXPECT_GT(rim[e], 10) << "entry " << e;
-  EXPECT_EQ(gfx::screen().palette[1], gfx::kDefaultPalette[4]);
-  EXPECT_EQ(gfx::screen().palette[2], gfx::kDefaultPalette[8]);
-  EXPECT_EQ(gfx::screen().palette[3], gfx::kDefaultPalette[8]);
-  EXPECT_EQ(gfx::screen().palette[4], gfx::kDefaultPalette[4]);
+  EXPECT_EQ(gfx::TheScreen().palette[1], gfx::kDefaultPalette[4]);
+  EXPECT_EQ(gfx::TheScreen().palette[2], gfx::kDefaultPalette[8]);
+  EXPECT_EQ(gfx::TheScreen().palette[3], gfx::kDefaultPalette[8]);
+  EXPECT_EQ(gfx::TheScreen().palette[4], gfx::kDefaultPalette[4]);
   EXPECT_TRUE(m.Tones().empty());
 }
 
@@ -197,8 +197,8 @@ TEST(RouletteSpin, BallResultWindowFramesAndWins) {
   EXPECT_EQ(delays, std::vector<int>(65, 15));
   EXPECT_TRUE(t.m.Tones().empty());
   // After 32 rotations the palette is back at its first setting.
-  EXPECT_EQ(gfx::screen().palette[1], gfx::kDefaultPalette[4]);
-  EXPECT_EQ(gfx::screen().palette[3], gfx::kDefaultPalette[8]);
+  EXPECT_EQ(gfx::TheScreen().palette[1], gfx::kDefaultPalette[4]);
+  EXPECT_EQ(gfx::TheScreen().palette[3], gfx::kDefaultPalette[8]);
   // 17 is black between red 32 and red 5: red, black, red.
   EXPECT_EQ(t.m.Pixel(125, 97), 0);
   EXPECT_EQ(t.m.Pixel(67, 88), 4);

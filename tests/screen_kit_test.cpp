@@ -183,7 +183,7 @@ TEST(ButtonBar, DisabledFaceByProgramAndUpdateRedrawsOnlyChanges) {
       casino::SetButtonStates(kEnabled, kEnabled, kEnabled, kEnabled, kEnabled, kEnabled);
       casino::DrawButtonBar();
       // Paint over button 1; an update that leaves it alone must not redraw it.
-      gfx::SetFillStyle(gfx::SolidFill, 4);
+      gfx::SetFillStyle(gfx::kSolidFill, 4);
       gfx::Bar(90, 255, 100, 260);
       // Button 3 changes to its second meaning: redrawn with the enabled face.
       gfx::Bar(250, 255, 252, 257);
@@ -264,7 +264,7 @@ std::string RunEnterText(Machine& m, const std::string& typed, int maxLength) {
   m.Start([&] {
     casino::BeginProgram(ProgramId::kLobby);
     casino::StartGraphics();
-    gfx::SetFillStyle(gfx::SolidFill, 15);
+    gfx::SetFillStyle(gfx::kSolidFill, 15);
     gfx::Bar(0, 0, 639, 349);
     got = casino::EnterText(100, 50, 1, maxLength);
     return 0;
@@ -320,7 +320,7 @@ TEST(EnterText, CursorFunctionAndControlKeysAreNoPartOfTheText) {
     m.Start([&] {
       casino::BeginProgram(ProgramId::kLobby);
       casino::StartGraphics();
-      gfx::SetFillStyle(gfx::SolidFill, 15);
+      gfx::SetFillStyle(gfx::kSolidFill, 15);
       gfx::Bar(0, 0, 639, 349);
       got = casino::EnterText(100, 50, 1, 8);
       return 0;
@@ -357,10 +357,10 @@ TEST(StartGraphics, CardProgramsReprogramThePalette) {
       return 0;
     });
     EXPECT_TRUE(m.DisplayOpen());
-    EXPECT_EQ(gfx::screen().palette[11], c.cardPalette ? 0 : 59);
-    EXPECT_EQ(gfx::screen().palette[13], c.cardPalette ? 12 : 61);
+    EXPECT_EQ(gfx::TheScreen().palette[11], c.cardPalette ? 0 : 59);
+    EXPECT_EQ(gfx::TheScreen().palette[13], c.cardPalette ? 12 : 61);
     if (c.cardPalette) {
-      EXPECT_EQ(gfx::HardwareRgb(gfx::screen().palette[13]), 0xAA0055u);
+      EXPECT_EQ(gfx::HardwareRgb(gfx::TheScreen().palette[13]), 0xAA0055u);
     }
   }
 }

@@ -59,7 +59,7 @@ void RemoveAll() {
 }
 
 void OnCommand(const casino::TableCommand&) {
-  for (int i = 1; i <= 3; ++i) g.P[i] = g.B[i] = 0;
+  for (int i = 1; i <= 3; ++i) g.playerCards[i] = g.bankerCards[i] = 0;
 }
 
 void BettingOther(const casino::TableCommand& c) {
@@ -106,9 +106,9 @@ void Deal(int place, int value) {
   casino::DealFaceUp(kCardX[place], CurrentLook().cardTop);
   CardsDealt(g.count, 1);
   if (place <= 3)
-    g.P[place] = value;
+    g.playerCards[place] = value;
   else
-    g.B[place - 3] = value;
+    g.bankerCards[place - 3] = value;
 }
 
 void SettleSeats(const Tableau& t) {
@@ -135,16 +135,16 @@ void PlayCoup() {
   const Tableau t = DrawTableau(next);
   // From the first card on, a close lets the coup run to its settlement.
   casino::BeginCommittedPlay(' ');
-  Deal(1, t.P[1]);
-  Deal(4, t.B[1]);
-  Deal(2, t.P[2]);
-  Deal(5, t.B[2]);
+  Deal(1, t.playerCards[1]);
+  Deal(4, t.bankerCards[1]);
+  Deal(2, t.playerCards[2]);
+  Deal(5, t.bankerCards[2]);
   if (!t.natural) {
     // A pause before the Player's third card, or before the Banker's
     // decision when the Player stands.
     pc::Delay(kDealPauseMs);
-    if (t.playerDrew) Deal(3, t.P[3]);
-    if (t.bankerDrew) Deal(6, t.B[3]);
+    if (t.playerDrew) Deal(3, t.playerCards[3]);
+    if (t.bankerDrew) Deal(6, t.bankerCards[3]);
   }
   g.playerDrew = t.playerDrew;
   g.playerScore = t.playerScore;

@@ -21,8 +21,8 @@ constexpr Look kBlackjack = {14, 75, 189, 62, 459, 143, 184, 61, 464, 148, 48, 6
                              {{}, {65, 95, 125}, {135, 165, 195}, {135, 165, 195}, {65, 95, 125}}};
 
 void Text(int x, int y, const char* s, int colour, int size = 1) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, size);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(colour);
   gfx::OutTextXY(x, y, s);
 }
@@ -51,7 +51,7 @@ void OvalRim() {
 // spot lies.
 void OvalEnd(int cx, const int* cuts, int sectors, int from, int to) {
   gfx::SetColor(gfx::kWhite);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
   for (int i = 0; i < sectors; ++i) gfx::PieSlice(cx, 175, cuts[2 * i], cuts[2 * i + 1], 125);
   for (int r : {80, 60, 35, 20}) gfx::Arc(cx, 175, from, to, r);
 }
@@ -82,7 +82,7 @@ void SpotDividers(int dx, int dy) {
 void ClearEndMiddles(int dx, int dy) {
   casino::DrawPlainBox(145 - dx, 161 - dy, 196 - dx, 189 - dy, gfx::kGreen);
   gfx::SetColor(gfx::kGreen);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
   gfx::PieSlice(496 - dx, 175 - dy, 90, 270, 20);
 }
 
@@ -90,7 +90,7 @@ void ClearEndMiddles(int dx, int dy) {
 // dealer's side: drawn on the hidden page and turned through 180 degrees.
 void PlaceBoxes() {
   auto boxes = [] {
-    gfx::SetPen(gfx::NormWidth);
+    gfx::SetPen(gfx::kNormWidth);
     for (int i = 1; i <= 14; ++i) casino::DrawBox(18 * i + 177, 110, 18 * i + 195, 135, gfx::kBlack, gfx::kWhite);
     static const int kNumber[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15};
     for (int i = 1; i <= 14; ++i) {
@@ -104,7 +104,7 @@ void PlaceBoxes() {
   uint8_t turned[17][254] = {};
   for (int y = 1; y <= 15; ++y)
     for (int x = 1; x <= 251; ++x) turned[16 - y][253 - x] = static_cast<uint8_t>(gfx::GetPixel(x + 195, y + 115));
-  gfx::SetFillStyle(gfx::SolidFill, 0);
+  gfx::SetFillStyle(gfx::kSolidFill, 0);
   gfx::Bar(0, 0, gfx::kMaxX, gfx::kMaxY);
   gfx::SetActivePage(0);
   for (int y = 1; y <= 15; ++y)
@@ -148,24 +148,24 @@ void Lettering() {
   Letters(kTie, 6, gfx::kBlack);
   Text(139, 168, "TIE", gfx::kBlack);
   Text(483, 168, "TIE", gfx::kBlack);
-  gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 3);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kSmallFont, gfx::kHorizDir, 3);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(gfx::kBlack);
   gfx::OutTextXY(140, 177, "8 to 1");
   gfx::OutTextXY(484, 177, "8 to 1");
 }
 
 void LabelledFrame(int x, int y, const char* s, int colour, int x1, int y1, int x2, int y2) {
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(x1, y1, x2, y2, gfx::kBlack, gfx::kWhite);
   Text(x, y, s, colour);
 }
 
 void DrawOvalTable() {
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(gfx::kWhite);
   OvalRim();
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
   gfx::FloodFill(191, 82, gfx::kWhite);
 
   static const int kLeftCuts[] = {100, 131, 131, 162, 162, 198, 198, 230, 230, 262};
@@ -181,20 +181,20 @@ void DrawOvalTable() {
   RimNumbers();
   Lettering();
 
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBrown);
   OvalRim();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 }
 
 void DrawHalfRoundTable() {
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBrown);
   gfx::Line(21, 108, 21, 58);
   gfx::Line(21, 58, 621, 58);
   gfx::Line(621, 58, 621, 108);
   gfx::Ellipse(321, 108, 180, 360, 300, 170);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kGreen);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
   gfx::FloodFill(321, 61, gfx::kBrown);
 
   // Boxes 1 to 4 from the left: seats 4, 3, 2, 1.
@@ -208,18 +208,18 @@ void DrawHalfRoundTable() {
   for (const auto& b : kBoxes)
     for (int k = 0; k < 3; ++k) {
       const int y = b.top + 30 * k;
-      gfx::SetPen(gfx::ThickWidth);
+      gfx::SetPen(gfx::kThickWidth);
       gfx::SetColor(kBets[k].colour);
       gfx::Rectangle(b.x, y, b.x + 60, y + 25);
-      gfx::SetPen(gfx::NormWidth);
-      gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-      gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+      gfx::SetPen(gfx::kNormWidth);
+      gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+      gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
       gfx::OutTextXY(b.x + 30, y + 3, kBets[k].label);
-      gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+      gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
     }
   LabelledFrame(219, 150, "Player", gfx::kRed, 212, 148, 272, 160);
   LabelledFrame(378, 150, "Banker", gfx::kBlue, 371, 148, 431, 160);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void RedrawBandLines(int x1, int y1, int x2, int y2) {
   const bool right = x1 > 321;
   const int cx = right ? 496 : 146;
   gfx::SetViewPort(x1, y1, x2, y2, true);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(gfx::kWhite);
   for (int r : {80, 60, 35, 20}) gfx::Arc(cx - x1, 175 - y1, right ? 260 : 80, right ? 100 : 280, r);
   SpotDividers(x1, y1);
@@ -250,7 +250,7 @@ void SpotPoint(int seat, int spot, int* x, int* y) {
 void DrawBaccaratTable() {
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(0, 0, gfx::kMaxX, gfx::kMaxY, gfx::kBrown, l.background);
   if (g.style == kBlackjackStyle) {
     DrawHalfRoundTable();
@@ -259,7 +259,7 @@ void DrawBaccaratTable() {
   } else {
     DrawOvalTable();
   }
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(gfx::kBlack);
   gfx::Rectangle(l.frameX1, l.frameY1, l.frameX2, l.frameY2);
   casino::ShowPointer();

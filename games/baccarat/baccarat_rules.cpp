@@ -34,26 +34,26 @@ bool BankerDraws(int bankerScore, bool playerDrew, int playerThird) {
 
 Tableau DrawTableau(const int next[kCoupCards]) {
   Tableau t;
-  t.P[1] = next[0];
-  t.B[1] = next[1];
-  t.P[2] = next[2];
-  t.B[2] = next[3];
+  t.playerCards[1] = next[0];
+  t.bankerCards[1] = next[1];
+  t.playerCards[2] = next[2];
+  t.bankerCards[2] = next[3];
   t.cardsUsed = 4;
-  const int player = HandScore(t.P[1], t.P[2], 0);
-  const int banker = HandScore(t.B[1], t.B[2], 0);
+  const int player = HandScore(t.playerCards[1], t.playerCards[2], 0);
+  const int banker = HandScore(t.bankerCards[1], t.bankerCards[2], 0);
   t.natural = IsNatural(player) || IsNatural(banker);
   if (!t.natural) {
     if (PlayerDraws(player)) {
       t.playerDrew = true;
-      t.P[3] = next[t.cardsUsed++];
+      t.playerCards[3] = next[t.cardsUsed++];
     }
-    if (BankerDraws(banker, t.playerDrew, t.P[3])) {
+    if (BankerDraws(banker, t.playerDrew, t.playerCards[3])) {
       t.bankerDrew = true;
-      t.B[3] = next[t.cardsUsed++];
+      t.bankerCards[3] = next[t.cardsUsed++];
     }
   }
-  t.playerScore = HandScore(t.P[1], t.P[2], t.P[3]);
-  t.bankerScore = HandScore(t.B[1], t.B[2], t.B[3]);
+  t.playerScore = HandScore(t.playerCards[1], t.playerCards[2], t.playerCards[3]);
+  t.bankerScore = HandScore(t.bankerCards[1], t.bankerCards[2], t.bankerCards[3]);
   t.outcome = t.playerScore > t.bankerScore   ? Outcome::kPlayer
               : t.bankerScore > t.playerScore ? Outcome::kBanker
                                               : Outcome::kTie;

@@ -28,11 +28,11 @@ bool BankerDraws(int bankerScore, bool playerDrew, int playerThird);
 
 enum class Outcome : uint8_t { kPlayer, kBanker, kTie };
 
-// The cards of one coup. P[1..3] and B[1..3] are the values, 0 for a third
+// The cards of one coup. playerCards[1..3] and bankerCards[1..3] are the values, 0 for a third
 // card not dealt.
 struct Tableau {
-  int P[4] = {};
-  int B[4] = {};
+  int playerCards[4] = {};
+  int bankerCards[4] = {};
   bool natural = false;   // 8 or 9 on either side after two cards: no draws
   bool playerDrew = false, bankerDrew = false;
   int playerScore = 0, bankerScore = 0;

@@ -22,7 +22,7 @@ int StakeOn(const Stakes& s, int spot) {
 void DrawBetMarkers(int seat) {
   if (seat < 1 || seat > casino::kMaxSeats) return;
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   const Stakes& s = g.stakes[seat];
   for (int spot = kTieSpot; spot <= kPlayerSpot; ++spot) {
     if (StakeOn(s, spot) > 0) continue;
@@ -55,7 +55,7 @@ void ShowChoiceBoxes() {
   if (g.choiceBoxesShown) return;
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   for (int i = 0; i <= 2; ++i) casino::DrawBox(203 + 80 * i, l.choiceTop, 278 + 80 * i, l.choiceBottom, gfx::kRed, gfx::kWhite);
   casino::DrawText(218, l.choiceTop + 4, "Player", gfx::kRed);
   casino::DrawText(298, l.choiceTop + 4, "Banker", gfx::kBlue);
@@ -69,27 +69,27 @@ void HideChoiceBoxes() {
   casino::HidePointer();
   const Look& l = CurrentLook();
   const int c = g.style == kTableStyle ? gfx::kGreen : l.background;
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(203, l.choiceTop, 438, l.choiceBottom, c, c);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   g.choiceBoxesShown = false;
   casino::ShowPointer();
 }
 
 void ShowMessage(const char* text, int colour) {
   casino::HidePointer();
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(colour);
   gfx::OutTextXY(321, CurrentLook().messageY, text);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   casino::ShowPointer();
 }
 
 void ClearMessage() {
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(226, l.messageY, 421, l.messageY + 7, l.background, l.background);
   casino::ShowPointer();
 }
@@ -116,7 +116,7 @@ void ShowStakes(int seat) {
 void HideStakes() {
   if (!g.stakesShown) return;
   casino::HidePointer();
-  gfx::PutImage(kMessageX1, CurrentLook().messageY, g.underStakes.data(), g.underStakes.size(), gfx::CopyPut);
+  gfx::PutImage(kMessageX1, CurrentLook().messageY, g.underStakes.data(), g.underStakes.size(), gfx::kCopyPut);
   g.stakesShown = false;
   casino::ShowPointer();
 }
@@ -124,7 +124,7 @@ void HideStakes() {
 void ClearCardArea() {
   casino::HidePointer();
   const Look& l = CurrentLook();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(l.areaX1, l.areaY1, l.areaX2, l.areaY2, gfx::kGreen, gfx::kGreen);
   casino::ShowPointer();
 }

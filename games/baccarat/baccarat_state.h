@@ -39,7 +39,7 @@ struct State {
   int style = kTableStyle;
   Stakes stakes[casino::kMaxSeats + 1];
   ShoeCount count;
-  int P[4] = {}, B[4] = {};        // the card values of the coup, 0 when not dealt
+  int playerCards[4] = {}, bankerCards[4] = {};        // the card values of the coup, 0 when not dealt
   int playerScore = 0, bankerScore = 0;
   bool playerDrew = false;
   bool choiceBoxesShown = false;

@@ -59,10 +59,10 @@ const PanelField kPanel[6] = {
 
 void DrawBarButton(int i) {
   casino::HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   const int x1 = 82 * i - 4, x2 = 82 * i + 71;
   casino::DrawBox(x1, 244, x2, 270, gfx::kLightRed, g.offered[i] ? gfx::kWhite : gfx::kBlack);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   auto centred = [&](const char* s) { return x1 + (x2 - x1 + 1 - 8 * static_cast<int>(std::string(s).size())) / 2; };
   if (kBarCaption2[i][0] == '\0') {
     casino::DrawText(centred(kBarCaption1[i]), 254, kBarCaption1[i], gfx::kLightRed);
@@ -200,7 +200,7 @@ void DealHandCard(int seat, int hand, int n) {
   } else if (n > LastPlace(seat, h) && under.kept) {
     // The row outgrew its places: put back what lay beneath it and lay its
     // cards again closer together.
-    gfx::PutImage(under.x, under.y, under.image.data(), under.image.size(), gfx::CopyPut);
+    gfx::PutImage(under.x, under.y, under.image.data(), under.image.size(), gfx::kCopyPut);
     for (int k = RowStart(seat); k < n; ++k) {
       int x, y;
       CardPlace(seat, h, k, &x, &y);
@@ -243,9 +243,9 @@ void ShowHandLabel(int seat, int hand, const char* text) {
   const int y = g.handY[seat][hand] + 24;
   const std::string s = text;
   casino::HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(x, y, x + 72, y + 18, gfx::kBlack, gfx::kWhite);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   const int tx = x + 37 - 8 * static_cast<int>(s.size());
   if (casino::roster.EffectsOn == 1 && s.size() > 1) {
     for (int i = 0; i < 3; ++i) {
@@ -296,7 +296,7 @@ void HandArrow(int seat, int hand, int colour) {
   const int x = g.handX[seat][hand], y = g.handY[seat][hand];
   ArrowUnder& under = arrowUnder[seat][hand];
   if (colour == gfx::kGreen) {
-    if (under.shown) gfx::PutImage(x + 65, y + 59, under.image.data(), under.image.size(), gfx::CopyPut);
+    if (under.shown) gfx::PutImage(x + 65, y + 59, under.image.data(), under.image.size(), gfx::kCopyPut);
     under.shown = false;
     casino::ShowPointer();
     return;
@@ -306,7 +306,7 @@ void HandArrow(int seat, int hand, int colour) {
     gfx::GetImage(x + 65, y + 59, x + 71, y + 67, under.image.data());
     under.shown = true;
   }
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(colour);
   gfx::Line(x + 68, y + 59, x + 68, y + 67);
   gfx::Line(x + 65, y + 62, x + 68, y + 59);
@@ -333,7 +333,7 @@ void VideoHandMarker(int hand, int colour) {
   const int seat = casino::console.current;
   const int x = g.handX[seat][hand] - 12, y = g.handY[seat][hand] + 34;
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(colour);
   gfx::Line(x, y, x + 9, y);
   gfx::Line(x + 5, y - 4, x + 9, y);
@@ -369,7 +369,7 @@ void DrawOptionBar() {
 
 void DrawOptionPanel() {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(gfx::kLightRed);
   gfx::Rectangle(125, 272, 515, 312);
   gfx::Line(124, 292, 516, 292);
@@ -432,7 +432,7 @@ char WaitForOption() {
 
 void DrawRulesBox() {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(5, 3, 185, 39, gfx::kCyan, gfx::kWhite);
   casino::DrawText(9, 5, " Dealer hits soft 17", gfx::kLightRed);
   casino::DrawText(9, 21, "Blackjack pays 3 to 2.", gfx::kLightRed);

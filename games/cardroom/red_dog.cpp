@@ -25,17 +25,17 @@ constexpr int kFirstX = 187, kThirdX = 289, kSecondX = 391, kCardY = 46;
 
 void DrawCardBoxes() {
   casino::HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   for (int x : kBoxX) casino::DrawBox(x, kBoxY1, x + 64, kBoxY2, gfx::kLightRed, gfx::kGreen);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::ShowPointer();
 }
 
 void Centred8x8(int x, int y, const char* text, int size) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, size);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::OutTextXY(x, y, text);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 // The pay table's small lettering in the small stroked font, one letter at a
@@ -48,14 +48,14 @@ constexpr int kLetterWidth = 5, kStairHeight = 5, kLineHeight = 4, kLetterDrop =
 
 void Lettered(int x, int y, int dx, int dy, const char* text) {
   const int height = dy == 0 ? kLineHeight : kStairHeight;
-  gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, gfx::UserCharSize);
+  gfx::SetTextStyle(gfx::kSmallFont, gfx::kHorizDir, gfx::kUserCharSize);
   gfx::SetUserCharSize(kLetterWidth, kSmallCapHeightAt4, height, kSmallCapHeightAt4);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   for (int i = 0; text[i]; ++i) {
     const char letter[2] = {text[i], 0};
     gfx::OutTextXY(x + dx * i, y + kLetterDrop + dy * i, letter);
   }
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
 }
 
 int CellX(int c) { return 30 * c + 92; }
@@ -90,7 +90,7 @@ void SpreadCell(int c) {
 void RestoreCell() {
   if (g.markedCell == 0) return;
   casino::HidePointer();
-  gfx::PutImage(30 * g.markedCell + 78, 132, g.cellBackground, sizeof g.cellBackground, gfx::CopyPut);
+  gfx::PutImage(30 * g.markedCell + 78, 132, g.cellBackground, sizeof g.cellBackground, gfx::kCopyPut);
   g.markedCell = 0;
   casino::ShowPointer();
 }
@@ -134,18 +134,18 @@ void DrawRedDogFelt() {
   casino::HidePointer();
   DrawCardBoxes();
   gfx::SetColor(gfx::kLightRed);
-  gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kTriplexFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::OutTextXY(320, 190, "Red Dog");
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(108, 132, 528, 172, gfx::kLightRed, gfx::kWhite);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(gfx::kLightRed);
   gfx::Line(438, 122, 438, 172);
   gfx::Line(528, 122, 528, 132);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
   gfx::OutTextXY(449, 123, "NO RAISES");
   gfx::Line(108, 152, 528, 152);
   for (int i = 1; i <= 13; ++i) gfx::Line(108 + 30 * i, 132, 108 + 30 * i, 172);

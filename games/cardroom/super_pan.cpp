@@ -33,8 +33,8 @@ int ScoreY(int seat) { return seat == kDealer ? 61 : kHandY[seat] + 60; }
 
 void ShowScore(int seat) {
   casino::HidePointer();
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(gfx::kBlack);
   gfx::OutTextXY(ScoreX(seat), ScoreY(seat), "Score=" + std::to_string(g.hand[seat].score));
   g.hand[seat].scoreShown = true;
@@ -95,8 +95,8 @@ void ClearFelt() {
 void DrawPanRulesBox() {
   casino::HidePointer();
   casino::DrawBox(19, 3, 205, 39, gfx::kCyan, gfx::kWhite);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(23, 5, "Aces=1, 2-9=face value.");
   gfx::OutTextXY(23, 13, "Tens & face cards = 0.");

@@ -27,16 +27,16 @@ void WhiteRect(int x1, int y1, int x2, int y2) {
 
 // Text in the 8x8 font, placed by its top-left corner or centred on x.
 void Text8(int x, int y, const char* s, int colour, bool centred = false) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(centred ? gfx::CenterText : gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(centred ? gfx::kCenterText : gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(colour);
   gfx::OutTextXY(x, y, s);
 }
 
 // Stroked text centred on (x, y).
-void Stroked(int font, int size, int x, int y, const char* s, int colour, int dir = gfx::HorizDir) {
+void Stroked(int font, int size, int x, int y, const char* s, int colour, int dir = gfx::kHorizDir) {
   gfx::SetTextStyle(font, dir, size);
-  gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kVCenterText);
   gfx::SetColor(colour);
   gfx::OutTextXY(x, y, s);
 }
@@ -68,11 +68,11 @@ void NumberLabel(int centreX, int n) {
     for (int i = 0; i < len; ++i) {
       const char letter[2] = {word[i], 0};
       const int x = centreX - 3 * (len - 1) + 6 * i;
-      Stroked(gfx::SmallFont, 4, x, 104 - 3 * i, letter, gfx::kWhite);
+      Stroked(gfx::kSmallFont, 4, x, 104 - 3 * i, letter, gfx::kWhite);
     }
     return;
   }
-  Stroked(gfx::TriplexFont, 2, centreX, 100, std::to_string(n).c_str(), gfx::kWhite);
+  Stroked(gfx::kTriplexFont, 2, centreX, 100, std::to_string(n).c_str(), gfx::kWhite);
 }
 
 const int kNumbers[7] = {0, 4, 5, 6, 8, 9, 10};
@@ -82,7 +82,7 @@ const int kNumbers[7] = {0, 4, 5, 6, 8, 9, 10};
 void DrawSide(bool right) {
   auto mirrorX = [right](int x) { return right ? Mirror(x) : x; };
   auto leftOf = [&](int a, int b) { return right ? Mirror(b) : a; };
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   // Number boxes: come strip, don't come strip, the number, place strip.
   const int bx1 = right ? 371 : 81, bx2 = bx1 + 180;
   WhiteRect(bx1, 60, bx2, 120);
@@ -94,15 +94,15 @@ void DrawSide(bool right) {
   WhiteRect(leftOf(61, 81), 60, leftOf(61, 81) + 20, 120);
   WhiteRect(leftOf(41, 61), 60, leftOf(41, 61) + 20, 170);
   const int bc = mirrorX(51);
-  Stroked(gfx::SmallFont, 2, bc, 70, "DONT", gfx::kWhite);
-  Stroked(gfx::SmallFont, 2, bc, 80, "COME", gfx::kWhite);
-  Stroked(gfx::SmallFont, 2, bc, 90, "BAR", gfx::kWhite);
+  Stroked(gfx::kSmallFont, 2, bc, 70, "DONT", gfx::kWhite);
+  Stroked(gfx::kSmallFont, 2, bc, 80, "COME", gfx::kWhite);
+  Stroked(gfx::kSmallFont, 2, bc, 90, "BAR", gfx::kWhite);
   DrawDie(bc - 6, 100, 12, 10, 6);
   DrawDie(bc - 6, 113, 12, 10, 6);
 
   // Come.
   WhiteRect(leftOf(91, 231), 120, leftOf(91, 231) + 140, 168);
-  Stroked(gfx::TriplexFont, 3, mirrorX(161), 150, "COME", gfx::kLightRed);
+  Stroked(gfx::kTriplexFont, 3, mirrorX(161), 150, "COME", gfx::kLightRed);
 
   // Field: the numbers on an arch, the 2 and the 12 circled and marked.
   WhiteRect(leftOf(91, 231), 168, leftOf(91, 231) + 140, 200);
@@ -110,29 +110,29 @@ void DrawSide(bool right) {
   struct FieldNumber { int dx, dy; const char* s; } const fieldNumbers[] = {
       {22, 6, "2"}, {40, 4, "3"}, {56, 3, "4"}, {70, 2, "9"}, {86, 3, "10"}, {104, 4, "11"}, {122, 6, "12"},
   };
-  for (const FieldNumber& f : fieldNumbers) Stroked(gfx::SmallFont, 4, fx + f.dx, 173 + f.dy, f.s, gfx::kYellow);
+  for (const FieldNumber& f : fieldNumbers) Stroked(gfx::kSmallFont, 4, fx + f.dx, 173 + f.dy, f.s, gfx::kYellow);
   gfx::SetColor(gfx::kYellow);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::Circle(fx + 22, 179, 7);
   gfx::Circle(fx + 122, 179, 8);
   // The markers of the seats sit at fx + 10, fx + 20 and fx + 120 on this row.
-  Stroked(gfx::SmallFont, 3, fx + 36, 191, "2x", gfx::kRed);
-  Stroked(gfx::SmallFont, 3, fx + 108, 191, "3x", gfx::kRed);
-  Stroked(gfx::SmallFont, 5, fx + 72, 190, "FIELD", gfx::kWhite);
-  gfx::SetPen(gfx::ThickWidth);
+  Stroked(gfx::kSmallFont, 3, fx + 36, 191, "2x", gfx::kRed);
+  Stroked(gfx::kSmallFont, 3, fx + 108, 191, "3x", gfx::kRed);
+  Stroked(gfx::kSmallFont, 5, fx + 72, 190, "FIELD", gfx::kWhite);
+  gfx::SetPen(gfx::kThickWidth);
 
   // Don't pass with its bar.
   WhiteRect(leftOf(91, 231), 200, leftOf(91, 231) + 140, 220);
   {
     // Between the markers of the seats: fx + 25 to fx + 116.
-    gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 3);
+    gfx::SetTextStyle(gfx::kSmallFont, gfx::kHorizDir, 3);
     const int w1 = gfx::TextWidth("DONT PASS");
-    gfx::SetTextStyle(gfx::SmallFont, gfx::HorizDir, 2);
+    gfx::SetTextStyle(gfx::kSmallFont, gfx::kHorizDir, 2);
     const int w2 = gfx::TextWidth("BAR");
     const int w = w1 + 2 + w2 + 1 + 18;
     const int x0 = fx + 25 + (91 - w) / 2;
-    Stroked(gfx::SmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", gfx::kWhite);
-    Stroked(gfx::SmallFont, 2, x0 + w1 + 2 + w2 / 2, 210, "BAR", gfx::kWhite);
+    Stroked(gfx::kSmallFont, 3, x0 + w1 / 2, 210, "DONT PASS", gfx::kWhite);
+    Stroked(gfx::kSmallFont, 2, x0 + w1 + 2 + w2 / 2, 210, "BAR", gfx::kWhite);
     DrawDie(x0 + w1 + 2 + w2 + 1, 206, 10, 8, 6);
     DrawDie(x0 + w1 + 2 + w2 + 9, 206, 10, 8, 6);
   }
@@ -153,13 +153,13 @@ void DrawSide(bool right) {
   }
   // Centred between the seats' pass markers (x 101 and 211 on the left,
   // 421 and 521 on the right).
-  Stroked(gfx::SmallFont, 5, right ? 471 : 156, 230, "PASS LINE", gfx::kWhite);
+  Stroked(gfx::kSmallFont, 5, right ? 471 : 156, 230, "PASS LINE", gfx::kWhite);
   // Big 6 and big 8 in the corner, split on the diagonal.
   WhiteLine(mirrorX(41), 170, mirrorX(91), 170);
   WhiteLine(mirrorX(91), 170, mirrorX(91), 220);
   WhiteLine(mirrorX(91), 170, mirrorX(41), 220);
-  Stroked(gfx::TriplexFont, 2, mirrorX(56), 185, right ? "8" : "6", gfx::kRed);
-  Stroked(gfx::TriplexFont, 2, mirrorX(77), 197, right ? "6" : "8", gfx::kRed);
+  Stroked(gfx::kTriplexFont, 2, mirrorX(56), 185, right ? "8" : "6", gfx::kRed);
+  Stroked(gfx::kTriplexFont, 2, mirrorX(77), 197, right ? "6" : "8", gfx::kRed);
 }
 
 // An 8x8 text across the line that splits a row of the middle: both halves
@@ -171,7 +171,7 @@ void SpanningText(int y, const char* s) {
 }
 
 void DrawMiddle() {
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   // Labels over the come, don't come and place strips.
   WhiteRect(261, 60, 371, 120);
   WhiteLine(261, 70, 371, 70);
@@ -202,8 +202,8 @@ void DrawMiddle() {
   WhiteLine(kMid, 220, kMid, 260);
   Text8(kMid, 182, "ONE ROLL BETS", gfx::kYellow, true);
   Text8(kMid, 192, "ANY SEVEN", gfx::kLightRed, true);
-  Stroked(gfx::SmallFont, 3, 247, 194, "4to1", gfx::kYellow);
-  Stroked(gfx::SmallFont, 3, 385, 194, "4to1", gfx::kYellow);
+  Stroked(gfx::kSmallFont, 3, 247, 194, "4to1", gfx::kYellow);
+  Stroked(gfx::kSmallFont, 3, 385, 194, "4to1", gfx::kYellow);
   Text8(kMid, 202, "HORN HIGH", gfx::kWhite, true);
   // The horn's four numbers as overlapping pairs under its name.
   const int hornDice[4][2] = {{6, 5}, {1, 2}, {6, 6}, {1, 1}};
@@ -219,17 +219,17 @@ void DrawMiddle() {
   SpanningText(226, "29to1");
   SpanningText(246, "14to1");
   Text8(kMid, 262, "ANY CRAPS", gfx::kLightRed, true);
-  Stroked(gfx::SmallFont, 3, 247, 264, "7to1", gfx::kYellow);
-  Stroked(gfx::SmallFont, 3, 385, 264, "7to1", gfx::kYellow);
+  Stroked(gfx::kSmallFont, 3, 247, 264, "7to1", gfx::kYellow);
+  Stroked(gfx::kSmallFont, 3, 385, 264, "7to1", gfx::kYellow);
 }
 
 // The texts along the right rail, reading upward.
 void RailTexts() {
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   WhiteLine(606, 60, 606, 240);
   WhiteLine(620, 70, 620, 230);
-  Stroked(gfx::SmallFont, 4, 599, 140, "PASS LINE", gfx::kWhite, gfx::VertDir);
-  Stroked(gfx::SmallFont, 3, 613, 150, "DONT PASS BAR", gfx::kWhite, gfx::VertDir);
+  Stroked(gfx::kSmallFont, 4, 599, 140, "PASS LINE", gfx::kWhite, gfx::kVertDir);
+  Stroked(gfx::kSmallFont, 3, 613, 150, "DONT PASS BAR", gfx::kWhite, gfx::kVertDir);
 }
 
 }  // namespace
@@ -239,22 +239,22 @@ void DrawTable() {
   casino::DrawPlainBox(0, 0, 634, 349, kScreenColour);
   // The rail: three strokes with rounded corners; the felt inside it.
   gfx::SetColor(gfx::kBrown);
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   for (int i = 0; i < 3; ++i) RoundRect(4 + 2 * i + 1, 45 + 2 * i + 1, 628 - 2 * i - 1, 285 - 2 * i - 1, 20 - 2 * i);
-  gfx::SetFillStyle(gfx::SolidFill, kFelt);
+  gfx::SetFillStyle(gfx::kSolidFill, kFelt);
   gfx::FloodFill(21, 53, gfx::kBrown);
   DrawSide(false);
   DrawSide(true);
   DrawMiddle();
   RailTexts();
-  gfx::SetPen(gfx::NormWidth);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetPen(gfx::kNormWidth);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   casino::ShowPointer();
 }
 
 void SaveBackground() {
-  const gfx::Screen& s = gfx::screen();
+  const gfx::Screen& s = gfx::TheScreen();
   std::memcpy(g.background, s.page[s.activePage], sizeof g.background);
 }
 
@@ -266,7 +266,7 @@ void RestoreArea(int x1, int y1, int x2, int y2) {
 
 void DrawDie(int x, int y, int w, int h, int v) {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(x, y, x + w - 1, y + h - 1, gfx::kWhite, gfx::kRed);
   // Pip columns and rows in the proportions of the 26 x 22 die.
   const int cx[3] = {x + (w * 5 + 13) / 26, x + w / 2, x + w - 1 - (w * 5 + 13) / 26};
@@ -312,23 +312,23 @@ void ClearTotal() {
 
 void DrawTotal() {
   casino::HidePointer();
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::VCenterText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kVCenterText);
   gfx::SetColor(gfx::kRed);
   gfx::OutTextXY(kMid, 95, std::to_string(g.d1 + g.d2));
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   casino::ShowPointer();
 }
 
 void DrawPointMarker() {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   for (int i = 1; i <= 6; ++i)
     for (int x : {30 * i + 66, 30 * i + 356}) {
       RestoreArea(x - 6, 81, x + 6, 93);
       if (g.point != kNumbers[i]) continue;
       gfx::SetColor(gfx::kBlack);
-      gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
+      gfx::SetFillStyle(gfx::kSolidFill, gfx::kBlack);
       gfx::PieSlice(x, 87, 0, 360, 5);
       gfx::SetColor(gfx::kLightGrey);
       gfx::Circle(x, 87, 3);

@@ -135,14 +135,14 @@ void DrawCellMarker(int seat, int row, int col) {
   RestoreArea(x - 3, y - 3, x + 4, y + 4);
   if (stake != 0) {
     const int colour = casino::table.seat[seat].colour;
-    gfx::SetPen(gfx::NormWidth);
+    gfx::SetPen(gfx::kNormWidth);
     gfx::SetColor(colour);
     for (int r = 1; r <= 3; ++r) gfx::Circle(x, y, r);
-    gfx::SetFillStyle(gfx::SolidFill, colour);
+    gfx::SetFillStyle(gfx::kSolidFill, colour);
     gfx::Bar(x - 2, y - 2, x + 2, y + 2);
     if (odds) {
-      gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-      gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+      gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+      gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
       gfx::SetColor(gfx::kBlack);
       gfx::OutTextXY(x - 3, y - 3, "O");
     }
@@ -167,16 +167,16 @@ const char* const kBoxLabels[16] = {"", "2", "3", "4", "5", "6", "7", "8", "9", 
 
 void DrawNumberBar(uint32_t lit) {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetPen(gfx::kNormWidth);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   for (int k = 1; k <= 15; ++k) {
     const int x1 = 30 * k + 81;
     casino::DrawBox(x1, 337, x1 + 20, 349, gfx::kLightRed, (lit & BoxBit(k)) ? gfx::kWhite : gfx::kDarkGrey);
     gfx::SetColor(gfx::kBlack);
     gfx::OutTextXY(x1 + 11, 340, kBoxLabels[k]);
   }
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   casino::ShowPointer();
 }
 
@@ -205,11 +205,11 @@ void ClearMessage() {
 void ShowNote(const char* text) {
   ClearMessage();
   casino::HidePointer();
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(gfx::kLightRed);
   gfx::OutTextXY(316, 291, text);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   casino::ShowPointer();
 }
 

@@ -49,9 +49,9 @@ std::string HitsText() { return Two(g.draw.hits) + "/" + Two(g.draw.count); }
 
 void DrawBoard() {
   casino::HidePointer();
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   Outline(86, 45, 552, 253, gfx::kLightMagenta);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   for (int n = 1; n <= kNumbers; ++n) {
     const int x = CellX(n), y = CellY(n);
     Outline(x - 1, y - 1, x + 41, y + 20, gfx::kLightMagenta);
@@ -73,7 +73,7 @@ void DrawNumber(int n, int colour) {
 void DrawCursor(int n, int colour) {
   if (n < 1 || n > kNumbers) return;
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   Outline(CellX(n), CellY(n), CellX(n) + 40, CellY(n) + 19, colour);
   casino::ShowPointer();
 }
@@ -106,7 +106,7 @@ void RedrawHitLine() { ReplaceFigure(490, g.hitsShown, HitsText()); }
 
 void DrawPays() {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(86, 11, 552, 22, gfx::kDarkGrey, gfx::kLightRed);
   casino::DrawBox(86, 22, 552, 42, gfx::kDarkGrey, gfx::kWhite);
   Line(86, 22, 552, 22, gfx::kDarkGrey);
@@ -137,11 +137,11 @@ void DrawPays() {
 
 void ShowWinnerText(int colour) {
   casino::HidePointer();
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
   gfx::SetColor(colour);
   gfx::OutTextXY(319, kLineY, kWinnerText);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   g.winnerShown = colour != gfx::kLightCyan;
   casino::ShowPointer();
 }

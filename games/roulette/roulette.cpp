@@ -31,12 +31,12 @@ void ShowStripMessage(const char* text) {
   casino::HidePointer();
   gfx::GetImage(1, 81, 500, 97, g.strip);
   casino::DrawPlainBox(1, 81, 500, 97, 0);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(kMessageColour);
   gfx::OutTextXY(30, 90, text);
   pc::Delay(kMessageMs);
-  gfx::PutImage(1, 81, g.strip, sizeof g.strip, gfx::CopyPut);
+  gfx::PutImage(1, 81, g.strip, sizeof g.strip, gfx::kCopyPut);
   casino::ShowPointer();
 }
 
@@ -51,8 +51,8 @@ void ShowStakes(int s) {
   constexpr size_t kStripLetters = (500 - 30) / 8;
   if (text.size() > kStripLetters) text = text.substr(0, kStripLetters - 3) + "...";
   casino::DrawPlainBox(1, 81, 500, 97, 0);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::SetColor(kMessageColour);
   gfx::OutTextXY(30, 90, text.c_str());
   casino::ShowPointer();
@@ -61,7 +61,7 @@ void ShowStakes(int s) {
 void ClearStakes() {
   if (!g.stakesShown) return;
   casino::HidePointer();
-  gfx::PutImage(1, 81, g.stakesUnder, sizeof g.stakesUnder, gfx::CopyPut);
+  gfx::PutImage(1, 81, g.stakesUnder, sizeof g.stakesUnder, gfx::kCopyPut);
   g.stakesShown = false;
   casino::ShowPointer();
 }
@@ -118,7 +118,7 @@ void ReturnAllChips() {
     casino::RefreshBank(s);
   }
   for (int k = 1; k <= kSpots; ++k) {
-    gfx::PutImage(Spot(k).x - 5, Spot(k).y - 5, g.chipBackground[k], sizeof g.chipBackground[k], gfx::CopyPut);
+    gfx::PutImage(Spot(k).x - 5, Spot(k).y - 5, g.chipBackground[k], sizeof g.chipBackground[k], gfx::kCopyPut);
     g.chipColour[k] = 0;
   }
   RedrawOverlay();

@@ -46,9 +46,9 @@ void DrawFrames(FrameSet frames, int colour) {
 }
 
 void DrawChip(int x, int y, int colour) {
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(colour);
-  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::SetFillStyle(gfx::kSolidFill, colour);
   gfx::PieSlice(x, y, 0, 360, 4);
   gfx::PieSlice(x + 1, y, 0, 360, 4);
   gfx::SetColor(gfx::kWhite);
@@ -91,7 +91,7 @@ FrameSet FramesOf(int spot) {
 void DrawFrame(int frame, int colour) {
   casino::HidePointer();
   const Rect r = FrameRect(frame);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::SetColor(colour);
   gfx::Rectangle(r.x1, r.y1, r.x2, r.y2);
   casino::ShowPointer();
@@ -122,7 +122,7 @@ void LoadWheelPicture() {
 
 void DrawWheelPicture() {
   casino::HidePointer();
-  gfx::PutImage(0, 101, g.picture, sizeof g.picture, gfx::CopyPut);
+  gfx::PutImage(0, 101, g.picture, sizeof g.picture, gfx::kCopyPut);
   casino::ShowPointer();
 }
 
@@ -136,7 +136,7 @@ void DrawSpotChip(int spot) {
   const int colour = ChipColourOf(spot);
   if (colour == 0) {
     if (g.chipColour[spot] != 0) {
-      gfx::PutImage(Spot(spot).x - 5, Spot(spot).y - 5, g.chipBackground[spot], sizeof g.chipBackground[spot], gfx::CopyPut);
+      gfx::PutImage(Spot(spot).x - 5, Spot(spot).y - 5, g.chipBackground[spot], sizeof g.chipBackground[spot], gfx::kCopyPut);
       g.chipColour[spot] = 0;
       // The saved background has the picture's yellow frames and cuts into
       // the rings of neighbouring chips: put both back on top.

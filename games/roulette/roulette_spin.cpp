@@ -46,22 +46,22 @@ void SetPaletteSetting(int setting) {
 void PrepareBall() {
   // The ball is drawn once on the hidden page and kept as an image to lay
   // over the wheel.
-  const int page = gfx::screen().activePage;
+  const int page = gfx::TheScreen().activePage;
   gfx::SetActivePage(1);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kBlack);
   gfx::Bar(0, 0, 10, 10);
   gfx::SetColor(gfx::kWhite);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kWhite);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kWhite);
   gfx::FillEllipse(5, 5, 5, 4);
   gfx::GetImage(0, 0, 10, 10, g.ball);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kBlack);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kBlack);
   gfx::Bar(0, 0, 10, 10);
   gfx::SetActivePage(page);
 }
 
 void DrawResultWindow(int w) {
   casino::HidePointer();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawBox(0, 39, 265, 101, gfx::kYellow, gfx::kBrown);
   const int left = w ? PocketColour(WheelLeft(w)) : gfx::kBlack;
   const int middle = w ? PocketColour(w) : gfx::kBlack;
@@ -90,21 +90,21 @@ void DrawResultWindow(int w) {
       }
       pts[n++] = pts[0];
       gfx::SetColor(gfx::kYellow);
-      gfx::SetFillStyle(gfx::SolidFill, p.fill);
+      gfx::SetFillStyle(gfx::kSolidFill, p.fill);
       gfx::FillPoly(n, pts);
     }
   }
   gfx::SetViewPort(0, 0, gfx::kMaxX, gfx::kMaxY, true);
   if (w != 0) {
     gfx::SetColor(gfx::kWhite);
-    gfx::SetFillStyle(gfx::SolidFill, gfx::kWhite);
+    gfx::SetFillStyle(gfx::kSolidFill, gfx::kWhite);
     gfx::PieSlice(125, 80, 0, 360, 10);
-    gfx::SetTextStyle(gfx::TriplexFont, gfx::HorizDir, 2);
-    gfx::SetTextJustify(gfx::CenterText, gfx::TopText);
+    gfx::SetTextStyle(gfx::kTriplexFont, gfx::kHorizDir, 2);
+    gfx::SetTextJustify(gfx::kCenterText, gfx::kTopText);
     gfx::SetColor(gfx::kWhite);
     gfx::OutTextXY(125, 53, PocketLabel(w));
-    gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
-    gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
+    gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
+    gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
   }
   casino::ShowPointer();
 }
@@ -127,9 +127,9 @@ void SpinWheel() {
   for (int k = 0; k < kBallSteps; ++k) {
     const gfx::Point b = Around(kWheelX, kWheelY, kTrack, 90 + kBallDegrees * k);
     gfx::GetImage(b.x - 5, b.y - 5, b.x + 5, b.y + 5, g.ballBackground);
-    gfx::PutImage(b.x - 5, b.y - 5, g.ball, sizeof g.ball, gfx::OrPut);
+    gfx::PutImage(b.x - 5, b.y - 5, g.ball, sizeof g.ball, gfx::kOrPut);
     pc::Delay(kBallMs);
-    gfx::PutImage(b.x - 5, b.y - 5, g.ballBackground, sizeof g.ballBackground, gfx::CopyPut);
+    gfx::PutImage(b.x - 5, b.y - 5, g.ballBackground, sizeof g.ballBackground, gfx::kCopyPut);
     if (k % 2 == 1) SetPaletteSetting(g.paletteSetting + 1);
   }
 

@@ -18,29 +18,29 @@ namespace {
 
 constexpr int kReelLeft = 260, kReelPitch = 50;
 
-void Text(int x, int y, const std::string& s, int colour, int size = 1, int h = gfx::LeftText,
-          int v = gfx::TopText) {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, size);
+void Text(int x, int y, const std::string& s, int colour, int size = 1, int h = gfx::kLeftText,
+          int v = gfx::kTopText) {
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, size);
   gfx::SetTextJustify(h, v);
   gfx::SetColor(colour);
   gfx::OutTextXY(x, y, s);
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
 void ThickBox(int x1, int y1, int x2, int y2, int outline, int fill) {
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(x1, y1, x2, y2, outline, fill);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 }
 
 void ReelArea() {
   const int offsetY = g.offsetY;
   ThickBox(243, offsetY + 140, 400, offsetY + 222, gfx::kBrown, gfx::kDarkGrey);
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBlack);
   gfx::Line(245, offsetY + 180, 398, offsetY + 180);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   for (int i = 0; i < kReels; ++i)
     casino::DrawBox(kReelLeft + kReelPitch * i, offsetY + 143, 286 + kReelPitch * i, offsetY + 218, gfx::kLightGrey, gfx::kLightGrey);
 }
@@ -51,7 +51,7 @@ void PayTable() {
   const int rows = PayRows(g.machine);
   gfx::SetColor(gfx::kWhite);
   gfx::Line(106, 16, 177, 16);
-  gfx::PutImage(106, 17, g.label, sizeof g.label, gfx::CopyPut);
+  gfx::PutImage(106, 17, g.label, sizeof g.label, gfx::kCopyPut);
   gfx::SetColor(gfx::kBrown);
   for (int x = 174; x <= 176; ++x) gfx::Line(x, 16, x, 13 * rows + 17);
   for (int n = 1; n <= kMaxCoins; ++n)
@@ -65,32 +65,32 @@ void Signs() {
   const int offsetY = g.offsetY;
   ThickBox(106, offsetY + 147, 186, offsetY + 187, gfx::kBrown, gfx::kGreen);
   const char* left[] = {"ALL", "JACKPOTS", "Paid By", "MACHINE"};
-  for (int i = 0; i < 4; ++i) Text(146, offsetY + 151 + 8 * i, left[i], gfx::kBlack, 1, gfx::CenterText);
+  for (int i = 0; i < 4; ++i) Text(146, offsetY + 151 + 8 * i, left[i], gfx::kBlack, 1, gfx::kCenterText);
   ThickBox(451, offsetY + 147, 531, offsetY + 217, gfx::kBrown, gfx::kYellow);
   const char* right[] = {"PLAY", "ONE", "To", "FIVE", "COINS", "BEFORE", "PULLING", "HANDLE"};
   for (int i = 0; i < 8; ++i)
-    Text(491, offsetY + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? gfx::kRed : gfx::kBlack, 1, gfx::CenterText);
+    Text(491, offsetY + 151 + 8 * i, right[i], (i >= 1 && i <= 4) ? gfx::kRed : gfx::kBlack, 1, gfx::kCenterText);
 }
 
 void CoinSign() {
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBlack);
   gfx::Circle(146, 208, 25);
-  gfx::SetPen(gfx::NormWidth);
-  Text(146, 209, "$1", gfx::kBlack, 2, gfx::CenterText, gfx::VCenterText);
+  gfx::SetPen(gfx::kNormWidth);
+  Text(146, 209, "$1", gfx::kBlack, 2, gfx::kCenterText, gfx::kVCenterText);
 }
 
 void Handle() {
   const gfx::Point outline[9] = {{567, 230}, {580, 220}, {580, 160}, {590, 140}, {610, 140},
                                  {600, 160}, {600, 220}, {569, 250}, {567, 230}};
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   gfx::SetColor(gfx::kBlue);
   gfx::DrawPoly(9, outline);
-  gfx::SetFillStyle(gfx::SolidFill, gfx::kDarkGrey);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kDarkGrey);
   gfx::FloodFill(575, 235, gfx::kBlue);
   gfx::SetColor(gfx::kBlue);
   gfx::Circle(600, 120, 25);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   gfx::FloodFill(600, 120, gfx::kBlue);
 }
 
@@ -103,7 +103,7 @@ void DrawMachine() {
   casino::DrawCabinet();
   // Three rows below its usual place, clear of the winner text above it
   // (whose last ink row would otherwise touch its first).
-  Text(320, kCoinValueTop, "$1.00", gfx::kLightGreen, 2, gfx::CenterText);
+  Text(320, kCoinValueTop, "$1.00", gfx::kLightGreen, 2, gfx::kCenterText);
   casino::DrawSeatList();
   casino::DrawPlayerPanel();
   ReelArea();
@@ -118,7 +118,7 @@ void DrawPayCell(int row, int coins, int colour) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%d", Pay(g.machine, row, coins));
   casino::HidePointer();
-  Text(71 * coins + 141, 13 * row + 11, buf, colour, 1, gfx::CenterText, gfx::VCenterText);
+  Text(71 * coins + 141, 13 * row + 11, buf, colour, 1, gfx::kCenterText, gfx::kVCenterText);
   casino::ShowPointer();
 }
 
@@ -127,14 +127,14 @@ void DrawReels(const int position[kReels + 1]) {
   casino::HidePointer();
   for (int r = 1; r <= kReels; ++r) {
     CutWindow(g.strip[r], position[r], window);
-    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.offsetY + 143, window, sizeof window, gfx::CopyPut);
+    gfx::PutImage(kReelLeft + kReelPitch * (r - 1), g.offsetY + 143, window, sizeof window, gfx::kCopyPut);
   }
   casino::ShowPointer();
 }
 
 void ShowWinnerText(int colour) {
   casino::HidePointer();
-  Text(320, 271, "W I N N E R", colour, 2, gfx::CenterText);
+  Text(320, 271, "W I N N E R", colour, 2, gfx::kCenterText);
   casino::ShowPointer();
 }
 

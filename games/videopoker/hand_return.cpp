@@ -149,7 +149,7 @@ class SuitClasses {
     unsigned chosen[kSuits];
     Choose(0, kHandSize, (1u << kRanks) - 1, chosen);
   }
-  const std::vector<SuitClass>& list() const { return list_; }
+  const std::vector<SuitClass>& List() const { return list_; }
 
  private:
   // Suit `suit` gets a set of at most `left` ranks, none above `most`; the
@@ -199,7 +199,7 @@ class SuitClasses {
 
 const std::vector<SuitClass>& Classes() {
   static const SuitClasses classes;
-  return classes.list();
+  return classes.List();
 }
 
 // What a pass over the deals counts for one coin count, from a book: the

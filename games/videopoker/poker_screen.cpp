@@ -62,9 +62,9 @@ void RemoveHighlight(int handClass) {
 void DrawHoldBox(int k) {
   casino::HidePointer();
   const bool held = poker.hold[k] == kHold;
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   casino::DrawBox(100 * k - 14, 216, 100 * k + 55, 237, gfx::kLightRed, held ? gfx::kYellow : gfx::kLightGreen);
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   casino::DrawText(100 * k - 10, 220, held ? "HOLD" : "DRAW", held ? gfx::kLightRed : gfx::kLightBlue, 2);
   casino::ShowPointer();
 }

@@ -634,9 +634,9 @@ TEST(SdlStart, TheSmallComposeTableGivesWayToTheUsers) {
   unsetenv("XCOMPOSEFILE");
   {
     SmallComposeTable t;
-    ASSERT_FALSE(t.path().empty());
-    EXPECT_EQ(EnvOr("XCOMPOSEFILE", ""), t.path());
-    std::ifstream in(t.path());
+    ASSERT_FALSE(t.Path().empty());
+    EXPECT_EQ(EnvOr("XCOMPOSEFILE", ""), t.Path());
+    std::ifstream in(t.Path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, kAsciiComposeTable);
     EXPECT_NE(text.find("<dead_acute> <space> : \"'\""), std::string::npos);
@@ -646,14 +646,14 @@ TEST(SdlStart, TheSmallComposeTableGivesWayToTheUsers) {
   setenv("XCOMPOSEFILE", "/their/table", 1);
   {
     SmallComposeTable t;
-    EXPECT_TRUE(t.path().empty());
+    EXPECT_TRUE(t.Path().empty());
     EXPECT_EQ(EnvOr("XCOMPOSEFILE", ""), "/their/table");
   }
   unsetenv("XCOMPOSEFILE");
   { std::ofstream((home.path / ".XCompose").string()) << "include \"%L\"\n"; }
   {
     SmallComposeTable t;
-    EXPECT_TRUE(t.path().empty()) << "a ~/.XCompose of the user's";
+    EXPECT_TRUE(t.Path().empty()) << "a ~/.XCompose of the user's";
     EXPECT_EQ(EnvOr("XCOMPOSEFILE", "unset"), "unset");
   }
   if (savedHome.empty()) unsetenv("HOME"); else setenv("HOME", savedHome.c_str(), 1);

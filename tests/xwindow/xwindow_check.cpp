@@ -26,7 +26,7 @@ void Say(const char* fmt, long a = 0, long b = 0, long c = 0) {
 // white square at 100..139 x 200..239 on blue, and single marker pixels in
 // the four corners (colour 14).
 void DrawPicture() {
-  gfx::Screen& s = gfx::screen();
+  gfx::Screen& s = gfx::TheScreen();
   for (int y = 0; y < gfx::kHeight; ++y)
     for (int x = 0; x < gfx::kWidth; ++x) {
       uint8_t c = y < 175 ? static_cast<uint8_t>(x / 40) : 1;
@@ -49,7 +49,7 @@ void OnClose() {
 int WindowMode() {
   pc::SetTitle("Window check");
   const int rc = gfx::InitGraph();
-  if (rc != gfx::grOk) {
+  if (rc != gfx::kGraphOk) {
     Say("errorcode = %ld", rc);
     return 0;
   }
@@ -90,8 +90,8 @@ int WindowMode() {
         // The last thing drawn before starting a program must be seen: a
         // yellow square at 300..339 x 300..339.
         for (int y = 300; y < 340; ++y)
-          for (int x = 300; x < 340; ++x) gfx::screen().page[0][y][x] = 14;
-        gfx::screen().dirty = true;
+          for (int x = 300; x < 340; ++x) gfx::TheScreen().page[0][y][x] = 14;
+        gfx::TheScreen().dirty = true;
         Say("starting");
         Say("run %ld", pc::RunProgram("child.sh"));
       } else if (k == 'm') {

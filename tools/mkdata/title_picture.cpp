@@ -39,7 +39,7 @@ void Blob(int x, int y, int rx, int ry) {
 
 // One dot of 2 x 2 pixels, a jewel.
 void Jewel(int x, int y, int colour) {
-  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::SetFillStyle(gfx::kSolidFill, colour);
   gfx::Bar(x, y, x + 1, y + 1);
 }
 
@@ -63,14 +63,14 @@ void Card(double deg, double lift) {
                            OnCard(kCardW / 2, lift + kCardH, deg), OnCard(kCardW / 2, lift, deg),
                            OnCard(-kCardW / 2, lift, deg)};
   gfx::SetColor(kInk);
-  gfx::SetFillStyle(gfx::SolidFill, kCard);
+  gfx::SetFillStyle(gfx::kSolidFill, kCard);
   gfx::FillPoly(5, p);
 }
 
 // A pip of about s square units centred on (x, y).
 void Heart(int x, int y, int s, int colour) {
   gfx::SetColor(colour);
-  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::SetFillStyle(gfx::kSolidFill, colour);
   const int r = s / 4;
   const int ry = std::max(1, static_cast<int>(std::lround(r / kAspect)));
   Blob(x - r, y - ry, r, ry);
@@ -83,7 +83,7 @@ void Heart(int x, int y, int s, int colour) {
 
 void Diamond(int x, int y, int s, int colour) {
   gfx::SetColor(colour);
-  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::SetFillStyle(gfx::kSolidFill, colour);
   const int h = static_cast<int>(std::lround(s * 0.6 / kAspect));
   const int w = s * 2 / 5;
   const gfx::Point d[5] = {{x, y - h}, {x + w, y}, {x, y + h}, {x - w, y}, {x, y - h}};
@@ -92,7 +92,7 @@ void Diamond(int x, int y, int s, int colour) {
 
 void Spade(int x, int y, int s, int colour) {
   gfx::SetColor(colour);
-  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::SetFillStyle(gfx::kSolidFill, colour);
   const int r = s / 4;
   const int ry = std::max(1, static_cast<int>(std::lround(r / kAspect)));
   const int top = y - static_cast<int>(std::lround(s * 0.55 / kAspect));
@@ -110,7 +110,7 @@ void Crown() {
   const gfx::Point c[8] = {{15, 27}, {15, 7}, {23, 17}, {31, 4},
                            {39, 17}, {47, 7}, {47, 27}, {15, 27}};
   gfx::SetColor(kGoldEdge);
-  gfx::SetFillStyle(gfx::SolidFill, kGold);
+  gfx::SetFillStyle(gfx::kSolidFill, kGold);
   gfx::FillPoly(8, c);
   // The band, and the jewels on it and on the tips.
   gfx::Line(16, 21, 46, 21);
@@ -125,7 +125,7 @@ void Crown() {
 bool WriteTitlePicture(const std::string& dir) {
   gfx::InitGraph();
   gfx::ClearDevice();
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
 
   Card(24, kLift);
   const gfx::Point heart = OnCard(-7, kLift + 29, 24);

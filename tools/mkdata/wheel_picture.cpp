@@ -44,13 +44,13 @@ void RingSegment(double r1, double r2, double from, double to, int fill, int out
   for (int i = kSteps; i >= 0; --i) pts[n++] = OnWheel(r1, from + (to - from) * i / kSteps);
   pts[n++] = pts[0];
   gfx::SetColor(outline);
-  gfx::SetFillStyle(gfx::SolidFill, fill);
+  gfx::SetFillStyle(gfx::kSolidFill, fill);
   gfx::FillPoly(n, pts);
 }
 
 void Disc(int r, int fill, int outline) {
   gfx::SetColor(outline);
-  gfx::SetFillStyle(gfx::SolidFill, fill);
+  gfx::SetFillStyle(gfx::kSolidFill, fill);
   gfx::PieSlice(kWheelX, kWheelY, 0, 360, r);
 }
 
@@ -94,17 +94,17 @@ void DrawWheel() {
   gfx::SetColor(gfx::kYellow);
   gfx::Circle(kWheelX, kWheelY, 46);
   // The turret: four brass spokes round a silver cap.
-  gfx::SetPen(gfx::ThickWidth);
+  gfx::SetPen(gfx::kThickWidth);
   for (int k = 0; k < 4; ++k) {
     const gfx::Point a = OnWheel(12, 45 + 90 * k), b = OnWheel(40, 45 + 90 * k);
     gfx::Line(a.x, a.y, b.x, b.y);
   }
-  gfx::SetPen(gfx::NormWidth);
+  gfx::SetPen(gfx::kNormWidth);
   Disc(12, gfx::kLightGrey, gfx::kYellow);
   for (int k = 0; k < 4; ++k) {
     const gfx::Point b = OnWheel(40, 45 + 90 * k);
     gfx::SetColor(gfx::kYellow);
-    gfx::SetFillStyle(gfx::SolidFill, gfx::kYellow);
+    gfx::SetFillStyle(gfx::kSolidFill, gfx::kYellow);
     gfx::FillEllipse(b.x, b.y, 3, 2);
   }
 }
@@ -117,7 +117,7 @@ bool IsRedNumber(int n) {
 }
 
 void Fill(int x1, int y1, int x2, int y2, int colour) {
-  gfx::SetFillStyle(gfx::SolidFill, colour);
+  gfx::SetFillStyle(gfx::kSolidFill, colour);
   gfx::Bar(x1, y1, x2, y2);
 }
 
@@ -149,8 +149,8 @@ void Label(int x1, int x2, int y, const std::string& s, int colour, int advance 
 }
 
 void DrawLayout() {
-  gfx::SetTextStyle(gfx::DefaultFont, gfx::HorizDir, 1);
-  gfx::SetTextJustify(gfx::LeftText, gfx::TopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizDir, 1);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
   Label(270, 560, 108, "DOUBLE ZERO ROULETTE", gfx::kYellow);
 
   // The zeros, left of the numbers.

@@ -328,7 +328,7 @@ void SdlBackend::CloseRequested() {
 
 void SdlBackend::Screenshot() {
   const std::string name = sdl::NextScreenshotName();
-  if (name.empty() || !gfx::WritePng(name.c_str(), gfx::screen().visualPage))
+  if (name.empty() || !gfx::WritePng(name.c_str(), gfx::TheScreen().visualPage))
     std::fprintf(stderr, "The screen could not be saved.\n");
 }
 
@@ -341,13 +341,13 @@ void SdlBackend::ShowScreen(bool rateLimited) {
     redraw_ = true;
   }
   if (!displayOpen_ || !window_.Shown()) return;
-  const bool dirty = gfx::screen().dirty;
+  const bool dirty = gfx::TheScreen().dirty;
   if (!dirty && !redraw_) return;
   const uint64_t now = Micros();
   if (rateLimited && !firstFrame_ && now - lastShown_ < kFrameUs) return;
   firstFrame_ = false;
   window_.Present(redraw_);
-  gfx::screen().dirty = false;
+  gfx::TheScreen().dirty = false;
   redraw_ = false;
   lastShown_ = now;
 }
@@ -475,7 +475,7 @@ void SdlBackend::DropInput() {
 
 int SdlBackend::OpenDisplay() {
   const bool first = !window_.Exists();
-  if (!window_.Create(title_, &noDisplay_)) return gfx::grNotDetected;
+  if (!window_.Create(title_, &noDisplay_)) return gfx::kGraphNotDetected;
   noDisplay_.clear();
   if (first) {
     CatchDisplayLoss();
@@ -493,7 +493,7 @@ int SdlBackend::OpenDisplay() {
   window_.Show();
   // Show the screen at once so the window never shows stale contents.
   window_.Present(true);
-  gfx::screen().dirty = false;
+  gfx::TheScreen().dirty = false;
   lastShown_ = Micros();
   // What the program draws first follows at once, not a frame later.
   firstFrame_ = true;

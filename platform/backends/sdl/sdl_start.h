@@ -46,7 +46,7 @@ class SmallComposeTable {
   SmallComposeTable(const SmallComposeTable&) = delete;
   SmallComposeTable& operator=(const SmallComposeTable&) = delete;
   // The file named, or "" when the user's choice stands.
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
  private:
   int fd_ = -1;

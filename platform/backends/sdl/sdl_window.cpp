@@ -211,7 +211,7 @@ void Window::TakeRealSize(int surfaceW, int surfaceH) {
 }
 
 void Window::Present(bool full) {
-  const gfx::Screen& screen = gfx::screen();
+  const gfx::Screen& screen = gfx::TheScreen();
   const int page = screen.visualPage & 1;
   if (direct_) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);  // made anew after a resize

@@ -346,16 +346,16 @@ void Machine::Exit(int code) { throw ProgramExit{code}; }
 // --- inspection ----------------------------------------------------------
 
 int Machine::Pixel(int x, int y) const {
-  return PixelOnPage(gfx::screen().visualPage, x, y);
+  return PixelOnPage(gfx::TheScreen().visualPage, x, y);
 }
 
 int Machine::PixelOnPage(int page, int x, int y) const {
   if (x < 0 || y < 0 || x >= gfx::kWidth || y >= gfx::kHeight) return -1;
-  return gfx::screen().page[page & 1][y][x];
+  return gfx::TheScreen().page[page & 1][y][x];
 }
 
 bool Machine::SavePng(const std::string& path) const {
-  return gfx::WritePng(path.c_str(), gfx::screen().visualPage);
+  return gfx::WritePng(path.c_str(), gfx::TheScreen().visualPage);
 }
 
 std::vector<Tone> Machine::Tones() const {
