@@ -29,13 +29,6 @@ void BeginProgram(ProgramId id) {
   for (size_t i = 0; i < Hooks().size(); ++i) Hooks()[i]();
 }
 
-int TakeOwnGameId(std::initializer_list<int> own, int fallback) {
-  for (const int id : own)
-    if (roster.GameId == id) return id;
-  roster.GameId = fallback;
-  return fallback;
-}
-
 const char kNoPlayersLine[] =
     "No players are seated: the casino starts from the launcher (lobby).\n";
 

@@ -3,7 +3,6 @@
 // it resets every piece of shared state, so a test can run programs one after
 // another in one process.
 #pragma once
-#include <initializer_list>
 #include <string>
 
 namespace casino {
@@ -35,13 +34,6 @@ void BeginProgram(ProgramId id);
 // ran last. RunGame (common/game_program.h) reads the roster, ends the
 // program with no players, and takes the game from the catalogue before
 // graphics starts and before anything else reads GameId.
-
-// The GameId this program plays: roster.GameId when it is one of `own`, else
-// `fallback`. The result is also stored in roster.GameId, so the house rules
-// reader takes its section and the roster is written back with it.
-// `own` lists every number the program plays; `fallback` is normally one of
-// them (the one the program plays when nothing says otherwise).
-int TakeOwnGameId(std::initializer_list<int> own, int fallback);
 
 // With no players in the roster (roster.PlayerCount 0, as in a fresh
 // installation or with iddata.dat missing) there is nobody to seat: writes the

@@ -89,18 +89,4 @@ TEST(StartedAlone, TheMessageIsOnePlainLineNamingTheLauncher) {
   for (const char c : line.substr(0, line.size() - 1)) EXPECT_TRUE(c >= ' ' && c <= '~') << int(c);
 }
 
-TEST(OwnGameId, AForeignNumberBecomesTheFallbackAndAnOwnOneStays) {
-  struct Case {
-    int found;
-    int expected;
-  };
-  const Case cases[] = {{11, 11}, {31, 31}, {0, 11}, {13, 11}, {32, 11}, {255, 11}};
-  for (const Case& c : cases) {
-    casino::BeginProgram(casino::ProgramId::kCardshoe);
-    casino::roster.GameId = c.found;
-    EXPECT_EQ(casino::TakeOwnGameId({11, 31}, 11), c.expected) << c.found;
-    EXPECT_EQ(casino::roster.GameId, c.expected) << c.found;
-  }
-}
-
 }  // namespace
