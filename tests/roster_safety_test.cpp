@@ -3,7 +3,6 @@
 // again at the next settled round, and a program that ends with it unwritten
 // ends with status 1; one program per roster; figures no game could write
 // kept as they were.
-#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -27,7 +26,7 @@
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
-#include "platform/files.h"
+#include "tests/faulty_files.h"
 #include "tests/support.h"
 
 namespace {
@@ -38,55 +37,10 @@ using testing_support::RosterBank;
 using testing_support::RosterBet;
 using Bytes = std::vector<uint8_t>;
 
-// --- the fault-injecting file layer --------------------------------------
+// --- the fault-injecting file layer (tests/faulty_files.h) -------------------
 
-enum class Fault { kNone, kWriteFails, kDiskFull, kReadOnlyDirectory, kRenameFails };
-Fault g_fault = Fault::kNone;
-
-int FaultyOpen(const char* path, int flags, mode_t mode) {
-  if (g_fault == Fault::kReadOnlyDirectory && (flags & O_CREAT)) {
-    errno = EROFS;
-    return -1;
-  }
-  return pc::SystemFileOps().open(path, flags, mode);
-}
-ssize_t FaultyWrite(int fd, const void* bytes, size_t size) {
-  if (g_fault == Fault::kWriteFails) {
-    errno = EIO;
-    return -1;
-  }
-  if (g_fault == Fault::kDiskFull) {
-    // Room for a few bytes, then none: a torn file if it were the roster.
-    static bool some = true;
-    some = !some;
-    if (some || size <= 10) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return pc::SystemFileOps().write(fd, bytes, 10);
-  }
-  return pc::SystemFileOps().write(fd, bytes, size);
-}
-int FaultyRename(const char* from, const char* to) {
-  if (g_fault == Fault::kRenameFails) {
-    errno = EPERM;  // an immutable file
-    return -1;
-  }
-  return pc::SystemFileOps().rename(from, to);
-}
-const pc::FileOps kFaultyOps = {FaultyOpen, FaultyWrite, pc::SystemFileOps().fsync,
-                                pc::SystemFileOps().close, FaultyRename};
-
-struct FaultyFiles {
-  explicit FaultyFiles(Fault f) {
-    g_fault = f;
-    pc::SetFileOps(&kFaultyOps);
-  }
-  ~FaultyFiles() {
-    g_fault = Fault::kNone;
-    pc::SetFileOps(nullptr);
-  }
-};
+using Fault = testing_support::FileFault;
+using testing_support::FaultyFiles;
 
 const char* Name(Fault f) {
   switch (f) {

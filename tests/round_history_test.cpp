@@ -1,14 +1,11 @@
 // The history beside the roster: its lines as CSV and back, what a damaged
 // or unwritable history does to a game (nothing), the file kept to a size,
 // the session it tells, and the launcher beginning a session.
-#include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +17,7 @@
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
-#include "platform/files.h"
+#include "tests/faulty_files.h"
 #include "tests/support.h"
 
 namespace {
@@ -119,51 +116,19 @@ TEST(HistoryLines, GamesGoByTheirIndexNames) {
 
 enum class Damage { kNone, kCutLine, kRandomBytes, kDirectory, kFifo, kNoPermission, kDiskFull };
 
-int g_historyFd = -1;
-Damage g_damage = Damage::kNone;
-
-bool IsHistory(const char* path) {
-  const size_t n = std::strlen(path), k = std::strlen(casino::kHistoryFile);
-  return n >= k && std::strcmp(path + n - k, casino::kHistoryFile) == 0;
-}
-int DamagedOpen(const char* path, int flags, mode_t mode) {
-  if (IsHistory(path) && g_damage == Damage::kNoPermission) {
-    errno = EACCES;
-    return -1;
+// The history's own calls fail (tests/faulty_files.h); the damages to the
+// file itself are made by Prepare below.
+testing_support::FileFault FileFaultOf(Damage d) {
+  switch (d) {
+    case Damage::kNoPermission: return testing_support::FileFault::kNoPermission;
+    case Damage::kDiskFull: return testing_support::FileFault::kDiskFull;
+    default: return testing_support::FileFault::kNone;
   }
-  const int fd = pc::SystemFileOps().open(path, flags, mode);
-  if (IsHistory(path))
-    g_historyFd = fd;
-  else if (fd == g_historyFd)
-    g_historyFd = -1;  // the history's descriptor was closed and its number is another file's now
-  return fd;
 }
-// The disk fills up inside the history's line: a few bytes go in, then none.
-ssize_t DamagedWrite(int fd, const void* bytes, size_t size) {
-  if (fd == g_historyFd && g_damage == Damage::kDiskFull) {
-    static bool some = true;
-    some = !some;
-    if (some || size <= 10) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return pc::SystemFileOps().write(fd, bytes, 10);
-  }
-  return pc::SystemFileOps().write(fd, bytes, size);
-}
-const pc::FileOps kDamagedOps = {DamagedOpen, DamagedWrite, pc::SystemFileOps().fsync, pc::SystemFileOps().close,
-                                 pc::SystemFileOps().rename};
 
 struct DamagedFiles {
-  explicit DamagedFiles(Damage d) {
-    g_damage = d;
-    g_historyFd = -1;
-    pc::SetFileOps(&kDamagedOps);
-  }
-  ~DamagedFiles() {
-    g_damage = Damage::kNone;
-    pc::SetFileOps(nullptr);
-  }
+  explicit DamagedFiles(Damage d) : faulty(FileFaultOf(d), casino::kHistoryFile) {}
+  testing_support::FaultyFiles faulty;
 };
 
 struct Card {
