@@ -3,6 +3,7 @@
 // the panel show, and the roster written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,81 @@ TEST(RedDogPlay, PayTableLetteringClearOfTheGrid) {
   EXPECT_TRUE(inkIn(14, 140, 144));  // OF A
   EXPECT_TRUE(inkIn(14, 146, 150));  // KIND
   for (int cell : {12, 13}) EXPECT_TRUE(inkIn(cell, 134, 151)) << cell;  // CONS, PAIR
+}
+
+// The small lettering of the pay table (EVEN, CONS, PAIR, 3 OF A KIND) is
+// red on the white cells, where the rest of the table is light red: in light
+// red, letters a stroke thick and five pixels tall hardly read. Its places
+// and size are the table's: the same staircase in every EVEN cell, the
+// words' extents inside their halves. A marked word cell shows them in white
+// on red (a marked number is white on light red, as before).
+TEST(RedDogPlay, PayTableSmallLetteringInRed) {
+  struct Box {
+    int x1 = 999, y1 = 999, x2 = -1, y2 = -1;  // x from the cell's line 30c
+    bool operator==(const Box&) const = default;
+  };
+  // A cell half holds only its fill and ink of colour c: the extent of the ink.
+  auto ink = [](const Machine& m, int cell, bool lower, int fill, int c, Box* extent) {
+    *extent = Box{};
+    bool clean = true;
+    for (int y = lower ? 153 : 134; y <= (lower ? 170 : 151); ++y)
+      for (int x = 30 * cell + 79; x <= 30 * cell + 106; ++x) {
+        const int p = m.Pixel(x, y);
+        if (p != c) {
+          clean = clean && p == fill;
+          continue;
+        }
+        extent->x1 = std::min(extent->x1, x - 30 * cell);
+        extent->y1 = std::min(extent->y1, y);
+        extent->x2 = std::max(extent->x2, x - 30 * cell);
+        extent->y2 = std::max(extent->y2, y);
+      }
+    return clean;
+  };
+  Room r({{"ANN", 1000}}, 32);
+  r.m.SavePng(testing_support::PicturePath("paytable.png"));
+  for (int cell = 4; cell <= 11; ++cell) {
+    Box b;
+    EXPECT_TRUE(ink(r.m, cell, true, 15, 4, &b)) << cell;
+    EXPECT_EQ(b, (Box{85, 153, 103, 170})) << cell;  // the staircase from (30c + 54, 151)
+    for (int y = 153; y <= 170; ++y)
+      for (int x = 79; x <= 106; ++x)
+        ASSERT_EQ(r.m.Pixel(30 * cell + x, y), r.m.Pixel(120 + x, y)) << cell << ": " << x << "," << y;
+  }
+  const Box words[3] = {{82, 134, 103, 151}, {82, 134, 103, 151}, {82, 134, 103, 150}};
+  for (int cell = 12; cell <= 14; ++cell) {
+    Box b;
+    EXPECT_TRUE(ink(r.m, cell, false, 15, 4, &b)) << cell;
+    EXPECT_EQ(b, words[cell - 12]) << cell;
+  }
+  // The rest of the table stays light red.
+  EXPECT_TRUE(InkAt(r.m, 30 * 4 + 92 - 8, 136, "4", 12, 2));
+  EXPECT_TRUE(InkAt(r.m, 452 - 12, 158, "TIE", 12));
+  EXPECT_TRUE(TextAt(r.m, 449, 123, "NO RAISES", 12));
+
+  // Marked: the same words in white on red; a marked number as before.
+  struct Coup {
+    std::vector<Card> cards;
+    int cell;
+  } coups[] = {{{{7}, {8}, {2}}, 12}, {{{J}, {J, 2}, {4}}, 13}, {{{J}, {J, 2}, {J, 3}}, 14}};
+  for (const Coup& c : coups) {
+    SCOPED_TRACE(c.cell);
+    Room marked({{"ANN", 1000}}, 32);
+    marked.Do("110\r");
+    marked.Deal(c.cards);
+    marked.Do("D");
+    marked.m.SavePng(testing_support::PicturePath("marked" + std::to_string(c.cell) + ".png"));
+    Box b;
+    EXPECT_TRUE(ink(marked.m, c.cell, false, 4, 15, &b));
+    EXPECT_EQ(b, words[c.cell - 12]);
+  }
+  Room number({{"ANN", 1000}}, 32);
+  number.Do("110\r");
+  number.Deal({{5}, {9}, {7}});
+  number.Do("D");
+  Box b;
+  EXPECT_TRUE(ink(number.m, 3, false, 12, 15, &b));
+  EXPECT_TRUE(InkAt(number.m, 30 * 3 + 92 - 8, 136, "3", 15, 2));
 }
 
 // 5-9 raised and won with a 7: 2 x (2 x 10) into the win; the next coup

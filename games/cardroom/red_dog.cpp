@@ -43,6 +43,11 @@ void Centred8x8(int x, int y, const char* text, int size) {
 // letters two pixels below the point. The staircases (EVEN, CONS, PAIR) are
 // five pixels tall; the three lines of "3 OF A KIND", six pixels apart, are
 // four, so each cell's words stay clear of the grid and of one another.
+// A staircase fills its cell's half from the line to the border, so the
+// letters cannot grow; they are drawn in red rather than the light red of
+// the rest of the table: letters a stroke thick and five pixels tall in
+// light red on white hardly read, in red they do.
+constexpr int kSmallLettering = gfx::kRed;
 constexpr int kSmallCapHeightAt4 = 9;  // the small font's capitals at size 4
 constexpr int kLetterWidth = 5, kStairHeight = 5, kLineHeight = 4, kLetterDrop = 2;
 
@@ -60,9 +65,10 @@ void Lettered(int x, int y, int dx, int dy, const char* text) {
 
 int CellX(int c) { return 30 * c + 92; }
 
-// The words or number of a pay-table cell's upper half, in the given colour.
-void CellLabel(int cell, int colour) {
-  gfx::SetColor(colour);
+// The words or number of a pay-table cell's upper half: white in the
+// marked cell, else the table's light red (the small lettering red).
+void CellLabel(int cell, bool marked) {
+  gfx::SetColor(marked ? gfx::kWhite : (cell >= 1 && cell <= 11 ? gfx::kLightRed : kSmallLettering));
   if (cell >= 1 && cell <= 11) {
     Centred8x8(CellX(cell), 136, std::to_string(cell).c_str(), 2);
   } else if (cell == kConsecutiveCell) {
@@ -77,12 +83,14 @@ void CellLabel(int cell, int colour) {
 }
 
 // Marks cell c: its upper half saved, painted light red, its label in white.
+// The small words (CONS, PAIR, 3 OF A KIND) are painted on red instead, as
+// white letters that small hardly read on light red either.
 void SpreadCell(int c) {
   casino::HidePointer();
   const int x1 = 30 * c + 78, x2 = 30 * c + 107;
   gfx::GetImage(x1, 132, x2, 152, g.cellBackground);
-  casino::DrawPlainBox(x1, 132, x2, 152, gfx::kLightRed);
-  CellLabel(c, gfx::kWhite);
+  casino::DrawPlainBox(x1, 132, x2, 152, c >= 1 && c <= 11 ? gfx::kLightRed : kSmallLettering);
+  CellLabel(c, true);
   g.markedCell = c;
   casino::ShowPointer();
 }
@@ -149,7 +157,7 @@ void DrawRedDogFelt() {
   gfx::OutTextXY(449, 123, "NO RAISES");
   gfx::Line(108, 152, 528, 152);
   for (int i = 1; i <= 13; ++i) gfx::Line(108 + 30 * i, 132, 108 + 30 * i, 172);
-  for (int c = 1; c <= 11; ++c) CellLabel(c, gfx::kLightRed);
+  for (int c = 1; c <= 11; ++c) CellLabel(c, false);
   gfx::SetColor(gfx::kLightRed);
   Centred8x8(122, 158, "5:1", 1);
   Centred8x8(152, 158, "4:1", 1);
@@ -157,8 +165,9 @@ void DrawRedDogFelt() {
   Centred8x8(452, 158, "TIE", 1);
   Centred8x8(482, 158, "TIE", 1);
   Centred8x8(512, 158, "11:1", 1);
+  gfx::SetColor(kSmallLettering);
   for (int i = 1; i <= 8; ++i) Lettered(30 * i + 174, 151, 5, 4, "EVEN");
-  for (int c = kConsecutiveCell; c <= kThreeOfAKindCell; ++c) CellLabel(c, gfx::kLightRed);
+  for (int c = kConsecutiveCell; c <= kThreeOfAKindCell; ++c) CellLabel(c, false);
   casino::ShowPointer();
 }
 
