@@ -20,11 +20,10 @@ By hand: the defaults (20 kills per game, 4 seeds, every game). CI runs a
 few (--kills 2 --seeds 1 --games 13,22). Exit 0 when every check passed, 77
 when Xvfb or xdotool is missing, 1 otherwise.
 """
-import argparse, ctypes, ctypes.util, os, random, shutil, signal, subprocess, sys, tempfile, threading, time
+import argparse, os, random, shutil, signal, subprocess, sys, threading, time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb import start_xvfb  # noqa: E402
-
-SKIP = 77
+from xsession import (SKIP, Checks, XSession, again_if_no_display, ended, read_bytes as read, real48,  # noqa: E402
+                      roster as roster_of, scratch_copy, send_delete, start, stop, until)
 
 # game number: (program, keys to the commit, keys before them that commit nothing)
 # A key is an xdotool key name; ("click", x, y) clicks at 640x350 coordinates.
@@ -44,45 +43,9 @@ GAMES = {
 }
 
 lock = threading.Lock()
-failures = []
+check = Checks()
+failures = check.failures
 counts = {}
-
-
-def check(ok, what):
-    with lock:
-        print(("ok:   " if ok else "FAIL: ") + what, flush=True)
-        if not ok:
-            failures.append(what)
-
-
-def encode48(v):
-    if v == 0:
-        return bytes(6)
-    import math
-    m, k = math.frexp(abs(v))
-    f = round((2 * m - 1) * 2 ** 39)
-    return bytes([k + 128]) + (f | ((1 << 39) if v < 0 else 0)).to_bytes(5, "little")
-
-
-def real48(b):
-    e = b[0]
-    if e == 0:
-        return 0.0
-    field = int.from_bytes(b[1:6], "little")
-    v = (1 + (field & ((1 << 39) - 1)) / 2 ** 39) * 2.0 ** (e - 129)
-    return -v if field >> 39 else v
-
-
-def roster(game):
-    players = [("ANN", 1000.0), ("BOB", 500.0)]
-    b = bytearray(100)
-    b[0], b[1], b[2], b[3] = len(players), game, 0, 1
-    for k, (name, bank) in enumerate(players):
-        b[4 + 11 * k] = len(name)
-        b[5 + 11 * k:5 + 11 * k + len(name)] = name.encode()
-        b[48 + 6 * k:54 + 6 * k] = encode48(bank)
-        b[96 + k] = [2, 3][k]
-    return bytes(b)
 
 
 def money(data):
@@ -90,14 +53,6 @@ def money(data):
     if len(data) != 100:
         return None
     return [(real48(data[48 + 6 * k:54 + 6 * k]), real48(data[72 + 6 * k:78 + 6 * k])) for k in range(data[0])]
-
-
-def read(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except OSError:
-        return b""
 
 
 def committed(journal):
@@ -115,60 +70,8 @@ def committed(journal):
 
 
 def fresh(casino, game):
-    work = tempfile.mkdtemp(prefix="journal-check-")
-    for name in os.listdir(casino):
-        src = os.path.join(casino, name)
-        if os.path.isfile(src) and not name.startswith("."):
-            shutil.copy2(src, os.path.join(work, name))
-    for name in ("iddata.jnl", "iddata.jnl.bad", "history.csv"):
-        if os.path.exists(os.path.join(work, name)):
-            os.remove(os.path.join(work, name))
-    with open(os.path.join(work, "iddata.dat"), "wb") as f:
-        f.write(roster(game))
-    return work
-
-
-def send_delete(display, win):
-    """WM_DELETE_WINDOW client message, as a window manager sends on close."""
-    x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x.XInternAtom.restype = ctypes.c_ulong
-    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
-
-    class XEvent(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    d = x.XOpenDisplay(display.encode())
-    if not d:
-        return False
-    e = XEvent()
-    e.xclient.type = 33
-    e.xclient.window = int(win)
-    e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-    e.xclient.format = 32
-    e.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-    ok = x.XSendEvent(d, int(win), 0, 0, ctypes.byref(e)) != 0
-    x.XFlush(d)
-    x.XCloseDisplay(d)
-    return ok
-
-
-def ended(p, timeout):
-    try:
-        out, err = p.communicate(timeout=timeout)
-        return p.returncode, out, err
-    except subprocess.TimeoutExpired:
-        p.kill()
-        out, err = p.communicate()
-        return None, out, err
+    return scratch_copy(casino, "journal-check-", roster=roster_of([("ANN", 1000.0), ("BOB", 500.0)], game),
+                        leave=("iddata.jnl", "iddata.jnl.bad", "history.csv"))
 
 
 def play(casino, game, seed, end, delay):
@@ -176,42 +79,28 @@ def play(casino, game, seed, end, delay):
     Returns (work dir, what went wrong or None)."""
     program, to_commit, commit = GAMES[game]
     work = fresh(casino, game)
-    xv, display = start_xvfb("1024x768x24")
-    if not xv:
+    x = XSession("1024x768x24")
+    if not x:
         return work, "Xvfb did not start"
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", CASINO_SEED=str(seed))
-    env.pop("WAYLAND_DISPLAY", None)
-    env.pop("SDL_VIDEODRIVER", None)
-    p = subprocess.Popen(["./" + program], cwd=work, env=env, stdin=subprocess.DEVNULL,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    p = x.start(work, program, env={"SDL_AUDIODRIVER": "dummy", "CASINO_SEED": str(seed)})
     try:
-        win = None
-        for _ in range(300):
-            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)], env=env,
-                                 capture_output=True, text=True).stdout.split()
-            if ids:
-                win = ids[-1]
-                break
-            time.sleep(0.05)
+        win = x.window_of(p)
         if not win:
             code, out, err = ended(p, 5)
             return work, f"no window (exit {code}; {(out + err).strip()[-300:]!r})"
         time.sleep(0.6)
-        subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, capture_output=True)
+        x.xdotool("windowfocus", "--sync", win)
 
         def press(k):
             if isinstance(k, tuple):
-                g = dict(l.split("=") for l in subprocess.run(["xdotool", "getwindowgeometry", "--shell", win],
-                                                             env=env, capture_output=True, text=True).stdout.split()
-                         if "=" in l)
+                g = dict(l.split("=") for l in x.xdotool("getwindowgeometry", "--shell", win).split() if "=" in l)
                 ww, hh = int(g["WIDTH"]), int(g["HEIGHT"])
                 cw, ch = (ww, ww * 3 / 4) if ww * 3 / 4 <= hh else (hh * 4 / 3, hh)
-                x = int((ww - cw) / 2 + (k[1] + 0.5) * cw / 640)
-                y = int((hh - ch) / 2 + (k[2] + 0.5) * ch / 350)
-                subprocess.run(["xdotool", "mousemove", "--window", win, str(x), str(y), "click", "1"], env=env,
-                               capture_output=True)
+                cx = int((ww - cw) / 2 + (k[1] + 0.5) * cw / 640)
+                cy = int((hh - ch) / 2 + (k[2] + 0.5) * ch / 350)
+                x.xdotool("mousemove", "--window", win, cx, cy, "click", "1")
             else:
-                subprocess.run(["xdotool", "key", k], env=env, capture_output=True)
+                x.xdotool("key", k)
             time.sleep(0.3)
 
         for k in to_commit:
@@ -220,51 +109,39 @@ def play(casino, game, seed, end, delay):
         if end != "before":
             for k in commit:
                 press(k)
-            for _ in range(100):
-                if committed(read(jnl)):
-                    break
-                time.sleep(0.02)
-            else:
+            if not until(lambda: committed(read(jnl)), 2.0, 0.02):
                 return work, "the journal never noted the commit"
         time.sleep(delay)
         if end == "close":
-            send_delete(display, win)
+            send_delete(x.display, win)
         elif end in ("sigkill", "before"):
             p.kill()
         elif end == "windowkill":
-            subprocess.run(["xdotool", "windowkill", win], env=env, capture_output=True)
+            x.xdotool("windowkill", win)
         elif end == "xkill":
-            xv.kill()
+            x.xv.kill()
         code, _, err = ended(p, 20)
         if code is None:
             return work, "the program did not end"
         if end == "close" and code != 0:
             return work, f"the close ended with {code}: {err.strip()[-200:]}"
-        if end in ("windowkill", "xkill") and os.path.exists(jnl):
-            # The lost display hands the play to a copy without a window;
-            # should it not have run, the next start finishes it.
-            pass
+        # After windowkill or xkill the lost display hands the play to a copy
+        # without a window; should it not have run, the next start finishes it.
         return work, None
     finally:
-        if p.poll() is None:
-            p.kill()
-            p.wait()
-        if xv.poll() is None:
-            xv.terminate()
-            xv.wait(5)
+        stop(p)
+        x.close()
 
 
 def play_again_if_no_display(casino, game, seed, end, delay):
     """play(), once more with a fresh X server when the program could not
-    reach the one started for it (several private servers at once now and
-    then lose that race); the program's own failures are not retried."""
-    work, why = play(casino, game, seed, end, delay)
-    if why and "No display found" in why:
+    reach the one started for it."""
+    def retried(work):
         shutil.rmtree(work, ignore_errors=True)
         with lock:
             counts[("x server", "retried")] = counts.get(("x server", "retried"), 0) + 1
-        work, why = play(casino, game, seed, end, delay)
-    return work, why
+
+    return again_if_no_display(lambda: play(casino, game, seed, end, delay), retried)
 
 
 def next_start(work, program):
@@ -272,15 +149,15 @@ def next_start(work, program):
     round first and says so; then SIGTERM ends it by its close path."""
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.pop("CASINO_SEED", None)
-    p = subprocess.Popen(["./" + program], cwd=work, env=env, stdin=subprocess.DEVNULL,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    p = start(work, program, env=env)
     # The finishing comes first, before the game's own journal begins.
     old = read(os.path.join(work, "iddata.jnl"))[:152]
-    for _ in range(200):
+
+    def begun():
         now = read(os.path.join(work, "iddata.jnl"))[:152]
-        if (now and now != old) or p.poll() is not None:
-            break
-        time.sleep(0.02)
+        return (now and now != old) or p.poll() is not None
+
+    until(begun, 4.0, 0.02)
     time.sleep(0.3)
     p.send_signal(signal.SIGTERM)
     code, out, err = ended(p, 20)
@@ -339,8 +216,7 @@ def one_game(casino, game, seeds, kills, rng):
         for _ in range(kills):
             if not os.path.exists(os.path.join(work, "iddata.jnl")):
                 break
-            p = subprocess.Popen(["./" + program, "--finish-round"], cwd=work, env=env, stdin=subprocess.DEVNULL,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            p = start(work, program, ["--finish-round"], env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             t = rng.uniform(0, 0.015)
             time.sleep(t)
             p.kill()
@@ -359,54 +235,33 @@ def launcher_check(casino):
     back at the index, the launcher finishes the round and says so."""
     work = fresh(casino, 13)
     os.remove(os.path.join(work, "iddata.dat"))
-    xv, display = start_xvfb("1024x768x24")
-    if not xv:
+    x = XSession("1024x768x24")
+    if not x:
         check(False, "Xvfb starts")
         return
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", CASINO_SEED="77")
-    env.pop("WAYLAND_DISPLAY", None)
-    env.pop("SDL_VIDEODRIVER", None)
-    p = subprocess.Popen(["./lobby"], cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                         stderr=subprocess.PIPE, text=True)
+    p = x.start(work, "lobby", env={"SDL_AUDIODRIVER": "dummy", "CASINO_SEED": "77"})
     try:
         def keys(*names):
             for n in names:
-                subprocess.run(["xdotool", "key", n], env=env, capture_output=True)
+                x.xdotool("key", n)
                 time.sleep(0.35)
 
-        def window_of(pid):
-            for _ in range(200):
-                ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
-                                     capture_output=True, text=True).stdout.split()
-                if ids:
-                    subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=env, capture_output=True)
-                    return ids[-1]
-                time.sleep(0.05)
-            return None
-
-        if not window_of(p.pid):
+        if not x.window_of(p, 15.0, focus=True):
             check(False, "the launcher shows its window")
             return
         time.sleep(0.5)
         keys("space", "A", "N", "N", "Return", "Return", "c", "c")
         time.sleep(0.5)
         keys("c")
-        game = None
-        for _ in range(100):
-            kids = subprocess.run(["pgrep", "-P", str(p.pid)], capture_output=True, text=True).stdout.split()
-            if kids:
-                game = int(kids[0])
-                break
-            time.sleep(0.05)
-        if not game or not window_of(game):
+        kids = until(lambda: subprocess.run(["pgrep", "-P", str(p.pid)], capture_output=True,
+                                            text=True).stdout.split(), 7.0, 0.05)
+        game = int(kids[0]) if kids else None
+        if not game or not x.window_of(game, 15.0, focus=True):
             check(False, "the launcher starts draw poker")
             return
         time.sleep(0.6)
         keys("o", "o", "p")
-        for _ in range(100):
-            if committed(read(os.path.join(work, "iddata.jnl"))):
-                break
-            time.sleep(0.02)
+        until(lambda: committed(read(os.path.join(work, "iddata.jnl"))), 2.0, 0.02)
         time.sleep(0.5)
         os.kill(game, signal.SIGKILL)
         time.sleep(1.5)
@@ -417,11 +272,8 @@ def launcher_check(casino):
         check(code == 0 and said and not os.path.exists(os.path.join(work, "iddata.jnl")) and after,
               f"the launcher, back from a killed draw poker, finished the round: {said} {after} (exit {code})")
     finally:
-        if p.poll() is None:
-            p.kill()
-        if xv.poll() is None:
-            xv.terminate()
-            xv.wait(5)
+        stop(p)
+        x.close()
         shutil.rmtree(work, ignore_errors=True)
 
 

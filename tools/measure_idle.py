@@ -17,7 +17,7 @@ libx11-dev.
 """
 import os, shutil, subprocess, sys, tempfile, time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb import start_xvfb  # noqa: E402
+from xsession import XSession, scratch_copy, start, stop  # noqa: E402
 
 # Watches the screen over one X connection (a new connection per grab costs
 # tens of milliseconds, more than what is measured): prints the monotonic
@@ -65,6 +65,22 @@ def build_watcher(tmp):
     return exe if r.returncode == 0 else None
 
 
+def first_frame(watcher, env, start_program, timeout):
+    """Starts the watcher on the display of env, then the program
+    (start_program() gives its Popen). Returns (the program, milliseconds from
+    its start to the first lit pixel, or None when nothing was shown within
+    timeout seconds)."""
+    w = subprocess.Popen([watcher], env=env, stdout=subprocess.PIPE, text=True)
+    w.stdout.readline()  # connected and watching
+    t0 = time.monotonic()  # the same clock as the watcher's
+    p = start_program()
+    try:
+        line, _ = w.communicate(timeout=timeout)
+        return p, (float(line) - t0) * 1000
+    except (subprocess.TimeoutExpired, ValueError):
+        w.kill()
+        w.wait()
+        return p, None
 
 
 def cpu_seconds(pid):
@@ -72,25 +88,16 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def one_run(work, prog, display, seconds, watcher):
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
+def one_run(work, prog, x, seconds, watcher):
     out = open(os.path.join(work, "output.txt"), "w")
-    w = subprocess.Popen([watcher], env=env, stdout=subprocess.PIPE, text=True)
-    w.stdout.readline()  # connected and watching
-    t0 = time.monotonic()  # the same clock as the watcher's
-    p = subprocess.Popen([os.path.join(work, prog)], cwd=work, env=env, stdin=subprocess.DEVNULL,
-                         stdout=out, stderr=subprocess.STDOUT)
+    p, ms = first_frame(watcher, x.env(), lambda: start(work, prog, env=x.env(), stdout=out, stderr=subprocess.STDOUT,
+                                                        text=False), 10)
     res = {}
     try:
-        try:
-            line, _ = w.communicate(timeout=10)
-            res["frame_ms"] = (float(line) - t0) * 1000
-        except (subprocess.TimeoutExpired, ValueError):
-            w.kill()
-            w.wait()
+        if ms is None:
             res["error"] = f"nothing shown within 10 s (exit {p.poll()})"
             return res
+        res["frame_ms"] = ms
         time.sleep(1.0)  # let it settle at its wait
         a = cpu_seconds(p.pid)
         t = time.monotonic()
@@ -102,9 +109,7 @@ def one_run(work, prog, display, seconds, watcher):
         res["idle_cpu"] = (b - a) / (time.monotonic() - t) * 100
         return res
     finally:
-        if p.poll() is None:
-            p.kill()
-            p.wait()
+        stop(p)
 
 
 def main(argv):
@@ -132,20 +137,15 @@ def main(argv):
     if not watcher:
         print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
         return 2
-    xv, display = start_xvfb(extra=("-br",))
-    if xv is None:
+    x = XSession(extra=("-br",))
+    if not x:
         sys.exit("measure_idle: no X server could be started")
     try:
         worst = {}
         for r in range(runs):
-            work = tempfile.mkdtemp(prefix="measure-")
-            for f in os.listdir(src):
-                path = os.path.join(src, f)
-                (shutil.copytree if os.path.isdir(path) else shutil.copy2)(path, os.path.join(work, f))
-            if roster:
-                shutil.copy(roster, os.path.join(work, "iddata.dat"))
+            work = scratch_copy(src, "measure-", roster=roster)
             # Only the last run waits out the idle measurement; the others time the start.
-            res = one_run(work, prog, display, seconds if r == runs - 1 else 0.0, watcher)
+            res = one_run(work, prog, x, seconds if r == runs - 1 else 0.0, watcher)
             if "error" in res:
                 print(f"run {r + 1}: {res['error']}; output: {open(os.path.join(work, 'output.txt')).read()[-300:]}")
                 return 1
@@ -160,8 +160,7 @@ def main(argv):
               f"goals: first frame within 100 ms, idle under 1% of a core")
         return 0
     finally:
-        xv.terminate()
-        xv.wait(5)
+        x.close()
         shutil.rmtree(tmp, ignore_errors=True)
 
 

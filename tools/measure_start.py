@@ -19,10 +19,10 @@ without sound). The screen is watched as tools/measure_idle.py does (five thin l
 the black root, one X connection polled every half millisecond). Needs
 Debian's xvfb, a C compiler and libx11-dev.
 """
-import os, shutil, signal, subprocess, sys, tempfile, time
+import os, shutil, signal, subprocess, sys, tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb import start_xvfb  # noqa: E402
-from measure_idle import build_watcher  # noqa: E402
+from xsession import XSession, roster, scratch_copy  # noqa: E402
+from measure_idle import build_watcher, first_frame as watch_first_frame  # noqa: E402
 
 # Each program with the roster game that lets it start without a question on
 # the text screen (0: none needed).
@@ -32,41 +32,22 @@ PROGRAMS = [("lobby", 0), ("drawhand.ahp", 0), ("ballpick.ahp", 0), ("roulette.a
 
 def two_player_roster(game):
     """A 100-byte roster: two players with $1,000 each, sound on, `game` chosen."""
-    r = bytearray(100)
-    r[0], r[1], r[2], r[3] = 2, game, 1, 1
-    for seat, name in ((0, b"ANN"), (1, b"BOB")):
-        r[4 + 11 * seat] = len(name)
-        r[5 + 11 * seat:5 + 11 * seat + len(name)] = name
-    # Banks: 1000.00 as the file's 6-byte real, at 48 + 6 * seat.
-    for seat in range(2):
-        r[48 + 6 * seat:54 + 6 * seat] = bytes([0x8A, 0, 0, 0, 0, 0x7A])
-    r[96], r[97] = 2, 3  # table positions
-    return bytes(r)
+    return roster([("ANN", 1000.0), ("BOB", 1000.0)], game, sound=1)
 
 
-def first_frame(cmd, cwd, display, watcher, env_extra=None, timeout=20):
+def first_frame(cmd, cwd, x, watcher, timeout=20):
     """Milliseconds from starting cmd to the first lit pixel; the process
     group is ended afterwards. None when nothing was shown."""
-    env = dict(os.environ, DISPLAY=display, **(env_extra or {}))
-    env.pop("WAYLAND_DISPLAY", None)
-    w = subprocess.Popen([watcher], env=env, stdout=subprocess.PIPE, text=True)
-    w.stdout.readline()
-    t0 = time.monotonic()
-    p = subprocess.Popen(cmd, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL, start_new_session=True)
+    env = x.env()
+    p, ms = watch_first_frame(watcher, env, lambda: subprocess.Popen(
+        cmd, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        start_new_session=True), timeout)
     try:
-        line, _ = w.communicate(timeout=timeout)
-        return (float(line) - t0) * 1000
-    except (subprocess.TimeoutExpired, ValueError):
-        w.kill()
-        w.wait()
-        return None
-    finally:
-        try:
-            os.killpg(p.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        p.wait()
+        os.killpg(p.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    p.wait()
+    return ms
 
 
 def summary(name, times):
@@ -102,8 +83,8 @@ def main(argv):
     if not watcher:
         print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
         return 2
-    xv, display = start_xvfb(extra=("-br",))
-    if xv is None:
+    x = XSession(extra=("-br",))
+    if not x:
         sys.exit("measure_start: no X server could be started")
     try:
         for prog, game in PROGRAMS:
@@ -113,14 +94,9 @@ def main(argv):
             for _ in range(runs):
                 for build in builds:
                     src = os.path.join(build, "casino")
-                    work = tempfile.mkdtemp(dir=tmp)
-                    for f in os.listdir(src):
-                        path = os.path.join(src, f)
-                        (shutil.copytree if os.path.isdir(path) else shutil.copy2)(path, os.path.join(work, f))
-                    if prog != "lobby":
-                        with open(os.path.join(work, "iddata.dat"), "wb") as f:
-                            f.write(two_player_roster(game))
-                    ms = first_frame([os.path.join(work, prog)], work, display, watcher)
+                    work = scratch_copy(src, "run-", roster=two_player_roster(game) if prog != "lobby" else None,
+                                        dir=tmp)
+                    ms = first_frame([os.path.join(work, prog)], work, x, watcher)
                     shutil.rmtree(work, ignore_errors=True)
                     if ms is None:
                         print(f"{prog} ({build}): nothing shown")
@@ -131,7 +107,7 @@ def main(argv):
         if repo:
             times = []
             for _ in range(runs):
-                ms = first_frame([os.path.join(repo, "play.sh")], repo, display, watcher, timeout=600)
+                ms = first_frame([os.path.join(repo, "play.sh")], repo, x, watcher, timeout=600)
                 if ms is None:
                     print("play.sh: nothing shown")
                     return 1
@@ -139,8 +115,7 @@ def main(argv):
             print(summary("play.sh", times), flush=True)
         return 0
     finally:
-        xv.terminate()
-        xv.wait(5)
+        x.close()
         shutil.rmtree(tmp, ignore_errors=True)
 
 

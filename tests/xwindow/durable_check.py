@@ -17,76 +17,17 @@ and that only one program uses a roster at a time:
 Exit code 0 when every check passed, 77 (skipped) when Xvfb or xdotool is
 missing, 1 otherwise.
 """
-import os, shutil, signal, subprocess, sys, tempfile, threading, time
+import os, shutil, signal, subprocess, sys, threading, time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xvfb import start_xvfb  # noqa: E402
+from xsession import (SKIP, Checks, XSession, banks, ended, read_bytes as read, roster, scratch_copy,  # noqa: E402
+                      start)
 
-SKIP = 77
-failures = []
-
-
-def check(ok, what):
-    print(("ok:   " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
-
-def real48(b):
-    e = b[0]
-    if e == 0:
-        return 0.0
-    field = int.from_bytes(b[1:6], "little")
-    v = (1 + (field & ((1 << 39) - 1)) / 2 ** 39) * 2.0 ** (e - 129)
-    return -v if field >> 39 else v
-
-
-def encode48(v):
-    if v == 0:
-        return bytes(6)
-    import math
-    m, k = math.frexp(abs(v))
-    f = round((2 * m - 1) * 2 ** 39)
-    return bytes([k + 128]) + (f | ((1 << 39) if v < 0 else 0)).to_bytes(5, "little")
-
-
-def roster(players, game):
-    b = bytearray(100)
-    b[0], b[1], b[2], b[3] = len(players), game, 0, 1
-    pos = {1: [3], 2: [2, 3], 3: [1, 2, 3], 4: [1, 2, 3, 4]}[len(players)]
-    for k, (name, bank) in enumerate(players):
-        b[4 + 11 * k] = len(name)
-        b[5 + 11 * k:5 + 11 * k + len(name)] = name.encode()
-        b[48 + 6 * k:54 + 6 * k] = encode48(bank)
-        b[96 + k] = pos[k]
-    return bytes(b)
-
-
-def banks(data):
-    return [real48(data[48 + 6 * k:54 + 6 * k]) for k in range(data[0])] if len(data) == 100 else None
-
-
-def read(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except OSError:
-        return b""
+check = Checks()
+failures = check.failures
 
 
 def fresh(casino, players=(("ANN", 1000.0), ("BOB", 500.0)), game=13):
-    work = tempfile.mkdtemp(prefix="durable-check-")
-    for name in os.listdir(casino):
-        src = os.path.join(casino, name)
-        if os.path.isfile(src) and not name.startswith("."):
-            shutil.copy2(src, os.path.join(work, name))
-    with open(os.path.join(work, "iddata.dat"), "wb") as f:
-        f.write(roster(list(players), game))
-    return work
-
-
-def start(work, program, env):
-    return subprocess.Popen(["./" + program], cwd=work, env=env, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    return scratch_copy(casino, "durable-check-", roster=roster(list(players), game))
 
 
 def holds_lock(p, timeout=15.0):
@@ -105,25 +46,15 @@ def holds_lock(p, timeout=15.0):
     return False
 
 
-def ended(p, timeout):
-    try:
-        out, err = p.communicate(timeout=timeout)
-        return p.returncode, out, err
-    except subprocess.TimeoutExpired:
-        p.kill()
-        out, err = p.communicate()
-        return None, out, err
-
-
 def lock_checks(casino):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     work = fresh(casino)
     before = read(os.path.join(work, "iddata.dat"))
-    first = start(work, "lobby", env)
+    first = start(work, "lobby", env=env)
     try:
         check(holds_lock(first), "the first launcher runs (title screen)")
         for program in ("lobby", "drawhand.ahp", "roulette.ahp"):
-            code, out, _ = ended(start(work, program, env), 30)
+            code, out, _ = ended(start(work, program, env=env), 30)
             check(code == 1 and "already open" in out,
                   f"{program} beside the launcher says the casino is open and ends (exit {code}, {out.strip()!r})")
             check(read(os.path.join(work, "iddata.dat")) == before, f"{program} beside the launcher touched nothing")
@@ -132,7 +63,7 @@ def lock_checks(casino):
         check(code == 0, f"SIGQUIT ends the launcher by its close path (exit {code})")
         check(read(os.path.join(work, "iddata.dat")) == before, "the first launcher's players are intact")
         # Once it has gone, a game may open the casino.
-        p = start(work, "roulette.ahp", env)
+        p = start(work, "roulette.ahp", env=env)
         check(holds_lock(p), "a game starts once the launcher has ended")
         p.send_signal(signal.SIGHUP)
         code, _, _ = ended(p, 10)
@@ -161,7 +92,7 @@ def hostile_checks(casino):
                 path = os.path.join(work, name)
                 os.remove(path)
                 os.mkfifo(path) if kind == "fifo" else os.mkdir(path)
-            p = start(work, program, env)
+            p = start(work, program, env=env)
             lines = []
             reader = threading.Thread(target=lambda: lines.extend(p.stderr), daemon=True)
             reader.start()
@@ -210,24 +141,14 @@ def play_checks(casino):
     """A round of video poker in a real window, then a coin in and the end
     coming from outside: SIGHUP, or the X server killed."""
     for ending in ("SIGHUP", "X server killed"):
-        xv, display = start_xvfb("1280x1024x24")
-        if not xv:
+        x = XSession("1280x1024x24")
+        if not x:
             check(False, "Xvfb starts")
             return
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-        env.pop("WAYLAND_DISPLAY", None)
-        env.pop("SDL_VIDEODRIVER", None)
         work = fresh(casino, players=(("ANN", 1000.0),))
-        p = start(work, "drawhand.ahp", env)
+        p = x.start(work, "drawhand.ahp", env={"SDL_AUDIODRIVER": "dummy"})
         try:
-            win = None
-            for _ in range(300):  # a loaded machine may take its time
-                ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)], env=env,
-                                     capture_output=True, text=True).stdout.split()
-                if ids:
-                    win = ids[-1]
-                    break
-                time.sleep(0.1)
+            win = x.window_of(p, 30.0, 0.1)  # a loaded machine may take its time
             if not win:
                 check(False, f"{ending}: the video poker window shows")
                 continue
@@ -235,8 +156,8 @@ def play_checks(casino):
 
             def keys(*names):
                 for n in names:
-                    subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, capture_output=True)
-                    subprocess.run(["xdotool", "key", n], env=env, capture_output=True)
+                    x.xdotool("windowfocus", "--sync", win)
+                    x.xdotool("key", n)
                     time.sleep(0.25)
 
             path = os.path.join(work, "iddata.dat")
@@ -262,8 +183,8 @@ def play_checks(casino):
             if ending == "SIGHUP":
                 p.send_signal(signal.SIGHUP)
             else:
-                xv.kill()
-                xv.wait(5)
+                x.xv.kill()
+                x.xv.wait(5)
             code, _, err = ended(p, 10)
             after = read(path)
             if ending == "SIGHUP":
@@ -277,9 +198,7 @@ def play_checks(casino):
         finally:
             if p.poll() is None:
                 p.kill()
-            if xv.poll() is None:
-                xv.terminate()
-                xv.wait(5)
+            x.close()
             shutil.rmtree(work, ignore_errors=True)
 
 

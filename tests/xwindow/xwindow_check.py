@@ -12,16 +12,10 @@ is missing, 1 otherwise.
 """
 import os, queue, shutil, signal, subprocess, sys, tempfile, threading, time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xvfb import start_xvfb  # noqa: E402
+from xsession import SKIP, Checks, XSession, until  # noqa: E402
 
-SKIP = 77
-failures = []
-
-
-def check(ok, what):
-    print(("ok:   " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures.append(what)
+check = Checks()
+failures = check.failures
 
 
 # The hardware colours of the default palette, with entry 2 set to 36 (bright red).
@@ -49,18 +43,6 @@ def expected_picture(entry2=36):
     pts[(1, 1)] = hardware_rgb(pal[0])
     pts[(638, 348)] = hardware_rgb(pal[1])
     return pts
-
-
-def until(pred, timeout=10.0, step=0.1):
-    """Polls pred until it holds or timeout seconds pass; its last value.
-    The checks wait for a state this way, never for a fixed time: a loaded
-    machine may take seconds for what an idle one does at once."""
-    end = time.time() + timeout
-    while True:
-        v = pred()
-        if v or time.time() >= end:
-            return v
-        time.sleep(step)
 
 
 class Program:
@@ -508,23 +490,13 @@ def fullscreen_checks(prog, work, with_wm):
     if not shutil.which("xwininfo"):
         print(f"skipped: full screen {label} (needs xwininfo)")
         return
-    xv, display = start_xvfb()
-    if not xv:
+    x = XSession(wm=with_wm)
+    if not x:
         print(f"skipped: full screen {label} (Xvfb did not start)")
         return
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, capture_output=True, text=True).stdout
-    wm = None
+    display, env, xdo = x.display, x.env(), x.xdotool
     pr = None
     try:
-        if with_wm:
-            wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for _ in range(50):
-                if "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                                 capture_output=True, text=True).stdout:
-                    break
-                time.sleep(0.1)
         pr = Program([prog, "window"], work, env)
         if pr.wait_for(lambda l: l == "ready", 10) is None:
             check(False, f"the program starts {label}")
@@ -590,11 +562,7 @@ def fullscreen_checks(prog, work, with_wm):
     finally:
         if pr:
             pr.kill()
-        if wm:
-            wm.terminate()
-            wm.wait(5)
-        xv.terminate()
-        xv.wait(5)
+        x.close()
 
 
 def main():
@@ -612,16 +580,12 @@ def main():
     if not have_x:
         print("skipped: the window checks need Xvfb, xdotool and python3-pil")
         return 1 if failures else SKIP
-    xv, display = start_xvfb()
-    if not xv:
-        print("skipped: Xvfb did not start")
-        return 1 if failures else SKIP
-    try:
-        window_checks(prog, work, display)
-        close_checks(prog, work, display)
-    finally:
-        xv.terminate()
-        xv.wait(5)
+    with XSession() as x:
+        if not x:
+            print("skipped: Xvfb did not start")
+            return 1 if failures else SKIP
+        window_checks(prog, work, x.display)
+        close_checks(prog, work, x.display)
     for with_wm in (False, True):
         fullscreen_checks(prog, work, with_wm)
     print(f"{len(failures)} failed" if failures else "all passed", "- files in", work)
