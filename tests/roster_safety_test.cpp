@@ -27,6 +27,7 @@
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
 #include "tests/faulty_files.h"
+#include "tests/poker_deal.h"
 #include "tests/support.h"
 
 namespace {
@@ -362,19 +363,10 @@ TEST(RosterLock, AGameAdoptsOnlyTheLockItWasHanded) {
 
 // --- the games save every settled round ------------------------------------
 
-struct Card {
-  int rank, suit;
-};
-void ScriptDeal(Machine& m, const std::vector<Card>& cards) {
-  std::vector<int> shuffle;
-  for (int i = 0; i < 52; ++i) shuffle.push_back(i);
-  m.RandomValues(shuffle);
-  std::vector<int> draws;
-  for (Card c : cards) draws.push_back((c.suit - 1) * 13 + (c.rank == 14 ? 1 : c.rank) - 1);
-  m.RandomValues(draws);
-}
-const std::vector<Card> kNothing = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}};
-const std::vector<Card> kQueens = {{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}};
+// A losing and a paying draw poker hand (tests/poker_deal.h).
+using testing_support::kNothing;
+using testing_support::kQueens;
+using testing_support::ScriptPokerDeal;
 
 TEST(SettledRounds, VideoPokerWritesTheRosterAfterEveryPaidPlay) {
   Machine m;
@@ -382,7 +374,7 @@ TEST(SettledRounds, VideoPokerWritesTheRosterAfterEveryPaidPlay) {
   const Bytes before = MakeRoster({{"ANN", 1000}, {"BOB", 500}}, 13);
   m.WriteFile("iddata.dat", before);
   ASSERT_TRUE(m.Start(videopoker::Run));
-  ScriptDeal(m, kNothing);
+  ScriptPokerDeal(m, kNothing);
   m.Keys("OOO");  // coins in, not yet played: nothing settled
   m.Run();
   EXPECT_EQ(m.ReadFile("iddata.dat"), before);
@@ -393,7 +385,7 @@ TEST(SettledRounds, VideoPokerWritesTheRosterAfterEveryPaidPlay) {
   EXPECT_EQ(RosterBet(file, 1), 3);
   EXPECT_EQ(RosterBank(file, 2), 500);
   EXPECT_EQ(Bytes(file.begin() + 4, file.begin() + 48), Bytes(before.begin() + 4, before.begin() + 48));
-  ScriptDeal(m, kQueens);
+  ScriptPokerDeal(m, kQueens);
   m.Keys("NMP12345D");  // BOB: five coins on a pair of queens, paid 5
   m.Run();
   file = m.ReadFile("iddata.dat");
@@ -412,7 +404,7 @@ TEST(SettledRounds, AFailedSaveInPlayIsShownAndTheNextPlayWritesIt) {
     testing::internal::CaptureStderr();
     {
       FaultyFiles faulty(fault);
-      ScriptDeal(m, kNothing);
+      ScriptPokerDeal(m, kNothing);
       m.ClearTimeline();
       m.Keys("OP12345D");
       m.Run();
@@ -424,7 +416,7 @@ TEST(SettledRounds, AFailedSaveInPlayIsShownAndTheNextPlayWritesIt) {
     const std::vector<int> delays = m.Delays();
     EXPECT_NE(std::find(delays.begin(), delays.end(), 2000), delays.end()) << Name(fault);
     // The next play is saved, and with it the one before.
-    ScriptDeal(m, kNothing);
+    ScriptPokerDeal(m, kNothing);
     m.Keys("NOP12345D");
     m.Run();
     EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 998) << Name(fault);

@@ -18,6 +18,7 @@
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
 #include "tests/faulty_files.h"
+#include "tests/poker_deal.h"
 #include "tests/support.h"
 
 namespace {
@@ -131,19 +132,10 @@ struct DamagedFiles {
   testing_support::FaultyFiles faulty;
 };
 
-struct Card {
-  int rank, suit;
-};
-void ScriptDeal(Machine& m, const std::vector<Card>& cards) {
-  std::vector<int> shuffle;
-  for (int i = 0; i < 52; ++i) shuffle.push_back(i);
-  m.RandomValues(shuffle);
-  std::vector<int> draws;
-  for (Card c : cards) draws.push_back((c.suit - 1) * 13 + (c.rank == 14 ? 1 : c.rank) - 1);
-  m.RandomValues(draws);
-}
-const std::vector<Card> kNothing = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 1}};
-const std::vector<Card> kQueens = {{12, 1}, {12, 2}, {6, 3}, {8, 4}, {10, 1}};
+// A losing and a paying draw poker hand (tests/poker_deal.h).
+using testing_support::kNothing;
+using testing_support::kQueens;
+using testing_support::ScriptPokerDeal;
 
 // What the history held before the game, for the damages that leave a file.
 std::string Prepare(Machine& m, Damage d) {
@@ -196,11 +188,11 @@ std::vector<Bytes> PlayEvening(Machine& m) {
   std::vector<Bytes> rosters;
   m.WriteFile("iddata.dat", MakeRoster({{"ANN", 1000}, {"BOB", 500}}, 13));
   EXPECT_TRUE(m.Start(videopoker::Run));
-  ScriptDeal(m, kNothing);
+  ScriptPokerDeal(m, kNothing);
   m.Keys("OOOP12345D");  // ANN: three coins lost
   m.Run();
   rosters.push_back(m.ReadFile("iddata.dat"));
-  ScriptDeal(m, kQueens);
+  ScriptPokerDeal(m, kQueens);
   m.Keys("NMP12345D");  // BOB: five coins on a pair of queens, paid 5
   m.Run();
   rosters.push_back(m.ReadFile("iddata.dat"));
