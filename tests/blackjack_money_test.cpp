@@ -69,20 +69,9 @@ std::string RandomMove(Machine& m, std::mt19937& rng) {
 }
 
 money_harness::MoneyGame BlackjackMachine() {
-  money_harness::MoneyGame g;
-  g.gameId = 11;
-  g.run = blackjack::Run;
-  g.move = RandomMove;
-  g.money = Money;
-  g.settled = money_harness::SettledWhenNextPlayerComesUp();
-  g.shownWin = [](const Machine& m, int s) {
-    if (s != casino::console.current) return 0.0;
-    return money_harness::PanelResult(m, P, casino::console.panelWinningsShown, 1.00);
-  };
-  g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
+  money_harness::MoneyGame g = money_harness::ConsoleMachine(11, blackjack::Run, RandomMove, Money, P);
   // A hand that runs is stood on, coins in are played, then QUIT.
   g.quitMove = money_harness::ConsoleQuitMove(HandOpen, 'S', "STAND");
-  g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
   return g;
 }
 

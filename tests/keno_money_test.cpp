@@ -60,19 +60,9 @@ std::string RandomMove(Machine& m, std::mt19937& rng) {
 }
 
 money_harness::MoneyGame KenoMachine() {
-  money_harness::MoneyGame g;
-  g.gameId = 12;
-  g.run = keno::Run;
-  g.move = RandomMove;
-  g.money = Money;
-  // A draw is paid and over when NEXT PLAYER comes up.
-  g.settled = money_harness::SettledWhenNextPlayerComesUp();
-  // The panel's winnings less the coins it shows, both read off the screen;
-  // the seats not playing win nothing.
-  g.shownWin = [](const Machine& m, int s) {
-    if (s != casino::console.current) return 0.0;
-    return money_harness::PanelResult(m, P, casino::console.panelWinningsShown, 1.00);
-  };
+  // A draw is paid and over when NEXT PLAYER comes up; the panel's winnings
+  // less the coins it shows, both read off the screen.
+  money_harness::MoneyGame g = money_harness::ConsoleMachine(12, keno::Run, RandomMove, Money, P);
   g.check = [](const Machine& m, int) {
     EXPECT_TRUE(m.PointerVisible());
     const keno::Statistics& st = keno::g.stats;
@@ -94,7 +84,6 @@ money_harness::MoneyGame KenoMachine() {
     m.Run();
     return what;
   };
-  g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
   return g;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/history_file.h"
@@ -45,6 +46,24 @@ std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp() {
     *over = now;
     return settled;
   };
+}
+
+MoneyGame ConsoleMachine(int gameId, std::function<int()> run,
+                         std::function<std::string(pc::test::Machine&, std::mt19937&)> move,
+                         std::function<double(int seat)> money, int panelTop) {
+  MoneyGame g;
+  g.gameId = gameId;
+  g.run = std::move(run);
+  g.move = std::move(move);
+  g.money = std::move(money);
+  g.settled = SettledWhenNextPlayerComesUp();
+  g.shownWin = [panelTop](const pc::test::Machine& m, int s) {
+    if (s != casino::console.current) return 0.0;
+    return PanelResult(m, panelTop, casino::console.panelWinningsShown, 1.00);
+  };
+  g.check = [](const pc::test::Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
+  g.rosterBetIsStake = false;
+  return g;
 }
 
 std::function<std::string(pc::test::Machine&)> ConsoleQuitMove(std::function<bool()> inPlay, char finishKey,

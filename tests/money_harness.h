@@ -79,6 +79,15 @@ double PanelResult(const pc::test::Machine& m, int panelTop, const std::string& 
 // comes up (button 4 in its second meaning).
 std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp();
 
+// A video machine on the shared console, its player panel's top at
+// panelTop: a play is paid and over when NEXT PLAYER comes up; the player
+// playing wins what the panel shows, the others nothing; the pointer shows
+// after every move; the roster's Bet is the last bet, not money at stake.
+// The caller adds its quitMove (and may widen check).
+MoneyGame ConsoleMachine(int gameId, std::function<int()> run,
+                         std::function<std::string(pc::test::Machine&, std::mt19937&)> move,
+                         std::function<double(int seat)> money, int panelTop);
+
 // `quitMove` for a video machine: while `inPlay()` the play's own key
 // (`finishKey`, named `finishName`: DRAW, STAND) plays it out; coins in are
 // played (PLAY); a play of no coins takes the most (MAXIMUM COINS); then QUIT.

@@ -58,24 +58,12 @@ std::string RandomMove(Machine& m, std::mt19937& rng) {
 }
 
 money_harness::MoneyGame PokerMachine() {
-  money_harness::MoneyGame g;
-  g.gameId = 13;
-  g.run = videopoker::Run;
-  g.move = RandomMove;
-  g.money = Money;
-  // A play is paid and over when NEXT PLAYER comes up.
-  g.settled = money_harness::SettledWhenNextPlayerComesUp();
-  // The panel's winnings less the coins it shows as the bet, both checked on
-  // the screen; the seats not playing win nothing.
-  g.shownWin = [](const Machine& m, int s) {
-    if (s != casino::console.current) return 0.0;
-    return money_harness::PanelResult(m, P, casino::console.panelWinningsShown, 1.00);
-  };
-  g.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
+  // A play is paid and over when NEXT PLAYER comes up; the panel's winnings
+  // less the coins it shows as the bet, both checked on the screen.
+  money_harness::MoneyGame g = money_harness::ConsoleMachine(13, videopoker::Run, RandomMove, Money, P);
   // A play that runs is played out (its cards are dealt or its coins are
   // in), then QUIT.
   g.quitMove = money_harness::ConsoleQuitMove([] { return casino::buttonBar.state[6] == casino::ButtonState::kEnabled; }, 'D', "DRAW");
-  g.rosterBetIsStake = false;  // the machine's roster bet is the last bet
   return g;
 }
 
