@@ -166,6 +166,9 @@ void ConvertToRgba(int page, uint32_t* out);
 // Test and tool helpers.
 std::vector<uint8_t> PageRgb(int page);   // 640*350*3 bytes through the palette
 bool WritePng(const char* path, int page); // the page as it looks, 640x350 RGB PNG
+// width x height pixels, row by row from the top, 3 bytes (RGB) or with alpha
+// 4 bytes (RGBA) each, as a PNG file. False when it could not be written.
+bool WritePngImage(const char* path, int width, int height, bool alpha, const uint8_t* pixels);
 
 // Everything a viewer sees (both pages, the palette, which page is shown and
 // drawn on, the background) and every drawing setting, kept as bytes so that

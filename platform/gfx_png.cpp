@@ -1,4 +1,5 @@
-// A page as it looks through the palette, written as a 640x350 RGB PNG.
+// Pictures written as PNG files: a page as it looks through the palette
+// (640x350 RGB), or any RGB or RGBA pixels.
 #include <png.h>
 
 #include <cstdio>
@@ -7,7 +8,7 @@
 
 namespace gfx {
 
-bool WritePng(const char* path, int page) {
+bool WritePngImage(const char* path, int width, int height, bool alpha, const uint8_t* pixels) {
   std::FILE* f = std::fopen(path, "wb");
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -17,7 +18,6 @@ bool WritePng(const char* path, int page) {
     std::fclose(f);
     return false;
   }
-  const std::vector<uint8_t> rgb = PageRgb(page);
   // libpng reports errors by longjmp; nothing here needs unwinding.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
@@ -25,14 +25,20 @@ bool WritePng(const char* path, int page) {
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < kHeight; ++y)
-    png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<size_t>(y) * kWidth * 3));
+  const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
+  for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(pixels + y * rowBytes));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
+}
+
+bool WritePng(const char* path, int page) {
+  const std::vector<uint8_t> rgb = PageRgb(page);
+  return WritePngImage(path, kWidth, kHeight, false, rgb.data());
 }
 
 }  // namespace gfx

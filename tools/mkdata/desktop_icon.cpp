@@ -3,8 +3,6 @@
 // pixels, smoothed by sampling every pixel many times, on a rounded blue
 // tile like the title screen's. mkdata --icons DIR writes
 // DIR/<n>x<n>/apps/royale-casino.png for the usual sizes.
-#include <png.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx.h"
 #include "tools/mkdata/mkdata.h"
 
 namespace mkdata {
@@ -178,32 +177,6 @@ std::vector<uint8_t> Render(int n) {
   return rgba;
 }
 
-bool WritePngRgba(const std::string& path, int n, const std::vector<uint8_t>& rgba) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    std::fclose(f);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(n), static_cast<png_uint_32>(n), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < n; ++y)
-    png_write_row(png, const_cast<png_bytep>(&rgba[static_cast<size_t>(y) * n * 4]));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
-
 }  // namespace
 
 bool WriteIcons(const std::string& dir) {
@@ -212,7 +185,7 @@ bool WriteIcons(const std::string& dir) {
     const std::string sub = dir + "/" + std::to_string(n) + "x" + std::to_string(n) + "/apps";
     std::error_code ec;
     std::filesystem::create_directories(sub, ec);
-    if (ec || !WritePngRgba(sub + "/royale-casino.png", n, Render(n))) {
+    if (ec || !gfx::WritePngImage((sub + "/royale-casino.png").c_str(), n, n, true, Render(n).data())) {
       std::fprintf(stderr, "mkdata: cannot write the %dx%d icon in %s\n", n, n, sub.c_str());
       return false;
     }
