@@ -65,6 +65,27 @@ def build_watcher(tmp):
     return exe if r.returncode == 0 else None
 
 
+def watched_display(tool):
+    """What a measurement needs: the screen watcher, built in a new scratch
+    directory, and an X server with a black root for it. Returns (scratch
+    directory, watcher, XSession), or an exit code once it has said what is
+    missing."""
+    if not shutil.which("Xvfb"):
+        print("needs Xvfb")
+        return 2
+    tmp = tempfile.mkdtemp(prefix=tool.replace("_", "-") + "-")
+    watcher = build_watcher(tmp)
+    if not watcher:
+        print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
+        shutil.rmtree(tmp, ignore_errors=True)
+        return 2
+    x = XSession(extra=("-br",))
+    if not x:
+        shutil.rmtree(tmp, ignore_errors=True)
+        sys.exit(f"{tool}: no X server could be started")
+    return tmp, watcher, x
+
+
 def first_frame(watcher, env, start_program, timeout):
     """Starts the watcher on the display of env, then the program
     (start_program() gives its Popen). Returns (the program, milliseconds from
@@ -129,17 +150,10 @@ def main(argv):
         else:
             print("unknown option:", rest[0])
             return 2
-    if not shutil.which("Xvfb"):
-        print("needs Xvfb")
-        return 2
-    tmp = tempfile.mkdtemp(prefix="measure-tool-")
-    watcher = build_watcher(tmp)
-    if not watcher:
-        print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
-        return 2
-    x = XSession(extra=("-br",))
-    if not x:
-        sys.exit("measure_idle: no X server could be started")
+    ready = watched_display("measure_idle")
+    if isinstance(ready, int):
+        return ready
+    tmp, watcher, x = ready
     try:
         worst = {}
         for r in range(runs):
@@ -148,6 +162,7 @@ def main(argv):
             res = one_run(work, prog, x, seconds if r == runs - 1 else 0.0, watcher)
             if "error" in res:
                 print(f"run {r + 1}: {res['error']}; output: {open(os.path.join(work, 'output.txt')).read()[-300:]}")
+                shutil.rmtree(work, ignore_errors=True)
                 return 1
             line = f"run {r + 1}: start to first frame {res['frame_ms']:.1f} ms"
             if r == runs - 1:

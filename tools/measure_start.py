@@ -19,10 +19,10 @@ without sound). The screen is watched as tools/measure_idle.py does (five thin l
 the black root, one X connection polled every half millisecond). Needs
 Debian's xvfb, a C compiler and libx11-dev.
 """
-import os, shutil, signal, subprocess, sys, tempfile
+import os, shutil, signal, subprocess, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, roster, scratch_copy  # noqa: E402
-from measure_idle import build_watcher, first_frame as watch_first_frame  # noqa: E402
+from xsession import roster, scratch_copy  # noqa: E402
+from measure_idle import first_frame as watch_first_frame, watched_display  # noqa: E402
 
 # Each program with the roster game that lets it start without a question on
 # the text screen (0: none needed).
@@ -75,17 +75,10 @@ def main(argv):
         else:
             print("unknown option:", rest[0])
             return 2
-    if not shutil.which("Xvfb"):
-        print("needs Xvfb")
-        return 2
-    tmp = tempfile.mkdtemp(prefix="measure-start-")
-    watcher = build_watcher(tmp)
-    if not watcher:
-        print("needs a C compiler and the X11 headers (libx11-dev) for the screen watcher")
-        return 2
-    x = XSession(extra=("-br",))
-    if not x:
-        sys.exit("measure_start: no X server could be started")
+    ready = watched_display("measure_start")
+    if isinstance(ready, int):
+        return ready
+    tmp, watcher, x = ready
     try:
         for prog, game in PROGRAMS:
             if only and prog not in only:
