@@ -6,6 +6,7 @@
 #include "common/money.h"
 #include "common/program.h"
 #include "common/screen_kit.h"
+#include "common/seat_ink.h"
 #include "platform/gfx.h"
 
 namespace casino {
@@ -55,7 +56,7 @@ void DrawMoneyFigure(int seat, int row, const std::string& text, int colour) {
 }
 
 // One figure brought up to date by painting the shown text away in the seat
-// colour and the new one in white.
+// colour and the new one in the seat's ink.
 void Refresh(int seat, int row, double* shown, double now) {
   if (!SeatOk(seat)) return;
   HidePointer();
@@ -63,7 +64,7 @@ void Refresh(int seat, int row, double* shown, double now) {
   const TableSeat& s = table.seat[seat];
   auto text = [row](double v) { return row == 2 ? BetText(v) : FormatMoney(v); };
   DrawMoneyFigure(seat, row, text(*shown), s.colour);
-  DrawMoneyFigure(seat, row, text(now), gfx::kWhite);
+  DrawMoneyFigure(seat, row, text(now), InkOn(s.colour));
   *shown = now;
   ShowPointer();
 }
@@ -109,7 +110,7 @@ void DrawSeatPanel() {
   for (int i = 1; i <= n; ++i) {
     const int c = table.seat[i].colour;
     DrawBox(left + 88 * i - 26, top + st.columnTopDy, left + 88 * i + 58, top + 34, c, c);
-    DrawSeatFigures(i, gfx::kWhite);
+    DrawSeatFigures(i, InkOn(c));
   }
   ShowPointer();
 }

@@ -25,7 +25,8 @@ struct TableSeat {
   // the round's bets cost, negative for a loss.
   double result = 0;
   // What the panel figures showed when last drawn: a figure is replaced by
-  // drawing the shown text in the seat colour, then the new one in white.
+  // drawing the shown text in the seat colour, then the new one in the
+  // seat's ink (SeatInk).
   double shownBank = 0, shownBet = 0, shownWin = 0;
   int BetAmount = 5;
 };

@@ -5,6 +5,7 @@
 
 #include "common/money.h"
 #include "common/screen_kit.h"
+#include "common/seat_ink.h"
 #include "common/video_console.h"
 #include "platform/gfx.h"
 
@@ -25,11 +26,11 @@ void UseVideoBlackjackCabinet(MachineSettings& m) {
 namespace {
 
 // A figure is replaced by drawing the old text again in the colour beneath it
-// and the new one in white.
+// and the new one in that colour's ink.
 void Replace(int x, int y, std::string& shown, const std::string& now, int beneath) {
   HidePointer();
   if (!shown.empty()) DrawText(x, y, shown, beneath);
-  DrawText(x, y, now, gfx::kWhite);
+  DrawText(x, y, now, InkOn(beneath));
   shown = now;
   ShowPointer();
 }
@@ -139,9 +140,10 @@ void DrawSeatList() {
     console.listBankShown[i].clear();
     // A seat without a name gets its strip and nothing in it.
     if (i > console.count || s.name.empty()) continue;
-    DrawText(84, P() - 7 + 11 * i, s.name, gfx::kWhite);
+    const int ink = InkOn(s.colour);
+    DrawText(84, P() - 7 + 11 * i, s.name, ink);
     const std::string bank = FormatMoney(s.bank);
-    DrawText(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, gfx::kWhite);
+    DrawText(kListBankRight - 8 * static_cast<int>(bank.size()), P() - 7 + 11 * i, bank, ink);
     console.listBankShown[i] = bank;
   }
   ShowPointer();
@@ -159,20 +161,21 @@ void UpdateSeatListBank() {
 void DrawPlayerPanel() {
   HidePointer();
   const ConsoleSeat& s = Current();
+  const int ink = InkOn(s.colour);
   DrawBox(403, P() + 3, 557, P() + 45, s.colour, s.colour);
-  DrawText(408, P() + 4, "Player:", gfx::kWhite);
-  DrawText(408, P() + 15, "Bank:", gfx::kWhite);
-  DrawText(408, P() + 26, "Last Bet:", gfx::kWhite);
-  DrawText(408, P() + 37, "Winnings:", gfx::kWhite);
-  DrawText(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, gfx::kWhite);
+  DrawText(408, P() + 4, "Player:", ink);
+  DrawText(408, P() + 15, "Bank:", ink);
+  DrawText(408, P() + 26, "Last Bet:", ink);
+  DrawText(408, P() + 37, "Winnings:", ink);
+  DrawText(556 - 8 * static_cast<int>(s.name.size()), P() + 4, s.name, ink);
   console.panelBankShown = FormatMoney(s.bank);
-  DrawText(kBankX, P() + 15, console.panelBankShown, gfx::kWhite);
+  DrawText(kBankX, P() + 15, console.panelBankShown, ink);
   console.panelBetShown = CoinsText(s.bet);
-  DrawText(532, P() + 26, console.panelBetShown, gfx::kWhite);
+  DrawText(532, P() + 26, console.panelBetShown, ink);
   console.panelWinningsShown.clear();
   if (console.settings.showWinnings) {
     console.panelWinningsShown = FormatMoney(s.winnings);
-    DrawText(kBankX, P() + 37, console.panelWinningsShown, gfx::kWhite);
+    DrawText(kBankX, P() + 37, console.panelWinningsShown, ink);
   }
   ShowPointer();
 }
@@ -208,7 +211,7 @@ void DrawWinningsFigure() {
 void ShowCoinsInCaption() {
   HidePointer();
   DrawText(408, P() + 26, "Last Bet", Current().colour);
-  DrawText(408, P() + 26, "Coins In", gfx::kWhite);
+  DrawText(408, P() + 26, "Coins In", InkOn(Current().colour));
   ShowPointer();
 }
 

@@ -26,8 +26,9 @@ std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(
 
 int PanelRight(int n, int s) { return 571 - 88 * n + 56 + 88 * s; }
 
-bool FigureShown(const Machine& m, int right, int y, const std::string& text) {
-  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, gfx::kWhite);
+// A figure of seat s's column, right-aligned at `right`, in the seat's ink.
+bool FigureShown(const Machine& m, int s, int right, int y, const std::string& text) {
+  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, testing_support::kSeatInk[s]);
 }
 
 bool AnyStake() {
@@ -119,9 +120,9 @@ void CheckTable(const Machine& m, int n) {
     ASSERT_FALSE(st.banker > 0 && st.player > 0) << s;
     ASSERT_EQ(seat.bet, baccarat::StakeTotal(st)) << s;
     const std::string bank = Visible(casino::FormatMoney(seat.bank));
-    ASSERT_TRUE(FigureShown(m, PanelRight(n, s), 13, bank)) << s << " bank " << bank;
+    ASSERT_TRUE(FigureShown(m, s, PanelRight(n, s), 13, bank)) << s << " bank " << bank;
     const std::string bet = Visible(casino::FormatMoney(seat.bet));
-    ASSERT_TRUE(FigureShown(m, PanelRight(n, s), 21, bet)) << s << " bet " << bet;
+    ASSERT_TRUE(FigureShown(m, s, PanelRight(n, s), 21, bet)) << s << " bet " << bet;
     // The roster as a close now would leave it: each bank with its stakes.
     ASSERT_NEAR(testing_support::RosterBank(saved, s), seat.bank + seat.bet, 1e-6) << s;
     const int stake[3] = {st.tie, st.banker, st.player};
@@ -154,7 +155,7 @@ money_harness::MoneyGame BaccaratTable(int style) {
   g.shownWin = [](const Machine& m, int s) {
     const double win = casino::table.seat[s].win;
     const std::string text = Visible(casino::FormatMoney(win));
-    EXPECT_TRUE(FigureShown(m, PanelRight(casino::table.n, s), 29, text)) << s << " win " << text;
+    EXPECT_TRUE(FigureShown(m, s, PanelRight(casino::table.n, s), 29, text)) << s << " win " << text;
     return win;
   };
   g.check = CheckTable;

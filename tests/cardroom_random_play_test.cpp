@@ -37,7 +37,7 @@ double ShownWin(const Machine& m, int s) {
   auto shows = [&](int row, double amount) {
     const std::string t = casino::FormatMoney(amount);
     const std::string v = t.substr(t.find_first_not_of(' '));
-    return TextAt(m, right - 8 * static_cast<int>(v.size()), 3 + 2 + 8 * row, v, 15);
+    return TextAt(m, right - 8 * static_cast<int>(v.size()), 3 + 2 + 8 * row, v, testing_support::kSeatInk[s]);
   };
   EXPECT_TRUE(shows(1, seat.shownBank)) << "bank of seat " << s;
   EXPECT_TRUE(shows(3, seat.shownWin)) << "win of seat " << s;

@@ -50,7 +50,7 @@ struct Table {
   int L() const { return 571 - 88 * n; }
   bool Shows(int seat, int row, const std::string& text) const {
     const int right = L() + 56 + 88 * seat;
-    return TextAt(m, right - 8 * static_cast<int>(text.size()), 3 + 2 + 8 * row, text, gfx::kWhite);
+    return TextAt(m, right - 8 * static_cast<int>(text.size()), 3 + 2 + 8 * row, text, testing_support::kSeatInk[seat]);
   }
   static std::string Visible(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
   bool Bank(int seat, double v) const { return Shows(seat, 1, Visible(casino::FormatMoney(v))); }

@@ -52,9 +52,10 @@ void ExpectScreen(const Machine& m, int n) {
     ASSERT_EQ(seat.bet, craps::SeatTotal(g.seats[s])) << "seat " << s;
     const int right = L + 56 + 88 * s;
     const std::string bank = Visible(casino::FormatMoney(seat.bank));
-    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bank.size()), 13, bank, gfx::kWhite)) << s << " bank " << bank;
+    const int ink = testing_support::kSeatInk[s];
+    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bank.size()), 13, bank, ink)) << s << " bank " << bank;
     const std::string bet = Visible(casino::FormatMoney(seat.bet));
-    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bet.size()), 21, bet, gfx::kWhite)) << s << " bet " << bet;
+    ASSERT_TRUE(TextAt(m, right - 8 * static_cast<int>(bet.size()), 21, bet, ink)) << s << " bet " << bet;
     for (int row = 1; row <= craps::kRows; ++row)
       for (int col = 1; col <= craps::kColumns; ++col) {
         if ((row == craps::kPass || row == craps::kDontPass) && col != craps::kFlat) continue;
@@ -163,7 +164,7 @@ money_harness::MoneyGame CrapsTable() {
     const double win = casino::table.seat[s].win;
     const std::string text = Visible(casino::FormatMoney(win));
     const int L = 571 - 88 * casino::table.n;
-    EXPECT_TRUE(TextAt(m, L + 56 + 88 * s - 8 * static_cast<int>(text.size()), 29, text, gfx::kWhite))
+    EXPECT_TRUE(TextAt(m, L + 56 + 88 * s - 8 * static_cast<int>(text.size()), 29, text, testing_support::kSeatInk[s]))
         << s << " win " << text;
     return win;
   };

@@ -26,10 +26,11 @@ using testing_support::TextAt;
 
 constexpr int P = 297;
 
-bool MoneyAt(const Machine& m, int x, int y, double amount) {
+// An amount on seat s's colour, in the seat's ink.
+bool MoneyAt(const Machine& m, int s, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
   const size_t first = text.find_first_not_of(' ');
-  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), 15);
+  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), testing_support::kSeatInk[s]);
 }
 
 int32_t Sum(const keno::Statistics& s, int from, int to) {
@@ -140,10 +141,10 @@ TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
         ASSERT_TRUE(TextAt(m, keno::CellX(k) + 5, keno::CellY(k) + 3, s, colour, 2)) << "number " << k;
       }
       // The panels: the current bank, and the list's banks but while coins go in.
-      ASSERT_TRUE(MoneyAt(m, 452, P + 15, seat.bank)) << seat.bank;
+      ASSERT_TRUE(MoneyAt(m, cur, 452, P + 15, seat.bank)) << seat.bank;
       for (int s = 1; s <= n; ++s) {
         if (s == cur && keno::g.stage == keno::Stage::kCoins) continue;
-        ASSERT_TRUE(MoneyAt(m, 132, P - 7 + 11 * s, casino::console.seat[s].bank)) << "list " << s;
+        ASSERT_TRUE(MoneyAt(m, s, 132, P - 7 + 11 * s, casino::console.seat[s].bank)) << "list " << s;
       }
       // No coin without a mark; QUIT never while coins are in.
       if (marks.count == 0 && casino::buttonBar.state[4] != casino::ButtonState::kAlternate) {

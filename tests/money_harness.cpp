@@ -25,16 +25,17 @@ double ParseMoney(const std::string& text) {
   return std::atof(digits.c_str());
 }
 
-bool FigureShown(const pc::test::Machine& m, int x, int y, const std::string& text) {
+bool FigureShown(const pc::test::Machine& m, int x, int y, const std::string& text, int ink) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return false;
-  return testing_support::TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), 15);
+  return testing_support::TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), ink);
 }
 
-double PanelResult(const pc::test::Machine& m, int panelTop, const std::string& winnings, double coinValue) {
+double PanelResult(const pc::test::Machine& m, int seat, int panelTop, const std::string& winnings, double coinValue) {
   const std::string& coins = casino::console.panelBetShown;
-  EXPECT_TRUE(FigureShown(m, 452, panelTop + 37, winnings)) << "winnings " << winnings;
-  EXPECT_TRUE(FigureShown(m, 532, panelTop + 26, coins)) << "coins " << coins;
+  const int ink = testing_support::kSeatInk[seat];
+  EXPECT_TRUE(FigureShown(m, 452, panelTop + 37, winnings, ink)) << "winnings " << winnings;
+  EXPECT_TRUE(FigureShown(m, 532, panelTop + 26, coins, ink)) << "coins " << coins;
   return ParseMoney(winnings) - std::atoi(coins.c_str()) * coinValue;
 }
 
@@ -59,7 +60,7 @@ MoneyGame ConsoleMachine(int gameId, std::function<int()> run,
   g.settled = SettledWhenNextPlayerComesUp();
   g.shownWin = [panelTop](const pc::test::Machine& m, int s) {
     if (s != casino::console.current) return 0.0;
-    return PanelResult(m, panelTop, casino::console.panelWinningsShown, 1.00);
+    return PanelResult(m, s, panelTop, casino::console.panelWinningsShown, 1.00);
   };
   g.check = [](const pc::test::Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   g.rosterBetIsStake = false;

@@ -69,12 +69,13 @@ struct SessionResult {
 // --- pieces for the video machines (the shared console) --------------------
 // A money text as the console draws it ("  1,234.50") as a number.
 double ParseMoney(const std::string& text);
-// The figure drawn at (x, y) in white as the console drew it: its leading
-// blanks stand beneath the panel's label.
-bool FigureShown(const pc::test::Machine& m, int x, int y, const std::string& text);
-// A play's result as the player panel shows it: the winnings figure less the
-// coins figure times the coin, both checked on the screen (panel top P).
-double PanelResult(const pc::test::Machine& m, int panelTop, const std::string& winnings, double coinValue);
+// The figure drawn at (x, y) in the ink of its seat as the console drew it:
+// its leading blanks stand beneath the panel's label.
+bool FigureShown(const pc::test::Machine& m, int x, int y, const std::string& text, int ink);
+// A play's result as the player panel of `seat` shows it: the winnings figure
+// less the coins figure times the coin, both checked on the screen (panel
+// top P) in the seat's ink.
+double PanelResult(const pc::test::Machine& m, int seat, int panelTop, const std::string& winnings, double coinValue);
 // `settled` for a machine whose play is paid and over when NEXT PLAYER
 // comes up (button 4 in its second meaning).
 std::function<bool(const pc::test::Machine&)> SettledWhenNextPlayerComesUp();

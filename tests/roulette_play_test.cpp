@@ -51,7 +51,7 @@ struct Table {
   // The visible part of a panel figure: row 1 bank, 2 bet, 3 win.
   bool Shows(int seat, int row, const std::string& text) const {
     const int right = L() + 56 + 88 * seat;
-    return TextAt(m, right - 8 * static_cast<int>(text.size()), 1 + 2 + 8 * row, text, gfx::kWhite);
+    return TextAt(m, right - 8 * static_cast<int>(text.size()), 1 + 2 + 8 * row, text, testing_support::kSeatInk[seat]);
   }
   bool Bank(int seat, double amount) const { return Shows(seat, 1, Visible(casino::FormatMoney(amount))); }
   bool Win(int seat, double amount) const { return Shows(seat, 3, Visible(casino::FormatMoney(amount))); }

@@ -87,8 +87,9 @@ void ExpectFrames(const Machine& m) {
 // The panel of seat s: its right edge, and the rows of Bank, Bet and Win.
 int PanelRight(int n, int s) { return 575 - 88 * n + 56 + 88 * s; }
 
-bool FigureShown(const Machine& m, int right, int y, const std::string& text) {
-  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, gfx::kWhite);
+// A figure of seat s's column, right-aligned at `right`, in the seat's ink.
+bool FigureShown(const Machine& m, int s, int right, int y, const std::string& text) {
+  return TextAt(m, right - 8 * static_cast<int>(text.size()), y, text, testing_support::kSeatInk[s]);
 }
 
 // One random key, click or button; an amount entry it opens (the pointer
@@ -178,8 +179,8 @@ void CheckTable(const Machine& m, int n) {
       ASSERT_EQ(roulette::g.chips[s].SpotStake[k] != 0, ((roulette::g.SpotSeats[k] >> (s - 1)) & 1) != 0) << k;
     const int right = PanelRight(n, s);
     const std::string bank = Visible(casino::FormatMoney(seat.bank));
-    ASSERT_TRUE(FigureShown(m, right, 11, bank)) << s << " bank " << bank;
-    ASSERT_TRUE(FigureShown(m, right, 19, std::to_string(stakes))) << s << " bet " << stakes;
+    ASSERT_TRUE(FigureShown(m, s, right, 11, bank)) << s << " bank " << bank;
+    ASSERT_TRUE(FigureShown(m, s, right, 19, std::to_string(stakes))) << s << " bet " << stakes;
     if (!spun) {
       const int L = 575 - 88 * n;
       for (int x = L + 88 * s - 25; x < L + 88 * s + 58; ++x)
@@ -214,7 +215,7 @@ money_harness::MoneyGame RouletteTable() {
   g.shownWin = [](const Machine& m, int s) {
     const double win = casino::table.seat[s].win;
     const std::string text = Visible(casino::FormatMoney(win));
-    EXPECT_TRUE(FigureShown(m, PanelRight(casino::table.n, s), 27, text)) << s << " win " << text;
+    EXPECT_TRUE(FigureShown(m, s, PanelRight(casino::table.n, s), 27, text)) << s << " win " << text;
     return win;
   };
   g.check = CheckTable;

@@ -107,9 +107,9 @@ TEST(SeatPanel, GeometryOfEveryTable) {
         EXPECT_EQ(m.Pixel(c.L + 60 + 88 * i, c.T + 20), c.frameColour) << "divider " << i;
       }
       const std::string name = Players(c.n)[i - 1].name;
-      EXPECT_TRUE(TextAt(m, c.L + 16 + 88 * i - 4 * static_cast<int>(name.size()), c.nameY, name, 15)) << i;
+      EXPECT_TRUE(TextAt(m, c.L + 16 + 88 * i - 4 * static_cast<int>(name.size()), c.nameY, name, testing_support::kSeatInk[i])) << i;
       const std::string bank = casino::FormatMoney(1000.0 * i);
-      EXPECT_TRUE(TextAt(m, x2 - 2 - 8 * 8, c.T + 10, bank.substr(5), 15)) << i;
+      EXPECT_TRUE(TextAt(m, x2 - 2 - 8 * 8, c.T + 10, bank.substr(5), testing_support::kSeatInk[i])) << i;
     }
   }
   // Craps with four: the columns of the edge cases.

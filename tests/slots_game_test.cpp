@@ -64,18 +64,23 @@ bool ReelShows(const Machine& m, int Y, int r, int above, int on, int below) {
          PictureAt(m, x, Y + 193, SymbolPicture(m, below));
 }
 
-bool MoneyAt(const Machine& m, int x, int y, double amount) {
+// An amount on seat s's colour, in the seat's ink.
+bool MoneyAt(const Machine& m, int s, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
   const size_t first = text.find_first_not_of(' ');
-  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), 15);
+  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), testing_support::kSeatInk[s]);
 }
-bool PanelBank(const Machine& m, double amount) { return MoneyAt(m, 452, P + 15, amount); }
-bool PanelWinnings(const Machine& m, double amount) { return MoneyAt(m, 452, P + 37, amount); }
-bool ListBank(const Machine& m, int seat, double amount) { return MoneyAt(m, 132, P - 7 + 11 * seat, amount); }
+// The player panel shows the seat that pulled until NEXT PLAYER, else the
+// current one.
+int PanelSeat() { return slots::g.afterPull ? slots::g.pullSeat : casino::console.current; }
+bool PanelBank(const Machine& m, double amount) { return MoneyAt(m, PanelSeat(), 452, P + 15, amount); }
+bool PanelWinnings(const Machine& m, double amount) { return MoneyAt(m, PanelSeat(), 452, P + 37, amount); }
+bool ListBank(const Machine& m, int seat, double amount) { return MoneyAt(m, seat, 132, P - 7 + 11 * seat, amount); }
 bool PanelCoins(const Machine& m, int coins) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%d", coins);
-  return TextAt(m, 532 + 8 * (3 - static_cast<int>(std::string(buf).size())), P + 26, buf, 15);
+  return TextAt(m, 532 + 8 * (3 - static_cast<int>(std::string(buf).size())), P + 26, buf,
+                testing_support::kSeatInk[PanelSeat()]);
 }
 
 // The pay cell of row k and n coins, its figure centred on (71n + 141, 13k + 11).
@@ -338,7 +343,7 @@ TEST_F(SlotsGame, TurnsPassFromSeatToSeatAndSkipOnlyWithNoCoinIn) {
   EXPECT_TRUE(ListBank(m, 2, 299));
   EXPECT_EQ(SavedBank(2), 299);
   Press("N");
-  EXPECT_TRUE(TextAt(m, 556 - 16, P + 4, "CY", 15));
+  EXPECT_TRUE(TextAt(m, 556 - 16, P + 4, "CY", gfx::kBlack));  // on seat 3's light grey
   EXPECT_TRUE(PanelBank(m, 300));
   EXPECT_EQ(State(4), casino::ButtonState::kAbsent);  // CY has no last bet
   Press("S");

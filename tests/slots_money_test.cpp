@@ -66,7 +66,7 @@ money_harness::MoneyGame SlotMachine(int machine) {
   game.shownWin = [](const Machine& m, int s) {
     if (s != slots::g.pullSeat) return 0.0;
     EXPECT_EQ(money_harness::ParseMoney(slots::g.winningsShown), slots::g.pull.win * slots::kCoinValue);
-    return money_harness::PanelResult(m, P, slots::g.winningsShown, slots::kCoinValue);
+    return money_harness::PanelResult(m, s, P, slots::g.winningsShown, slots::kCoinValue);
   };
   game.check = [](const Machine& m, int) { EXPECT_TRUE(m.PointerVisible()); };
   // Coins in are pulled, then QUIT.

@@ -95,7 +95,8 @@ TEST(SlotsRandomPlay, EveryPullPaysItsStopsAndNoMoneyAppearsOrVanishes) {
         const casino::ConsoleSeat& s = casino::console.seat[casino::console.current];
         const std::string bank = casino::FormatMoney(s.bank);
         const size_t first = bank.find_first_not_of(' ');
-        EXPECT_TRUE(TextAt(m, 452 + 8 * static_cast<int>(first), 305, bank.substr(first), 15));
+        EXPECT_TRUE(TextAt(m, 452 + 8 * static_cast<int>(first), 305, bank.substr(first),
+                           testing_support::kSeatInk[casino::console.current]));
       }
     }
     if (!quit) {

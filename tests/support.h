@@ -42,6 +42,10 @@ inline std::string PicturePath(const std::string& name) {
   return (dir / name).string();
 }
 
+// The ink of text on each seat's colour (index 0 unused): white, but black
+// on seat 3's light grey, where white could not be read.
+constexpr int kSeatInk[casino::kMaxSeats + 1] = {0, 15, 15, 0, 15};
+
 struct Player {
   std::string name;
   double bank;

@@ -91,16 +91,20 @@ int BareMachine() {
 
 // The money text as the panel draws it from x; only its visible part is
 // looked at, since the leading blanks may lie over a label.
-bool MoneyAt(const Machine& m, int x, int y, double amount) {
+// In the ink of seat s, on whose colour it stands.
+bool MoneyAt(const Machine& m, int s, int x, int y, double amount) {
   const std::string text = casino::FormatMoney(amount);
   const size_t first = text.find_first_not_of(' ');
-  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), 15);
+  return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), testing_support::kSeatInk[s]);
 }
-bool PanelBank(const Machine& m, double amount) { return MoneyAt(m, 452, P + 15, amount); }
-bool PanelWinnings(const Machine& m, double amount) { return MoneyAt(m, 452, P + 37, amount); }
-bool PanelCoins(const Machine& m, const std::string& three) { return TextAt(m, 532, P + 26, three, 15); }
+// The player panel shows the current seat.
+bool PanelBank(const Machine& m, double amount) { return MoneyAt(m, console.current, 452, P + 15, amount); }
+bool PanelWinnings(const Machine& m, double amount) { return MoneyAt(m, console.current, 452, P + 37, amount); }
+bool PanelCoins(const Machine& m, const std::string& three) {
+  return TextAt(m, 532, P + 26, three, testing_support::kSeatInk[console.current]);
+}
 bool ListBank(const Machine& m, int seat, double amount) {
-  return MoneyAt(m, 236 - 104, P - 7 + 11 * seat, amount);
+  return MoneyAt(m, seat, 236 - 104, P - 7 + 11 * seat, amount);
 }
 
 std::vector<int> ToneHz(const Machine& m) {

@@ -7,6 +7,7 @@
 
 #include "common/money.h"
 #include "common/screen_kit.h"
+#include "common/seat_ink.h"
 #include "common/video_console.h"
 #include "games/slots/slots_state.h"
 #include "platform/gfx.h"
@@ -144,7 +145,7 @@ void ShowWinningsFigure(double amount) {
   const std::string now = casino::FormatMoney(amount);
   casino::HidePointer();
   if (!g.winningsShown.empty()) Text(452, panelTop + 37, g.winningsShown, beneath);
-  Text(452, panelTop + 37, now, gfx::kWhite);
+  Text(452, panelTop + 37, now, casino::InkOn(beneath));
   g.winningsShown = now;
   casino::ShowPointer();
 }
@@ -162,8 +163,9 @@ void RepaintSeatListBank(int i) {
   casino::HidePointer();
   casino::DrawBox(left, panelTop - 7 + 11 * i, 236, panelTop + 11 * i, s.colour, s.colour);
   // A long name reaches into that strip: it is written again.
-  if (84 + 8 * static_cast<int>(s.name.size()) > left) Text(84, panelTop - 7 + 11 * i, s.name, gfx::kWhite);
-  Text(236 - 8 * static_cast<int>(bank.size()), panelTop - 7 + 11 * i, bank, gfx::kWhite);
+  const int ink = casino::InkOn(s.colour);
+  if (84 + 8 * static_cast<int>(s.name.size()) > left) Text(84, panelTop - 7 + 11 * i, s.name, ink);
+  Text(236 - 8 * static_cast<int>(bank.size()), panelTop - 7 + 11 * i, bank, ink);
   casino::console.listBankShown[i] = bank;
   casino::ShowPointer();
 }
