@@ -199,6 +199,7 @@ void Machine::Poll() {
 void Machine::IdleWait() {
   idlePolls_ = 0;
   if (stopping_) throw Stopped{};
+  if (pauseHook_) pauseHook_();
   if (buttons_) {  // let the held button come up
     if (nowUs_ < releaseAtUs_) nowUs_ = releaseAtUs_;
     buttons_ = 0;
@@ -265,6 +266,7 @@ void Machine::NoSound() {
 }
 
 void Machine::Delay(int ms) {
+  if (pauseHook_) pauseHook_();
   timeline_.push_back({Event::kDelay, ms, nowUs_ / 1000});
   Advance(static_cast<uint64_t>(ms) * 1000);
   for (size_t i = 0; i < timed_.size();) {

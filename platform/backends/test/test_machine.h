@@ -102,6 +102,12 @@ class Machine final : public Backend {
   std::vector<Tone> Tones() const;       // each tone with its length
   std::vector<int> Delays() const;       // every Delay in order (ms)
   void ClearTimeline() { timeline_.clear(); }
+  // Called on the program's thread each time it lets time pass or goes idle
+  // (at the start of every Delay, and whenever it waits for input), before
+  // the clock moves: there a test sees the screen as it stands through the
+  // pause, as long as a player would see it. Drawing takes no time here, so
+  // how long a picture stays is set by the pauses alone.
+  void OnPause(std::function<void()> f) { pauseHook_ = std::move(f); }
   const std::string& ConsoleOutput() const { return console_; }
   const std::vector<std::string>& ProgramsRun() const { return programsRun_; }
   bool PointerVisible() const { return mouseVisible_; }
@@ -163,6 +169,7 @@ class Machine final : public Backend {
   std::vector<Event> timeline_;
   std::vector<std::string> programsRun_;
   std::function<int(const std::string&)> runHook_;
+  std::function<void()> pauseHook_;
   std::string console_, title_;
   uint64_t nowUs_ = 0;
   uint64_t releaseAtUs_ = 0;
