@@ -285,8 +285,10 @@ TEST_F(KenoGame, OneOfOnePaysThreeCoinsCountedOneByOne) {
   EXPECT_EQ(RosterBank(m.ReadFile("iddata.dat"), 1), 1002);
 }
 
-// Sound off: no tone and no tone's length, the fixed pauses stay; effects
-// off as well: the win at once and no flashing.
+// Sound off: no tone; the draw keeps its numbers' 25 ms as silent pauses
+// (each number is seen as long as with the sound on), elsewhere a tone's
+// length goes and the fixed pauses stay; effects off as well: the win at once
+// and no flashing.
 TEST_F(KenoGame, WithoutSoundOnlyTheFixedPausesRemain) {
   for (int effects = 0; effects <= 1; ++effects) {
     SCOPED_TRACE(effects ? "effects on" : "effects off");
@@ -301,7 +303,11 @@ TEST_F(KenoGame, WithoutSoundOnlyTheFixedPausesRemain) {
     machine.Keys("OOP");
     machine.Run();
     EXPECT_TRUE(machine.Tones().empty());
-    std::vector<int> want(20, 100);
+    std::vector<int> want;
+    for (int i = 0; i < 20; ++i) {
+      want.push_back(25);
+      want.push_back(100);
+    }
     if (effects) {
       for (int i = 0; i < 6; ++i) {  // six coins counted
         want.push_back(20);

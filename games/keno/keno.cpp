@@ -318,11 +318,13 @@ void TheDraw() {
       // Blue rather than light blue, which hardly reads on the light cyan
       // cells.
       DrawNumber(n, gfx::kBlue);
-      casino::Beep(1200, 25, 0);
+      casino::PacedTone(1200, 25);
     } else {
       DrawNumber(n, gfx::kBlack);
-      casino::Beep(50, 25, 0);
+      casino::PacedTone(50, 25);
     }
+    // Heard or not, each number is seen for its tone and the pause: the
+    // draw lasts two and a half seconds with the sound off as well.
     RedrawHitLine();
     pc::Delay(100);
   }
