@@ -252,7 +252,7 @@ Command WaitForInput() {
 Command WaitForCommand() {
   Command c = WaitForInput();
   if (c.clicked || c.key != 0) return c;
-  pc::ReadKey();  // the scan code, which always follows its zero
+  c.scan = pc::ReadKey();  // the scan code, which always follows its zero
   c.key = ' ';
   return c;
 }

@@ -95,7 +95,7 @@ Command WaitForInput();
 // WaitForInput for commands. A cursor or function key comes as a zero and
 // its scan code, and scan codes such as Left (K), Down (P) or Page Down (Q)
 // are command letters: the pair is taken as one key that means nothing,
-// " ".
+// " ", with its scan code in scan.
 Command WaitForCommand();
 // The wait loop alone: returns true when a click came, false when a key is
 // waiting (or the window was closed during a committed play: see

@@ -58,6 +58,15 @@ void MoveCoins(int n) {
   SetSeatBank(s.bank);
 }
 
+// The money of coins out of the bank that the bet already shows (the last bet
+// played again, at once).
+void ChargeBank(double amount) {
+  ConsoleSeat& s = Current();
+  s.bank -= amount;
+  console.coinsTaken += amount;
+  SetSeatBank(s.bank);
+}
+
 void TakeCoins(int n, bool oneByOne) {
   if (oneByOne) {
     for (int i = 0; i < n; ++i) {
@@ -76,6 +85,8 @@ int Coins(double amount) {
 }
 
 bool IsCoinCommand(char c) { return c == 'Q' || c == 'O' || c == 'M' || c == 'P' || c == 'S'; }
+// The button of a coin command's letter.
+int CoinButton(char c) { return c == 'Q' ? 1 : c == 'O' ? 2 : c == 'M' ? 3 : c == 'P' ? 4 : 5; }
 
 }  // namespace
 
@@ -122,17 +133,25 @@ void SetConsolePhase(ConsolePhase phase) {
   }
 }
 
-char CoinEntry(PlayDisplayHook resetPlayDisplay) {
+char CoinEntry(const CoinPhaseHooks& hooks) {
   ConsoleSeat& s = Current();
   const MachineSettings& m = console.settings;
   const bool effects = roster.EffectsOn == 1;
   auto resetDisplay = [&] {
-    if (resetPlayDisplay) resetPlayDisplay();
+    if (hooks.resetPlayDisplay) hooks.resetPlayDisplay();
+  };
+  auto commandRow = [&](bool coinsGoingIn) {
+    if (hooks.commandRow)
+      hooks.commandRow(coinsGoingIn);
+    else
+      SetConsolePhase(ConsolePhase::CoinPhase);
+  };
+  auto coinsIn = [&] {
+    if (hooks.coinsIn) hooks.coinsIn();
   };
 
   console.turnStart = 1;
   s.winnings = 0;
-  console.savedBet = s.bet;
   console.betAtTurnStart = s.bet;
   console.coinsTaken = 0;
   // Open from the turn's first command on: a close before the play is decided
@@ -142,19 +161,35 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
   console.winOwed = 0;
 
   for (;;) {
-    SetConsolePhase(ConsolePhase::CoinPhase);
-    const char c = WaitForCommand().key;
-    console.lastCommand = c;
+    commandRow(console.turnStart == 0);
+    const Command command = WaitForCommand();
+    const char c = static_cast<char>(command.key);
+    const bool taken = IsCoinCommand(c) && buttonBar.state[CoinButton(c)] == ButtonState::kEnabled;
+    if (!taken) {
+      if (IsCoinCommand(c)) {
+        if (!m.dropOffButtonKeys) console.turnStart = 0;  // a letter of a button that is off
+      } else if (console.turnStart == 1 && hooks.otherCommand) {
+        hooks.otherCommand(command);
+      }
+      continue;
+    }
+    if (c == 'Q') return 'Q';
+    if (c == 'S') return 'S';
+    if (console.turnStart == 1) commandRow(true);
 
-    if (c == 'Q' && buttonBar.state[1] == ButtonState::kEnabled) return 'Q';
     if (c == 'O') {
       if (console.turnStart == 1 || s.bet == 0) {
         ShowCoinsInCaption();
         resetDisplay();
-        console.savedBet = s.bet;
         SetSeatBet(0);
       }
-      TakeCoins(1, true);
+      if (m.oneCoinToneAfter) {
+        MoveCoins(1);
+        Beep(m.oneCoinToneAfter, kCoinToneMs, 0);
+      } else {
+        TakeCoins(1, true);
+      }
+      coinsIn();
     } else if (c == 'M') {
       resetDisplay();
       if (console.turnStart == 1) {
@@ -165,38 +200,40 @@ char CoinEntry(PlayDisplayHook resetPlayDisplay) {
       int n = Coins(m.maximumBet);
       if (s.bet > 0) n = Coins(m.maximumBet - s.bet);
       TakeCoins(n, effects);
-      console.savedBet = s.bet;
-    } else if (c == 'P' && buttonBar.state[4] == ButtonState::kEnabled) {
+      coinsIn();
+    } else {  // 'P'
       if (console.turnStart == 1) ShowCoinsInCaption();
       resetDisplay();
       if (console.turnStart == 1) {
         // The last bet is played again.
         const int n = Coins(s.bet);
-        if (effects) {
+        if (effects && !m.silentReplay) {
           SetSeatBet(0);
           TakeCoins(n, true);
         } else {
-          for (int i = 0; i < n; ++i) Beep(kCoinTone, kCoinToneMs, 0);
-          if (n > 0) {
-            const double amount = n * m.coinValue;
-            s.bank -= amount;
-            console.coinsTaken += amount;
-            SetSeatBank(s.bank);
-          }
+          // At once: the bet stays as it was.
+          if (!m.silentReplay)
+            for (int i = 0; i < n; ++i) Beep(kCoinTone, kCoinToneMs, 0);
+          if (n > 0) ChargeBank(n * m.coinValue);
         }
+        coinsIn();
       }
-    } else if (c == 'S' && buttonBar.state[5] == ButtonState::kEnabled) {
-      return 'S';
     }
-    if (IsCoinCommand(c)) console.turnStart = 0;
+    console.turnStart = 0;
     if (s.bet == m.maximumBet && (c == 'O' || c == 'M')) return c;
     if (c == 'P' && s.bet > 0) return 'P';
   }
 }
 
+char CoinEntry(PlayDisplayHook resetPlayDisplay) {
+  CoinPhaseHooks hooks;
+  hooks.resetPlayDisplay = resetPlayDisplay;
+  return CoinEntry(hooks);
+}
+
 void CountUpWinnings(int units, double unit, WinnerTextHook showWinner) {
   ConsoleSeat& s = Current();
-  console.winOwed = units * unit;
+  if (console.playOpen) console.winOwed = units * unit;
   if (roster.EffectsOn == 1) {
     s.winnings = 0;
     for (int i = 1; i <= units; ++i) {
@@ -234,6 +271,15 @@ void PlayDecided(double win) {
 
 void NextSeat() { console.current = console.current >= console.count ? 1 : console.current + 1; }
 
+bool WaitAfterPlay() {
+  SetConsolePhase(ConsolePhase::AfterPlayPhase);
+  for (;;) {
+    const char c = static_cast<char>(WaitForCommand().key);
+    if (c == 'N' && buttonBar.state[4] == ButtonState::kAlternate) return false;
+    if (c == 'Q' && buttonBar.state[1] == ButtonState::kEnabled) return true;
+  }
+}
+
 void RunTurnLoop(TurnHook turn) {
   console.current = 1;
   for (;;) {
@@ -251,16 +297,7 @@ void RunTurnLoop(TurnHook turn) {
     SaveSettledPlay();
     UpdateSeatListBank();
     Current().winnings = 0;
-    SetConsolePhase(ConsolePhase::AfterPlayPhase);
-    bool quit = false;
-    for (;;) {
-      const char c = WaitForCommand().key;
-      if (c == 'N' && buttonBar.state[4] == ButtonState::kAlternate) break;
-      if (c == 'Q' && buttonBar.state[1] == ButtonState::kEnabled) {
-        quit = true;
-        break;
-      }
-    }
+    const bool quit = WaitAfterPlay();
     if (!quit && console.count > 1) NextSeat();
     DrawPlayerPanel();
     if (quit) break;

@@ -36,7 +36,8 @@ struct SideCopy {
 
 // The defaults are the draw poker machine's. The others, for reference:
 //   keno:      maximumBet 4, glassBottom 255, panelTop 297, glassColour 11,
-//              trayInset 17, buttonTop 265, sixth 'C' "CLEAR"/"NUMBERS"
+//              trayInset 17, buttonTop 265, sixth 'C' "CLEAR"/"NUMBERS",
+//              oneCoinToneAfter 480, silentReplay and dropOffButtonKeys
 //   slots:     maximumBet 5, glassBottom 230, glassColour 8, buttonTop 240,
 //              buttonCount 5, buttonPitch 100, playCaption "PULL",
 //              panelInCabinet and showWinnings false,
@@ -60,6 +61,14 @@ struct MachineSettings {
   const char* sixthCaption1 = "";
   const char* sixthCaption2 = "";
   bool sixthInPlayPhase = false;      // the sixth button is the play's own command
+  // Coins. The coin tone (440 Hz) sounds before each coin goes in, and the
+  // last bet played again goes in with its tones. Keno's ONE COIN sounds its
+  // own tone once the coin is in, its last bet goes in at once without a
+  // tone, and keys of buttons that are off are dropped unseen (elsewhere any
+  // coin letter, taken or not, ends the turn's start).
+  int oneCoinToneAfter = 0;           // Hz; 0: the coin tone, before the coin
+  bool silentReplay = false;
+  bool dropOffButtonKeys = false;
   // The slot machines draw their panel themselves and show no winnings.
   bool panelInCabinet = true;
   bool showWinnings = true;
@@ -80,15 +89,26 @@ using PlayDisplayHook = void (*)();
 using WinnerTextHook = void (*)();
 using TurnHook = char (*)();
 
+// A game's own part in the coin phase; every hook may be null.
+struct CoinPhaseHooks {
+  PlayDisplayHook resetPlayDisplay = nullptr;
+  // Sets the command row in place of the console's CoinPhase: before every
+  // wait, and once more when the turn's first coin command is taken (then
+  // with coinsGoingIn true, as at every wait after it).
+  void (*commandRow)(bool coinsGoingIn) = nullptr;
+  // Every other command while no coin has gone in yet: a key, an extended
+  // key (key ' ' and its scan code), a click off the enabled buttons.
+  void (*otherCommand)(const Command& c) = nullptr;
+  // After coins went in (the pays the game shows follow the bet).
+  void (*coinsIn)() = nullptr;
+};
+
 struct VideoConsole {
   MachineSettings settings;
   ConsoleSeat seat[kMaxSeats + 1];   // 1..4
   int count = 0;                     // seated players
   int current = 1;
   int turnStart = 1;
-  double savedBet = 0;
-  char lastCommand = ' ';
-  PlayDisplayHook resetPlayDisplay = nullptr;
   // What is on the screen, so that a figure can be erased by drawing it again
   // in the colour beneath it.
   std::string listBankShown[kMaxSeats + 1];
@@ -131,11 +151,17 @@ void SetConsolePhase(ConsolePhase phase);
 
 // The coin phase of one turn. Returns 'Q', 'S', or 'O' / 'M' / 'P' when a
 // play starts.
+char CoinEntry(const CoinPhaseHooks& hooks);
 char CoinEntry(PlayDisplayHook resetPlayDisplay);
 // Pays units x unit into the winnings, counting it up, shows the game's
-// winner text, then puts the winnings in the bank.
+// winner text, then puts the winnings in the bank. A play already decided
+// (PlayDecided) keeps its win for a close meanwhile: the winner text may set
+// the exact win after a count-up in larger steps.
 void CountUpWinnings(int units, double unit, WinnerTextHook showWinner);
 void NextSeat();
+// After a play: the after-play phase, and the wait for NEXT PLAYER or QUIT.
+// True for QUIT.
+bool WaitAfterPlay();
 // The game has the play's result: from here on a closed window pays the win
 // (or leaves the loss) instead of calling the play off.
 void PlayDecided(double win);

@@ -563,7 +563,7 @@ TEST(KenoClose, ADrawUnderWayIsFinishedAndPaid) {
     casino::console.seat[1].bank = 1000 - c.bet;
     casino::console.seat[1].bet = c.bet;
     for (int n : c.marks) keno::ToggleMark(keno::g.marks[1], n);
-    keno::g.stage = keno::Stage::kDrawing;
+    keno::g.drawing = true;
     keno::CountRecord(keno::g.stats, keno::kDrawsRecord);
     for (int n : c.shown) {
       m.RandomValues({n - 1});
@@ -584,7 +584,7 @@ TEST(KenoClose, ADrawUnderWayIsFinishedAndPaid) {
     EXPECT_EQ(keno::g.stats.record[81], 1);
     EXPECT_EQ(keno::g.stats.record[82] + keno::g.stats.record[83], 1);
     EXPECT_EQ(keno::g.stats.record[82], c.bank > 1000 - c.bet ? 1 : 0);
-    EXPECT_EQ(keno::g.stage, keno::Stage::kIdle);
+    EXPECT_FALSE(keno::g.drawing);
   }
 }
 

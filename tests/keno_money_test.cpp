@@ -23,10 +23,13 @@ using pc::test::Machine;
 
 constexpr int P = 297;
 
+// Coins of the turn are in the machine, the draw not yet decided.
+bool CoinsIn() { return casino::console.playOpen && casino::console.coinsTaken > 0; }
+
 // A seat's money: its bank, and the coins in the machine while they go in.
 double Money(int s) {
-  const bool inMachine = s == casino::console.current && keno::g.stage == keno::Stage::kCoins;
-  return casino::console.seat[s].bank + (inMachine ? keno::g.coinsTaken : 0);
+  const bool inMachine = s == casino::console.current && CoinsIn();
+  return casino::console.seat[s].bank + (inMachine ? casino::console.coinsTaken : 0);
 }
 
 std::string RandomMove(Machine& m, std::mt19937& rng) {
@@ -74,7 +77,7 @@ money_harness::MoneyGame KenoMachine() {
   // Coins in: the draw is played out; then QUIT.
   g.quitMove = [](Machine& m) {
     std::string what;
-    if (keno::g.stage == keno::Stage::kCoins) {
+    if (CoinsIn()) {
       m.Key('M');
       what = "MAXIMUM COINS";
     } else {

@@ -33,6 +33,9 @@ bool MoneyAt(const Machine& m, int s, int x, int y, double amount) {
   return TextAt(m, x + 8 * static_cast<int>(first), y, text.substr(first), testing_support::kSeatInk[s]);
 }
 
+// Coins of the turn are in the machine, the draw not yet decided.
+bool CoinsIn() { return casino::console.playOpen && casino::console.coinsTaken > 0; }
+
 int32_t Sum(const keno::Statistics& s, int from, int to) {
   int32_t sum = 0;
   for (int r = from; r <= to; ++r) sum += s.record[r];
@@ -63,7 +66,7 @@ TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
     auto money = [n] {
       double sum = 0;
       for (int s = 1; s <= n; ++s) sum += casino::console.seat[s].bank;
-      return sum + (keno::g.stage == keno::Stage::kCoins ? keno::g.coinsTaken : 0);
+      return sum + (CoinsIn() ? casino::console.coinsTaken : 0);
     };
     int draws = 0;
     for (int step = 0; step < 320 && !m.Ended(); ++step) {
@@ -143,20 +146,20 @@ TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
       // The panels: the current bank, and the list's banks but while coins go in.
       ASSERT_TRUE(MoneyAt(m, cur, 452, P + 15, seat.bank)) << seat.bank;
       for (int s = 1; s <= n; ++s) {
-        if (s == cur && keno::g.stage == keno::Stage::kCoins) continue;
+        if (s == cur && CoinsIn()) continue;
         ASSERT_TRUE(MoneyAt(m, s, 132, P - 7 + 11 * s, casino::console.seat[s].bank)) << "list " << s;
       }
       // No coin without a mark; QUIT never while coins are in.
       if (marks.count == 0 && casino::buttonBar.state[4] != casino::ButtonState::kAlternate) {
         for (int b = 2; b <= 4; ++b) ASSERT_NE(casino::buttonBar.state[b], casino::ButtonState::kEnabled) << b;
       }
-      if (keno::g.stage == keno::Stage::kCoins) {
+      if (CoinsIn()) {
         ASSERT_NE(casino::buttonBar.state[1], casino::ButtonState::kEnabled);
       }
     }
     if (!m.Ended()) {
       // Leave: the after-play wait or the marking both take Q.
-      if (keno::g.stage == keno::Stage::kCoins) {
+      if (CoinsIn()) {
         m.Key('M');
         m.Run();
       }

@@ -8,14 +8,6 @@
 
 namespace keno {
 
-// Where the play of the current seat stands, for the window's close.
-enum class Stage {
-  kIdle,      // marking, or after a draw: nothing of the seat's in the machine
-  kCoins,     // coins going in: they go back on a close
-  kDrawing,   // the numbers are coming out: a close finishes the draw and pays
-  kPaying,    // the draw is settled, the win not yet in the bank
-};
-
 struct KenoState {
   Marks marks[casino::kMaxSeats + 1];   // seats 1..4, kept for the whole run
   DrawState draw;
@@ -24,18 +16,18 @@ struct KenoState {
   int cursor = 1;
   std::string pickShown, hitsShown;   // the figures of the pick line on the glass
   bool winnerShown = false;
-
-  Stage stage = Stage::kIdle;
-  double coinsTaken = 0;       // coins of this turn out of the bank
-  double betAtTurnStart = 0;
-  double win = 0;              // the settled draw's win while it is paid
+  // The numbers are coming out: the play can no longer be called off, and a
+  // close runs the draw to its end and pays it.
+  bool drawing = false;
 };
 extern KenoState g;
 
 // The window's close at any moment of a turn, apart from the screen and the
-// files: coins of a play not yet drawn go back to the bank; a draw under way
-// is run to its end (the rest of the twenty without the screen, counted in
-// the statistics) and paid; a settled win not yet in the bank goes in.
+// files: a draw under way is run to its end (the rest of the twenty without
+// the screen, counted in the statistics) and decided; then the console
+// settles the seat as every machine's close does (coins of a play not yet
+// drawn go back to the bank, a win not yet in the bank goes in) and stores
+// the seats in the roster.
 void FinishPlayForClose();
 
 // The glass.
