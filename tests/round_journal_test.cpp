@@ -16,6 +16,7 @@
 
 #include "common/round_journal.h"
 #include "games/craps/craps.h"
+#include "games/keno/keno.h"
 #include "games/roulette/roulette.h"
 #include "games/videopoker/videopoker.h"
 #include "lobby/lobby.h"
@@ -38,6 +39,8 @@ struct Game {
   int gameId;
   // What the players do before the end comes: each string is typed and run.
   std::vector<std::string> steps;
+  // The program's own file, written at its end as the roster is.
+  const char* ownFile = nullptr;
 };
 
 // Everything below plays from the machine's own generator (no scripted
@@ -48,9 +51,15 @@ const Game kVideoPokerSecond{"draw poker, second hand dealt", videopoker::Run, 1
 const Game kVideoPokerCoins{"draw poker, coins in", videopoker::Run, 13, {"OO"}};
 const Game kCrapsPoint{"craps, a point on", craps::Run, 22, {"1PQS", "S", "S"}};
 const Game kRouletteChips{"roulette, chips down", roulette::Run, 23, {"1"}};
+// Keno: Enter marks the number under the cursor (1).
+const Game kKenoMarked{"keno, a number marked", keno::Run, 12, {"\r"}, "ballpick.dat"};
+const Game kKenoCoins{"keno, coins in", keno::Run, 12, {"\r", "OO"}, "ballpick.dat"};
+const Game kKenoDrawn{"keno, drawn", keno::Run, 12, {"\rOOP"}, "ballpick.dat"};
+const Game kKenoSecondCoins{"keno, drawn, then the next seat's coin in", keno::Run, 12, {"\rOOP", "N", "\rO"},
+                            "ballpick.dat"};
 
 struct Files {
-  Bytes roster, journal, history;
+  Bytes roster, journal, history, own;
 };
 
 // history.csv without its time column (the two runs are seconds apart).
@@ -83,7 +92,7 @@ Files Closed(const Game& g) {
   m.Run();
   EXPECT_TRUE(m.Ended()) << g.name;
   EXPECT_FALSE(m.FileExists(casino::kJournalFile)) << g.name << ": a close leaves no journal";
-  return Files{m.ReadFile("iddata.dat"), {}, m.ReadFile("history.csv")};
+  return Files{m.ReadFile("iddata.dat"), {}, m.ReadFile("history.csv"), g.ownFile ? m.ReadFile(g.ownFile) : Bytes()};
 }
 
 // The same play killed: its files as they are at that moment.
@@ -91,14 +100,15 @@ Files Killed(const Game& g) {
   Machine m;
   Play(m, g);
   EXPECT_FALSE(m.Ended()) << g.name;
-  Files f{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile), m.ReadFile("history.csv")};
+  Files f{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile), m.ReadFile("history.csv"),
+          g.ownFile ? m.ReadFile(g.ownFile) : Bytes()};
   m.Stop();
   return f;
 }
 
 struct Finished {
   int code = -1;
-  Bytes roster, history;
+  Bytes roster, history, own;
   bool journalLeft = true;
   Bytes bad;
 };
@@ -110,6 +120,7 @@ Finished Finish(const Game& g, const Files& f) {
   m.WriteFile("iddata.dat", f.roster);
   m.WriteFile(casino::kJournalFile, f.journal);
   if (!f.history.empty()) m.WriteFile("history.csv", f.history);
+  if (g.ownFile && !f.own.empty()) m.WriteFile(g.ownFile, f.own);
   pc::SetStartMode(pc::StartMode::kFinishRound);
   m.Start(g.run);
   pc::SetStartMode(pc::StartMode::kPlay);
@@ -118,6 +129,7 @@ Finished Finish(const Game& g, const Files& f) {
   out.code = m.ExitCode();
   out.roster = m.ReadFile("iddata.dat");
   out.history = m.ReadFile("history.csv");
+  if (g.ownFile) out.own = m.ReadFile(g.ownFile);
   out.journalLeft = m.FileExists(casino::kJournalFile);
   out.bad = m.ReadFile(casino::kBadJournalFile);
   return out;
@@ -129,7 +141,7 @@ std::vector<double> Money(const Bytes& roster) {
 
 TEST(RoundJournal, AKilledPlayIsFinishedAsACloseThenWouldHaveFinishedIt) {
   for (const Game* g : {&kVideoPokerDealt, &kVideoPokerHeld, &kVideoPokerSecond, &kVideoPokerCoins, &kCrapsPoint,
-                        &kRouletteChips}) {
+                        &kRouletteChips, &kKenoMarked, &kKenoCoins, &kKenoDrawn, &kKenoSecondCoins}) {
     const Files closed = Closed(*g);
     const Files killed = Killed(*g);
     ASSERT_FALSE(killed.journal.empty()) << g->name << ": the journal is there while the program plays";
@@ -141,6 +153,7 @@ TEST(RoundJournal, AKilledPlayIsFinishedAsACloseThenWouldHaveFinishedIt) {
     EXPECT_EQ(f.roster, closed.roster) << g->name;
     // Each round's history once: those saved in play are not written again.
     EXPECT_EQ(Untimed(f.history), Untimed(closed.history)) << g->name;
+    EXPECT_EQ(f.own, closed.own) << g->name;
   }
 }
 
@@ -154,7 +167,7 @@ TEST(RoundJournal, ALostDisplayLeavesTheJournalWhenNoCopyCanFinishIt) {
   ASSERT_NE(pc::DisplayLostHandler(), nullptr);
   pc::DisplayLostHandler()();
   EXPECT_EQ(pc::FinalExitCode(1), 1);  // as the backend then ends the program
-  const Files lost{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile), m.ReadFile("history.csv")};
+  const Files lost{m.ReadFile("iddata.dat"), m.ReadFile(casino::kJournalFile), m.ReadFile("history.csv"), {}};
   m.Stop();
   ASSERT_FALSE(lost.journal.empty());
   const Finished f = Finish(g, lost);
@@ -168,7 +181,7 @@ TEST(RoundJournal, FinishingAgainFromTheSameJournalPaysNothingMore) {
   for (const Game* g : {&kVideoPokerDealt, &kCrapsPoint}) {
     const Files killed = Killed(*g);
     const Finished once = Finish(*g, killed);
-    const Finished twice = Finish(*g, Files{once.roster, killed.journal, once.history});
+    const Finished twice = Finish(*g, Files{once.roster, killed.journal, once.history, {}});
     EXPECT_EQ(twice.code, 0) << g->name;
     EXPECT_EQ(twice.roster, once.roster) << g->name;
   }
@@ -286,7 +299,7 @@ TEST(RoundJournal, ADamagedOrForeignJournalIsSetAsideAndPaysNothing) {
   };
   for (const Case& c : cases) {
     const Bytes bytes = c.make();
-    const Finished f = Finish(g, Files{killed.roster, bytes, killed.history});
+    const Finished f = Finish(g, Files{killed.roster, bytes, killed.history, {}});
     EXPECT_EQ(f.code, 3) << c.what;
     EXPECT_EQ(f.roster, killed.roster) << c.what << ": the roster is as it was";
     EXPECT_FALSE(f.journalLeft) << c.what;
