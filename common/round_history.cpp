@@ -32,6 +32,8 @@ NotedRound g_round;
 // Each seat's money when its last line was written (or the roster read).
 double g_baseline[kMaxSeats + 1] = {};
 bool g_suppressed = false;
+bool g_holding = false;
+std::vector<std::vector<HistoryLine>> g_held;  // each a round's lines
 bool g_reported = false;  // the one line on stderr was given
 int g_appended = 0;
 size_t g_limit = kHistoryLimit;
@@ -40,6 +42,8 @@ ResetHook resetHistory([] {
   g_round = NotedRound{};
   for (double& b : g_baseline) b = 0;
   g_suppressed = false;
+  g_holding = false;
+  g_held.clear();
   g_reported = false;
   g_appended = 0;
 });
@@ -236,6 +240,10 @@ void AppendNotedRound() {
     lines.push_back(l);
   }
   if (lines.empty() || g_suppressed) return;
+  if (g_holding) {
+    g_held.push_back(std::move(lines));
+    return;
+  }
   if (Write(lines, true)) ++g_appended;
 }
 
@@ -259,6 +267,20 @@ void BeginHistorySession() {
 void SuppressRoundHistory(bool on) { g_suppressed = on; }
 bool RoundHistorySuppressed() { return g_suppressed; }
 int RoundsAppended() { return g_appended; }
+
+void HoldRoundHistory() { g_holding = true; }
+
+void WriteHeldRoundHistory() {
+  g_holding = false;
+  for (std::vector<HistoryLine>& lines : g_held)
+    if (Write(lines, true)) ++g_appended;
+  g_held.clear();
+}
+
+void DropHeldRoundHistory() {
+  g_holding = false;
+  g_held.clear();
+}
 
 void SetHistoryLimit(size_t bytes) { g_limit = bytes == 0 ? kHistoryLimit : bytes; }
 

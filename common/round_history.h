@@ -59,6 +59,13 @@ void SuppressRoundHistory(bool on);
 bool RoundHistorySuppressed();
 // How many rounds this program appended to the history so far.
 int RoundsAppended();
+// Also for finishing: while held, the rounds are kept back in order, to be
+// written once the roster they belong to is (WriteHeldRoundHistory), or
+// dropped with it when the finishing is given up (DropHeldRoundHistory).
+// Either ends the holding; so does every program start.
+void HoldRoundHistory();
+void WriteHeldRoundHistory();
+void DropHeldRoundHistory();
 
 // The file is kept below this size: an append that finds it larger first
 // drops the oldest half of its lines (whole lines; the header stays).

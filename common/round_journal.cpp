@@ -16,6 +16,7 @@
 #include "common/money.h"
 #include "common/program.h"
 #include "common/roster.h"
+#include "common/round_history.h"
 #include "platform/files.h"
 #include "platform/input_tape.h"
 #include "platform/pc.h"
@@ -172,6 +173,10 @@ bool g_committedOpen = false;
 std::vector<std::array<uint8_t, kRosterSize>> g_savesInPlay;
 size_t g_saves = 0;
 uint8_t g_found[kRosterSize];  // the roster file as the finishing found it
+uint8_t g_start[kRosterSize];  // the roster the journal starts from
+// Every roster saved as the journal is played again: with its start, the
+// rosters its own play can have left in the file.
+std::vector<std::array<uint8_t, kRosterSize>> g_savesAgain;
 std::string g_waitingLine;
 
 void StopJournal(bool remove) {
@@ -217,6 +222,8 @@ void Reset() {
   g_savesInPlay.clear();
   g_saves = 0;
   std::memset(g_found, 0, sizeof g_found);
+  std::memset(g_start, 0, sizeof g_start);
+  g_savesAgain.clear();
   g_waitingLine.clear();
 }
 const ResetHook kReset(Reset);
@@ -232,6 +239,7 @@ void Note(MarkKind kind, const uint8_t* extra = nullptr, size_t size = 0) {
 [[noreturn]] void CannotFollow(const char* why) {
   pc::tape::Stop();
   g_bad = true;
+  DropHeldRoundHistory();
   const std::string line = SetAside(std::string("it cannot be followed: ") + why);
   std::fprintf(stdout, "%s\n", line.c_str());
   std::fflush(stdout);
@@ -243,6 +251,7 @@ void Diverged(const char* why) { CannotFollow(why); }
 [[noreturn]] void FinishingEnds(int code, const std::string& line) {
   pc::tape::Stop();
   g_bad = true;  // nothing more is done as the program ends
+  DropHeldRoundHistory();
   if (!line.empty()) std::fprintf(stdout, "%s\n", line.c_str());
   std::fflush(stdout);
   pc::Exit(code);
@@ -282,9 +291,37 @@ void StartFinishing() {
     FinishingEnds(3, SetAside(why));
   }
   g_loaded = true;
+  std::memcpy(g_start, h.roster, kRosterSize);
   std::memcpy(rosterBuffer, h.roster, kRosterSize);
+  // The rounds' history goes with the roster: written after it, or not at all.
+  HoldRoundHistory();
   if (pc::Backend* b = pc::CurrentBackend()) b->SetRandomState(h.random);
   pc::tape::Replay(std::move(entries), Diverged);
+}
+
+// Whether the roster file the finishing found is one this journal's own play
+// can have left there: the one it started from (a save in play that could
+// not be written leaves it), or one saved along the way (noted, or written
+// just before a kill could note it, or written by a finishing killed before
+// it removed the journal). Any other was written after the round by another
+// hand, the launcher seating new players: the round is not finished over it.
+bool FoundRosterIsOwn() {
+  if (std::memcmp(g_found, g_start, kRosterSize) == 0) return true;
+  if (std::memcmp(g_found, rosterBuffer, kRosterSize) == 0) return true;
+  for (const std::array<uint8_t, kRosterSize>& r : g_savesAgain)
+    if (std::memcmp(g_found, r.data(), kRosterSize) == 0) return true;
+  return false;
+}
+
+// The finishing gives the journal up at its end: set aside, said, nothing written.
+int GiveUpAtEnd(const std::string& why) {
+  g_bad = true;
+  pc::tape::Stop();
+  DropHeldRoundHistory();
+  const std::string line = SetAside(why);
+  std::fprintf(stdout, "%s\n", line.c_str());
+  std::fflush(stdout);
+  return 3;
 }
 
 const char* GameName(int gameId) {
@@ -379,6 +416,9 @@ bool JournalBeforeSave() {
   if (g_saves <= g_savesInPlay.size() &&
       std::memcmp(g_savesInPlay[g_saves - 1].data(), rosterBuffer, kRosterSize) != 0)
     CannotFollow("a roster saved in play is not the one played again");
+  std::array<uint8_t, kRosterSize> saved;
+  std::memcpy(saved.data(), rosterBuffer, kRosterSize);
+  g_savesAgain.push_back(saved);
   return false;
 }
 
@@ -393,31 +433,23 @@ int JournalAtExit(int code) {
   }
   if (g_bad || !g_loaded) return code;
   g_loaded = false;
-  if (!pc::tape::ReplayEnded()) {
-    g_bad = true;
-    pc::tape::Stop();
-    const std::string line = SetAside("it cannot be followed: the program ended before the journal did");
-    std::fprintf(stdout, "%s\n", line.c_str());
-    std::fflush(stdout);
-    return 3;
-  }
+  if (!pc::tape::ReplayEnded()) return GiveUpAtEnd("it cannot be followed: the program ended before the journal did");
   pc::tape::Stop();
-  if (g_saves < g_savesInPlay.size()) {
-    g_bad = true;
-    const std::string line = SetAside("it cannot be followed: a roster saved in play was never saved again");
-    std::fprintf(stdout, "%s\n", line.c_str());
-    std::fflush(stdout);
-    return 3;
-  }
+  if (g_saves < g_savesInPlay.size())
+    return GiveUpAtEnd("it cannot be followed: a roster saved in play was never saved again");
+  if (!FoundRosterIsOwn()) return GiveUpAtEnd("iddata.dat has been replaced since");
   if (g_saves > 0) {
     std::string why;
     if (!pc::WriteFileAtomically("iddata.dat", rosterBuffer, kRosterSize, &why)) {
+      // The next start finishes the round again, its history with it.
+      DropHeldRoundHistory();
       std::fprintf(stdout, "iddata.dat: could not be written (%s); the round cut short is kept in %s\n",
                    why.c_str(), kJournalFile);
       std::fflush(stdout);
       return 1;
     }
   }
+  WriteHeldRoundHistory();
   unlink(kJournalFile);
   SyncDirectory();
   const uint8_t* after = g_saves > 0 ? rosterBuffer : g_found;
@@ -477,6 +509,12 @@ std::string FinishCutShortRound() {
                                                  " for the next start"
                                            : line);
   return g_waitingLine;
+}
+
+std::string SetWaitingJournalAside() {
+  struct stat st;
+  if (lstat(kJournalFile, &st) != 0) return "";
+  return SetAside("new players were seated before it was finished");
 }
 
 bool JournalWaiting() {

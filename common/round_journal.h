@@ -21,7 +21,11 @@
 // pays nothing twice. Every roster the program saved while it was played is
 // checked against the journal's note of it as the play is repeated; a
 // journal that cannot be read or followed is set aside as iddata.jnl.bad,
-// named in one line, and pays nothing: the roster stays as it is.
+// named in one line, and pays nothing: the roster stays as it is. So is one
+// whose roster file has since been replaced (new players seated while it
+// waited): the finishing writes only over a roster the journal's own play
+// can have left, the one it started from or one saved along the way, and
+// the round's history lines go with that write.
 //
 // A lost display hands the journal straight to a copy of the program with
 // no window (finishing as a close would), and else leaves it for the next
@@ -70,6 +74,10 @@ void JournalDisplayLost();
 std::string FinishCutShortRound();
 // Whether a journal is still waiting to be finished (its finishing failed).
 bool JournalWaiting();
+// The launcher has written a new evening's roster over the one a waiting
+// journal belongs to: the journal is set aside, so that no later start
+// finishes it over the new players. Returns the line that says so, or "".
+std::string SetWaitingJournalAside();
 
 // The line's own pieces, for the tests: what the finishing says, from the
 // roster it found and the one it wrote.

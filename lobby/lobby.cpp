@@ -42,6 +42,23 @@ void PlayGame(int gameId) {
   pc::Delay(250);
   CentredText(320, 225, 15, "One moment, please...");
 
+  // A round cut short that could not be finished yet belongs to the roster
+  // in the file: it is tried again, and while it still waits no game starts
+  // (nor is the roster renamed for one), so that it can be finished later
+  // over the very roster it left.
+  if (casino::JournalWaiting()) {
+    FinishCutShortRound();
+    if (casino::JournalWaiting()) {
+      casino::HidePointer();
+      casino::DrawPlainBox(0, 222, 639, 235, 9);  // "One moment" goes
+      CentredText(320, 225, 15, "The game cannot start while a round cut short waits to be finished.");
+      pc::Delay(2000);
+      DrawIndex();
+      if (!notice.empty()) ShowNotice(240, 15, notice);
+      return;
+    }
+  }
+
   // The last game wrote the banks and bets; pick them up, name the new game.
   // A roster this program could not write stays as it has it: the file then
   // holds an older one.
@@ -115,6 +132,14 @@ int Run() {
   casino::roster.GameId = 0;
   TitleScreen(notice);
   CasinoSetup();
+  // A round that could not be finished above belongs to the roster the
+  // setup has now replaced: it is set aside, and no later start finishes it
+  // over the new players' money. (A setup that could not be written left
+  // the old roster, and the round still waits for it.)
+  if (casino::JournalWaiting() && !casino::RosterUnsaved()) {
+    notice = casino::SetWaitingJournalAside();
+    if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
+  }
   // Read back what the setup wrote, unless it could not be written: the file
   // then holds an older evening's players.
   if (!casino::RosterUnsaved()) casino::ReadRoster();

@@ -111,6 +111,7 @@ struct Finished {
   Bytes roster, history, own;
   bool journalLeft = true;
   Bytes bad;
+  std::string line;  // what the finishing said on its standard output
 };
 
 // The program started to finish, in a directory holding the files.
@@ -122,9 +123,11 @@ Finished Finish(const Game& g, const Files& f) {
   if (!f.history.empty()) m.WriteFile("history.csv", f.history);
   if (g.ownFile && !f.own.empty()) m.WriteFile(g.ownFile, f.own);
   pc::SetStartMode(pc::StartMode::kFinishRound);
+  testing::internal::CaptureStdout();
   m.Start(g.run);
-  pc::SetStartMode(pc::StartMode::kPlay);
   Finished out;
+  out.line = testing::internal::GetCapturedStdout();
+  pc::SetStartMode(pc::StartMode::kPlay);
   EXPECT_TRUE(m.Ended()) << g.name << ": the finishing ends by itself";
   out.code = m.ExitCode();
   out.roster = m.ReadFile("iddata.dat");
@@ -184,6 +187,58 @@ TEST(RoundJournal, FinishingAgainFromTheSameJournalPaysNothingMore) {
     const Finished twice = Finish(*g, Files{once.roster, killed.journal, once.history, {}});
     EXPECT_EQ(twice.code, 0) << g->name;
     EXPECT_EQ(twice.roster, once.roster) << g->name;
+  }
+}
+
+// The roster file a journal is finished over must be one its own play
+// passed through: the one it started from (a save in play that could not be
+// written leaves that), a save it noted, or the one a finishing killed
+// before it removed the journal wrote. Anything else was written after the
+// round by someone else (new players seated by the launcher): the journal is
+// set aside and that roster stays exactly as it is.
+TEST(RoundJournal, AJournalIsFinishedOnlyOverARosterOfItsOwnPlay) {
+  const Game& g = kVideoPokerSecond;  // one hand saved, the second dealt
+  const Files closed = Closed(g);
+  const Files killed = Killed(g);
+  const Bytes start = MakeRoster({{"ANN", 1000}, {"BOB", 500}}, g.gameId, 0, 0);
+  ASSERT_NE(killed.roster, start) << "the first hand was saved";
+  ASSERT_EQ(Bytes(killed.journal.begin() + 16, killed.journal.begin() + 116), start);
+
+  struct Case {
+    const char* what;
+    Bytes roster;
+  };
+  const std::vector<Case> own = {
+      {"the roster it started from", start},
+      {"the last save it noted", killed.roster},
+      {"the roster a finishing already wrote", closed.roster},
+  };
+  for (const Case& c : own) {
+    const Finished f = Finish(g, Files{c.roster, killed.journal, killed.history});
+    EXPECT_EQ(f.code, 0) << c.what;
+    EXPECT_EQ(f.roster, closed.roster) << c.what;
+    EXPECT_FALSE(f.journalLeft) << c.what;
+    EXPECT_TRUE(f.bad.empty()) << c.what;
+  }
+
+  Bytes oneCent = killed.roster;
+  casino::EncodeReal48(RosterBank(killed.roster, 1) + 0.01, &oneCent[48]);
+  const std::vector<Case> replaced = {
+      {"the same players seated again", MakeRoster({{"ANN", 1000}, {"BOB", 1000}}, 0)},
+      {"other players", MakeRoster({{"CAT", 2500}}, 0)},
+      {"a bank changed by a cent", oneCent},
+  };
+  for (const Case& c : replaced) {
+    const Finished f = Finish(g, Files{c.roster, killed.journal, killed.history});
+    EXPECT_EQ(f.code, 3) << c.what;
+    EXPECT_EQ(f.roster, c.roster) << c.what << ": the roster found is kept byte for byte";
+    EXPECT_FALSE(f.journalLeft) << c.what;
+    EXPECT_EQ(f.bad, killed.journal) << c.what << ": kept aside as it was";
+    EXPECT_EQ(f.history, killed.history) << c.what << ": no line of the old round";
+    EXPECT_EQ(f.line,
+              "iddata.jnl: the round cut short is not followed (iddata.dat has been replaced since); "
+              "it is kept as iddata.jnl.bad and nothing was paid\n")
+        << c.what;
   }
 }
 
@@ -422,6 +477,148 @@ TEST(RoundJournal, TheLauncherSetsADamagedJournalAsideAndSaysSo) {
   EXPECT_FALSE(m.FileExists(casino::kJournalFile));
   EXPECT_EQ(m.ReadFile(casino::kBadJournalFile), cut);
   EXPECT_EQ(m.ReadFile("iddata.dat"), killed.roster);
+}
+
+// A notice as the launcher shows it: white, centred, broken after the last
+// space that lets the first line fit 78 columns, the second line 12 below.
+bool NoticeShows(const Machine& m, int y, const std::string& notice) {
+  const size_t space = notice.size() > 78 ? notice.rfind(' ', 78) : std::string::npos;
+  const std::string first = notice.substr(0, space);
+  const std::string second = space == std::string::npos ? "" : notice.substr(space + 1);
+  auto centred = [](const std::string& s) { return 320 - 4 * static_cast<int>(s.size()); };
+  return testing_support::TextAt(m, centred(first), y, first, 15) &&
+         (second.empty() || testing_support::TextAt(m, centred(second), y + 12, second, 15));
+}
+
+const char kWaitingLine[] =
+    "drawhand.ahp could not be started to finish the round cut short; it waits in iddata.jnl for the next start";
+const char kSeatedOverLine[] =
+    "iddata.jnl: the round cut short is not followed (new players were seated before it was finished); it is "
+    "kept as iddata.jnl.bad and nothing was paid";
+
+// A killed round whose program is missing at the launcher's start: the
+// players are told, and may seat a new evening. The new roster is the one
+// that counts from then on; the old round's journal is set aside, so that no
+// later start finishes it over the new players' money.
+TEST(RoundJournal, ANewEveningSeatedOverARoundThatCouldNotBeFinishedKeepsItsRoster) {
+  const Files killed = Killed(kVideoPokerDealt);
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  m.WriteFile(casino::kJournalFile, killed.journal);
+  ASSERT_TRUE(m.Start(lobby::Run));
+  EXPECT_TRUE(NoticeShows(m, 270, kWaitingLine));
+  m.SavePng(testing_support::PicturePath("title.png"));
+  EXPECT_EQ(m.ReadFile(casino::kJournalFile), killed.journal);
+
+  m.Keys(" CAT\r\rbCC");  // one player, 2,500
+  m.Run();
+  const Bytes seated = m.ReadFile("iddata.dat");
+  ASSERT_EQ(seated.size(), 100u);
+  EXPECT_EQ(seated[0], 1);
+  EXPECT_EQ(RosterBank(seated, 1), 2500);
+  EXPECT_TRUE(NoticeShows(m, 240, kSeatedOverLine)) << "on the index";
+  m.SavePng(testing_support::PicturePath("index_after_setup.png"));
+  EXPECT_FALSE(m.FileExists(casino::kJournalFile));
+  EXPECT_EQ(m.ReadFile(casino::kBadJournalFile), killed.journal);
+  m.Keys("X ");
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+
+  // Draw poker is back; a later start finishes nothing over the new roster.
+  pc::SetStartMode(pc::StartMode::kFinishRound);
+  m.Start(videopoker::Run);
+  pc::SetStartMode(pc::StartMode::kPlay);
+  EXPECT_TRUE(m.Ended());
+  EXPECT_EQ(m.ReadFile("iddata.dat"), seated);
+}
+
+// The same start left before anyone is seated: nothing is touched, and the
+// round still waits for its program.
+TEST(RoundJournal, ALauncherLeftBeforeTheSetupLeavesTheWaitingRoundAlone) {
+  const Files killed = Killed(kVideoPokerDealt);
+  Machine m;
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  m.WriteFile(casino::kJournalFile, killed.journal);
+  m.Keys(" ANN");
+  ASSERT_TRUE(m.Start(lobby::Run));
+  m.CloseWindow();
+  m.Run();
+  EXPECT_TRUE(m.Ended());
+  EXPECT_EQ(m.ReadFile(casino::kJournalFile), killed.journal);
+  EXPECT_EQ(m.ReadFile("iddata.dat"), killed.roster);
+  EXPECT_FALSE(m.FileExists(casino::kBadJournalFile));
+}
+
+// A game killed from the index in its round, its program then missing: the
+// launcher is back at the index with the round waiting.
+struct KilledFromTheIndex {
+  Files killed = Killed(kVideoPokerDealt);
+  Machine m;
+  std::vector<Bytes> found;  // the roster each game started from
+  KilledFromTheIndex() {
+    m.InstallData();
+    m.OnRunProgram([this](const std::string&) {
+      found.push_back(m.ReadFile("iddata.dat"));
+      if (found.size() == 1) {  // draw poker, killed in its round
+        m.WriteFile("iddata.dat", killed.roster);
+        m.WriteFile(casino::kJournalFile, killed.journal);
+        return 137;
+      }
+      return 0;
+    });
+    m.Keys(" ANN\rBOB\r\rCC");
+    m.Start(lobby::Run);
+    m.Keys("C");
+    m.Run();
+  }
+};
+
+// No other game is started over the round that waits (its roster not even
+// renamed for it) until the round's own program is back and has finished it.
+TEST(RoundJournal, TheLauncherStartsNoGameWhileARoundWaits) {
+  KilledFromTheIndex l;
+  Machine& m = l.m;
+  EXPECT_TRUE(NoticeShows(m, 240, kWaitingLine));
+  m.Keys("E");
+  m.Run();
+  EXPECT_EQ(m.ProgramsRun(), std::vector<std::string>{"drawhand.ahp"}) << "craps is not started";
+  EXPECT_EQ(m.ReadFile("iddata.dat"), l.killed.roster);
+  EXPECT_EQ(m.ReadFile(casino::kJournalFile), l.killed.journal);
+  EXPECT_TRUE(NoticeShows(m, 240, kWaitingLine));
+
+  // Draw poker is back (a stand-in that finishes as the real one would).
+  const std::string line = "The round of Video Poker that was cut short has been finished: ANN +5.00";
+  Bytes finished = l.killed.roster;
+  casino::EncodeReal48(1005, &finished[48]);
+  m.WriteFile("finished.dat", finished);
+  const std::string script = "#!/bin/sh\nmv finished.dat iddata.dat && rm iddata.jnl && echo '" + line + "'\n";
+  m.WriteFile("drawhand.ahp", Bytes(script.begin(), script.end()));
+  ASSERT_EQ(chmod((m.Dir() + "/drawhand.ahp").c_str(), 0755), 0);
+  m.Keys("E");
+  m.Run();
+  EXPECT_EQ(m.ProgramsRun(), (std::vector<std::string>{"drawhand.ahp", "craps.ahp"}));
+  ASSERT_EQ(l.found.size(), 2u);
+  EXPECT_EQ(RosterBank(l.found[1], 1), 1005) << "craps starts on the finished round's roster";
+  EXPECT_EQ(l.found[1][1], 22);
+  EXPECT_FALSE(m.FileExists(casino::kJournalFile));
+}
+
+TEST(RoundJournal, TheLauncherSaysWhyTheGameDoesNotStart) {
+  KilledFromTheIndex l;
+  Machine& m = l.m;
+  // The window closed during the pause the line is shown for: the screen
+  // stays as it was then.
+  m.CloseWindowAtMs(m.NowMs() + 1000);
+  m.Keys("E");
+  m.Run();
+  ASSERT_TRUE(m.Ended());
+  const std::string said = "The game cannot start while a round cut short waits to be finished.";
+  EXPECT_TRUE(testing_support::TextAt(m, 320 - 4 * static_cast<int>(said.size()), 225, said, 15));
+  m.SavePng(testing_support::PicturePath("no_game.png"));
+  EXPECT_EQ(m.ReadFile("iddata.dat"), l.killed.roster);
+  EXPECT_EQ(m.ReadFile(casino::kJournalFile), l.killed.journal);
 }
 
 }  // namespace
