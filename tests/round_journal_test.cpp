@@ -214,7 +214,7 @@ TEST(RoundJournal, AJournalIsFinishedOnlyOverARosterOfItsOwnPlay) {
       {"the roster a finishing already wrote", closed.roster},
   };
   for (const Case& c : own) {
-    const Finished f = Finish(g, Files{c.roster, killed.journal, killed.history});
+    const Finished f = Finish(g, Files{c.roster, killed.journal, killed.history, killed.own});
     EXPECT_EQ(f.code, 0) << c.what;
     EXPECT_EQ(f.roster, closed.roster) << c.what;
     EXPECT_FALSE(f.journalLeft) << c.what;
@@ -229,7 +229,7 @@ TEST(RoundJournal, AJournalIsFinishedOnlyOverARosterOfItsOwnPlay) {
       {"a bank changed by a cent", oneCent},
   };
   for (const Case& c : replaced) {
-    const Finished f = Finish(g, Files{c.roster, killed.journal, killed.history});
+    const Finished f = Finish(g, Files{c.roster, killed.journal, killed.history, killed.own});
     EXPECT_EQ(f.code, 3) << c.what;
     EXPECT_EQ(f.roster, c.roster) << c.what << ": the roster found is kept byte for byte";
     EXPECT_FALSE(f.journalLeft) << c.what;
