@@ -59,6 +59,17 @@ void PrepareBall() {
   gfx::SetActivePage(page);
 }
 
+gfx::Point BallPlace(int step) { return Around(kWheelX, kWheelY, kTrack, 90 + kBallDegrees * step); }
+
+void LayBall(gfx::Point b) {
+  gfx::GetImage(b.x - 5, b.y - 5, b.x + 5, b.y + 5, g.ballBackground);
+  gfx::PutImage(b.x - 5, b.y - 5, g.ball, sizeof g.ball, gfx::kOrPut);
+}
+
+void LiftBall(gfx::Point b) {
+  gfx::PutImage(b.x - 5, b.y - 5, g.ballBackground, sizeof g.ballBackground, gfx::kCopyPut);
+}
+
 void DrawResultWindow(int w) {
   casino::HidePointer();
   gfx::SetPen(gfx::kNormWidth);
@@ -124,12 +135,13 @@ void SpinWheel() {
 
   const int w = pc::Random(kPockets) + 1;
 
+  // Each place is held for its pause, whatever the drawing costs (a few
+  // microseconds): the pause, not the screen, sets the run's length.
   for (int k = 0; k < kBallSteps; ++k) {
-    const gfx::Point b = Around(kWheelX, kWheelY, kTrack, 90 + kBallDegrees * k);
-    gfx::GetImage(b.x - 5, b.y - 5, b.x + 5, b.y + 5, g.ballBackground);
-    gfx::PutImage(b.x - 5, b.y - 5, g.ball, sizeof g.ball, gfx::kOrPut);
+    const gfx::Point b = BallPlace(k);
+    LayBall(b);
     pc::Delay(kBallMs);
-    gfx::PutImage(b.x - 5, b.y - 5, g.ballBackground, sizeof g.ballBackground, gfx::kCopyPut);
+    LiftBall(b);
     if (k % 2 == 1) SetPaletteSetting(g.paletteSetting + 1);
   }
 

@@ -5,6 +5,7 @@
 
 #include "common/roster.h"
 #include "games/roulette/roulette_rules.h"
+#include "platform/gfx.h"
 
 namespace roulette {
 
@@ -64,6 +65,12 @@ void HideSelection();
 // --- the spin (roulette_spin.cpp) ------------------------------------------------
 void SetPaletteSetting(int setting);
 void PrepareBall();
+// One place of the ball's run round the wheel (step 0 at the top, each next
+// step further round), laid over the picture with the background under it
+// kept, and lifted off again.
+gfx::Point BallPlace(int step);
+void LayBall(gfx::Point b);
+void LiftBall(gfx::Point b);
 void DrawResultWindow(int pocket);  // 0: three empty black pockets
 void SpinWheel();
 
