@@ -398,9 +398,13 @@ void SdlBackend::IdleWait() {
 
 void SdlBackend::Delay(int ms) {
   const uint64_t end = Micros() + static_cast<uint64_t>(ms) * 1000;
+  // A pause holds the picture just drawn: it goes up now, however soon after
+  // the last one, or a picture held less than a frame could never be seen.
+  bool first = true;
   for (;;) {
     Pump();
-    ShowScreen(true);
+    ShowScreen(!first);
+    first = false;
     const uint64_t now = Micros();
     if (now >= end || Hurried()) break;  // a held close: the play ends at once
     const uint64_t left = end - now;
