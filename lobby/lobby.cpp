@@ -67,7 +67,8 @@ void PlayGame(int gameId) {
   if (!casino::WriteRoster()) {
     // The game would start on whatever the file holds: another evening's
     // players, perhaps. It is not started.
-    CentredText(320, 225, 15, "    The game cannot start: the players' money could not be saved.    ");
+    casino::DrawPlainBox(0, 222, 639, 235, 9);  // "One moment" goes
+    CentredText(320, 225, 15, "The game cannot start: the players' money could not be saved.");
     pc::Delay(2000);
     DrawIndex();
     return;

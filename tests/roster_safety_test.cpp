@@ -174,6 +174,15 @@ TEST(RosterWrite, TheLauncherStartsNoGameOnARosterItCouldNotWrite) {
     seatedAtStart.push_back(file.size() >= 100 ? std::string(file.begin() + 5, file.begin() + 5 + file[4]) : "");
     return 0;
   });
+  // The line the players read while the index waits, taken at every pause.
+  auto strip = [] {
+    std::vector<uint8_t> rows;
+    for (int y = 222; y <= 235; ++y)
+      for (int x = 0; x < 640; ++x) rows.push_back(static_cast<uint8_t>(gfx::GetPixel(x, y)));
+    return rows;
+  };
+  std::vector<std::vector<uint8_t>> shown;
+  m.OnPause([&] { shown.push_back(strip()); });
   testing::internal::CaptureStderr();
   {
     FaultyFiles faulty(Fault::kDiskFull);
@@ -181,6 +190,17 @@ TEST(RosterWrite, TheLauncherStartsNoGameOnARosterItCouldNotWrite) {
     ASSERT_TRUE(m.Start(lobby::Run));
     m.Keys("C");
     m.Run();
+    m.OnPause(nullptr);
+    // The message stands alone on its strip: nothing of "One moment,
+    // please..." shows through it.
+    // (drawn on the page nobody sees, the launcher's colour put back)
+    const int colour = gfx::GetColor();
+    gfx::SetActivePage(1);
+    casino::DrawPlainBox(0, 222, 639, 235, 9);
+    lobby::CentredText(320, 225, 15, "The game cannot start: the players' money could not be saved.");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), strip()), shown.end());
+    gfx::SetActivePage(0);
+    gfx::SetColor(colour);
     EXPECT_TRUE(seatedAtStart.empty());
     EXPECT_FALSE(m.Ended());
     EXPECT_EQ(m.ReadFile("iddata.dat"), before);
