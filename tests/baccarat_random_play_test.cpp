@@ -168,11 +168,7 @@ const money_harness::EveningGame kBaccaratBlackjackStyle("baccarat, blackjack-ta
 
 // A few hundred coups per seat count in each style (fewer under the sanitizers).
 void PlaySessions(int players) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kSessions = 1;
-#else
-  constexpr int kSessions = 2;
-#endif
+  constexpr int kSessions = testing_support::SanitizedOr(1, 2);
   for (int style : {21, 35}) {
     const money_harness::MoneyGame game = BaccaratTable(style);
     for (int seed = 1; seed <= kSessions; ++seed) {

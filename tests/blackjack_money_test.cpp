@@ -78,11 +78,7 @@ money_harness::MoneyGame BlackjackMachine() {
 const money_harness::EveningGame kEvening("video blackjack", BlackjackMachine);
 
 void PlaySessions(int players) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kSessions = 1;
-#else
-  constexpr int kSessions = 2;
-#endif
+  constexpr int kSessions = testing_support::SanitizedOr(1, 2);
   money_harness::PlaySessions(BlackjackMachine(), players, kSessions, 100, 200, 3000);
 }
 

@@ -94,11 +94,7 @@ const money_harness::EveningGame kEvening("video keno", KenoMachine);
 
 // Some dozens of draws per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kRounds = 20;
-#else
-  constexpr int kRounds = 60;
-#endif
+  constexpr int kRounds = testing_support::SanitizedOr(20, 60);
   const money_harness::MoneyGame game = KenoMachine();
   const money_harness::SessionResult r = money_harness::PlaySession(game, players, 1200 + players, kRounds, 1500);
   if (::testing::Test::HasFailure()) return;

@@ -11,6 +11,7 @@
 #include "games/keno/keno_odds.h"
 #include "games/keno/keno_rules.h"
 #include "platform/pc.h"
+#include "tests/support.h"
 
 namespace {
 
@@ -78,11 +79,7 @@ int Uniform(void* g, int n) { return pc::UniformBelow(Next, g, n); }
 // The machine's own draw and settlement, fresh marks every round, meet the
 // exact return within three standard errors.
 TEST(KenoOdds, ASimulatedSessionMeetsTheBook) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr long kRounds = 60000;
-#else
-  constexpr long kRounds = 200000;
-#endif
+  constexpr long kRounds = testing_support::SanitizedOr<long>(60000, 200000);
   for (int spots : {1, 5, 10}) {
     Generator gen{std::mt19937_64(static_cast<uint64_t>(1234 + spots))};
     double paid = 0;

@@ -48,11 +48,7 @@ int32_t FileRecord(const std::vector<uint8_t>& f, int r) {
 }
 
 TEST(KenoRandomPlay, MoneyScreenAndStatisticsStayInStep) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kSeeds = 3;
-#else
-  constexpr int kSeeds = 6;
-#endif
+  constexpr int kSeeds = testing_support::SanitizedOr(3, 6);
   for (int seed = 1; seed <= kSeeds; ++seed) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     const int n = 1 + seed % 4;

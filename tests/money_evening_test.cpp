@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/money_harness.h"
+#include "tests/support.h"
 
 namespace {
 
-#ifdef CASINO_SANITIZE_BUILD
-constexpr int kRoundsPerGame = 8;
-#else
-constexpr int kRoundsPerGame = 30;
-#endif
+constexpr int kRoundsPerGame = testing_support::SanitizedOr(8, 30);
 
 TEST(MoneyEvening, EveryGameInTurnKeepsTheHistoryWithTheRoster) {
   for (const int players : {2, 4}) {

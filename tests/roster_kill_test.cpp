@@ -108,11 +108,7 @@ Bytes ReadAll(const std::string& path) {
 
 // The kills fall in the first moments of a session: long enough for several
 // rounds, on a loaded machine and under the sanitizers' slower code too.
-#ifdef CASINO_SANITIZE_BUILD
-constexpr int kKillWindowMs = 600;
-#else
-constexpr int kKillWindowMs = 150;
-#endif
+constexpr int kKillWindowMs = testing_support::SanitizedOr(600, 150);
 
 TEST(KilledSessions, TheRosterHoldsTheLastSettledRoundAfterEveryKill) {
   std::mt19937 random(20261218);

@@ -12,6 +12,7 @@
 #include "games/roulette/roulette_rules.h"
 #include "platform/backends/test/test_machine.h"
 #include "platform/pc.h"
+#include "tests/support.h"
 
 namespace roulette {
 namespace {
@@ -49,11 +50,7 @@ TEST(RouletteOdds, EveryKindOfSpotReturnsTheHousePay) {
 // machine's random numbers as the program spins it, the seat settled by the
 // program's own settlement.
 TEST(RouletteOdds, TheSeatsSettlementMeetsTheBook) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kRounds = 20000;
-#else
-  constexpr int kRounds = 200000;
-#endif
+  constexpr int kRounds = testing_support::SanitizedOr(20000, 200000);
   pc::test::Machine m;
   casino::OddsBook book;
   ASSERT_TRUE(RouletteOddsRows("", book));

@@ -228,11 +228,7 @@ const money_harness::EveningGame kEvening("roulette", RouletteTable);
 
 // A few hundred spins per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kSessions = 1;
-#else
-  constexpr int kSessions = 3;
-#endif
+  constexpr int kSessions = testing_support::SanitizedOr(1, 3);
   const money_harness::MoneyGame game = RouletteTable();
   for (int seed = 1; seed <= kSessions; ++seed) {
     const money_harness::SessionResult r = money_harness::PlaySession(game, players, 10 * players + seed, 100, 800);

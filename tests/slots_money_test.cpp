@@ -91,11 +91,7 @@ const money_harness::EveningGame kBars("slots: bars", [] { return SlotMachine(sl
 const money_harness::EveningGame kSevens("slots: bars & sevens", [] { return SlotMachine(slots::kBarsAndSevens); });
 
 void PlaySessions(int players) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kRounds = 25;
-#else
-  constexpr int kRounds = 60;
-#endif
+  constexpr int kRounds = testing_support::SanitizedOr(25, 60);
   for (int machine = slots::kFruits; machine <= slots::kBarsAndSevens; ++machine) {
     SCOPED_TRACE(machine);
     const money_harness::SessionResult r =

@@ -46,11 +46,7 @@ bool PictureOnPayLine(const Machine& m, int r, int symbol) {
 TEST(SlotsRandomPlay, EveryPullPaysItsStopsAndNoMoneyAppearsOrVanishes) {
   std::mt19937 rng(20261218);
   const char kKeys[] = "OOOMPSNNNQX";
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kSessions = 4;
-#else
-  constexpr int kSessions = 12;
-#endif
+  constexpr int kSessions = testing_support::SanitizedOr(4, 12);
   for (int session = 0; session < kSessions; ++session) {
     Machine m;
     m.InstallData();

@@ -28,6 +28,18 @@ inline std::ostream& operator<<(std::ostream& os, ButtonState s) {
 
 namespace testing_support {
 
+// A figure (rounds, sessions, a time window) for the sanitizer build, whose
+// programs run many times slower, or for the normal build.
+#ifdef CASINO_SANITIZE_BUILD
+inline constexpr bool kSanitizerBuild = true;
+#else
+inline constexpr bool kSanitizerBuild = false;
+#endif
+template <typename T>
+constexpr T SanitizedOr(T sanitized, T normal) {
+  return kSanitizerBuild ? sanitized : normal;
+}
+
 // Where the running test saves a picture to look at: a directory of its own
 // under the build's test-pictures/ (Suite.Test), so that tests running side
 // by side, or two builds, never write the same file.

@@ -14,6 +14,7 @@
 #include "games/videopoker/hand_return.h"
 #include "games/videopoker/hand_rules.h"
 #include "platform/backends/test/test_machine.h"
+#include "tests/support.h"
 
 namespace videopoker {
 namespace {
@@ -207,11 +208,7 @@ Card FromShoe() {
 // the shoe only composes the faces.) The mean pay per coin meets the exact
 // figure within three standard errors.
 TEST(PokerOdds, TheMachinesDrawAndPayMeetTheBook) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kRounds = 20000;
-#else
-  constexpr int kRounds = 150000;
-#endif
+  constexpr int kRounds = testing_support::SanitizedOr(20000, 150000);
   pc::test::Machine m;
   const PayTable table = InstalledTable(m);
   for (int coins : {1, 5}) {

@@ -71,11 +71,7 @@ const money_harness::EveningGame kEvening("video poker", PokerMachine);
 
 // A few hundred plays per seat count (fewer under the sanitizers).
 void PlaySessions(int players) {
-#ifdef CASINO_SANITIZE_BUILD
-  constexpr int kSessions = 1;
-#else
-  constexpr int kSessions = 2;
-#endif
+  constexpr int kSessions = testing_support::SanitizedOr(1, 2);
   money_harness::PlaySessions(PokerMachine(), players, kSessions, 100, 200, 3000);
 }
 
