@@ -50,14 +50,8 @@ TEST(TitleScreen, PictureNameLinesAndVersion) {
   ASSERT_GE(pic.size(), 4u + static_cast<size_t>(h) * 4 * plane);
   int mismatches = 0;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int c = 0;
-      for (int p = 0; p < 4; ++p) {
-        const uint8_t byte = pic[4 + (y * 4 + p) * plane + x / 8];
-        if ((byte >> (7 - x % 8)) & 1) c |= 8 >> p;
-      }
-      if (m.Pixel(289 + x, 38 + y) != c) ++mismatches;
-    }
+    for (int x = 0; x < w; ++x)
+      if (m.Pixel(289 + x, 38 + y) != testing_support::ImageColour(pic.data(), x, y)) ++mismatches;
   EXPECT_EQ(mismatches, 0);
   // The picture stays clear of the name below it.
   EXPECT_LE(38 + h, 100);

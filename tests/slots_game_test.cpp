@@ -32,12 +32,7 @@ constexpr int P = 290;
 std::vector<uint8_t> SymbolPicture(const Machine& m, int symbol) { return m.ReadFile(slots::SymbolFile(symbol)); }
 
 int PictureColour(const std::vector<uint8_t>& pic, int x, int y) {
-  const int w = (pic[0] | pic[1] << 8) + 1;
-  const int bpr = (w - 1) / 8 + 1;
-  int c = 0;
-  for (int plane = 0; plane < 4; ++plane)
-    if (pic[4 + static_cast<size_t>(y) * 4 * bpr + plane * bpr + x / 8] & (0x80 >> (x % 8))) c |= 8 >> plane;
-  return c;
+  return testing_support::ImageColour(pic.data(), x, y);
 }
 
 // The picture on the screen with its top-left at (x0, y0), its columns from

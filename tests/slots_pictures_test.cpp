@@ -18,14 +18,7 @@ namespace {
 
 using namespace slots;
 
-int ColourAt(const uint8_t* pic, int x, int y) {
-  const int w = (pic[0] | pic[1] << 8) + 1;
-  const int bpr = (w - 1) / 8 + 1;
-  int c = 0;
-  for (int plane = 0; plane < 4; ++plane)
-    if (pic[4 + static_cast<size_t>(y) * 4 * bpr + plane * bpr + x / 8] & (0x80 >> (x % 8))) c |= 8 >> plane;
-  return c;
-}
+int ColourAt(const uint8_t* pic, int x, int y) { return testing_support::ImageColour(pic, x, y); }
 
 TEST(SlotsPictures, TheInstallationHoldsTenDistinctSymbolsAndThreeLabels) {
   pc::test::Machine m;

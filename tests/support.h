@@ -108,6 +108,18 @@ bool TextMatches(PixelFn pixel, int x, int y, const std::string& s, int c, int s
   return true;
 }
 
+// The colour of pixel (x, y) of a saved image (gfx::GetImage's layout, as
+// the picture files hold it: width-1 and height-1 in two little-endian
+// words, then each row as four bit planes, the highest colour bit first).
+inline int ImageColour(const uint8_t* pic, int x, int y) {
+  const int w = (pic[0] | pic[1] << 8) + 1;
+  const int bpr = (w - 1) / 8 + 1;
+  int c = 0;
+  for (int plane = 0; plane < 4; ++plane)
+    if (pic[4 + static_cast<size_t>(y) * 4 * bpr + plane * bpr + x / 8] & (0x80 >> (x % 8))) c |= 8 >> plane;
+  return c;
+}
+
 // The same on the machine's visual page.
 inline bool TextAt(const pc::test::Machine& m, int x, int y, const std::string& s, int c, int size = 1) {
   return TextMatches([&m](int px, int py) { return m.Pixel(px, py); }, x, y, s, c, size);

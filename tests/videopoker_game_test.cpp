@@ -62,12 +62,7 @@ bool PictureAt(const Machine& m, int x, int y, const uint8_t* pic) {
     for (int px = 0; px < casino::kCardWidth; ++px) {
       const bool corner = (px == 0 || px == casino::kCardWidth - 1) && (py == 0 || py == casino::kCardHeight - 1);
       if (corner) continue;
-      int colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        const uint8_t byte = pic[4 + py * 32 + plane * 8 + px / 8];
-        if (byte & (0x80 >> (px % 8))) colour |= 8 >> plane;
-      }
-      if (m.Pixel(x + px, y + py) != colour) return false;
+      if (m.Pixel(x + px, y + py) != testing_support::ImageColour(pic, px, py)) return false;
     }
   return true;
 }
