@@ -172,6 +172,17 @@ def ended(p, timeout):
         return None, out, err
 
 
+def waited(p, timeout):
+    """p's exit code once it has ended; None when it had not within timeout
+    seconds (it is then killed). For a program whose output is read elsewhere."""
+    try:
+        return p.wait(timeout)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.wait()
+        return None
+
+
 def stop(p):
     """Kills p if it still runs, and waits for it."""
     if p is not None and p.poll() is None:

@@ -17,10 +17,10 @@ and that only one program uses a roster at a time:
 Exit code 0 when every check passed, 77 (skipped) when Xvfb or xdotool is
 missing, 1 otherwise.
 """
-import os, shutil, signal, subprocess, sys, threading, time
+import os, shutil, signal, sys, threading, time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from xsession import (SKIP, Checks, XSession, banks, ended, read_bytes as read, roster, scratch_copy,  # noqa: E402
-                      start)
+                      start, until, waited)
 
 check = Checks()
 failures = check.failures
@@ -97,39 +97,25 @@ def hostile_checks(casino):
             reader = threading.Thread(target=lambda: lines.extend(p.stderr), daemon=True)
             reader.start()
             want = [f"{name}: is not a regular file" for name in files[:first]]
-            end = time.time() + 15
-            while time.time() < end and not all(any(w in l for l in lines) for w in want):
-                time.sleep(0.1)
+            until(lambda: all(any(w in l for l in lines) for w in want), 15.0, 0.1)
             if ends:
-                try:
-                    code = p.wait(15)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    code = None
-                reader.join(5)
-                err = "".join(lines)
-                named = all(w in err for w in want)
-                check(code == 1 and named,
-                      f"{program} with a {kind} for {', '.join(files)}: ends by itself (exit {code}), "
-                      f"names them ({named})")
-                check(banks(read(os.path.join(work, "iddata.dat"))) == banks(before),
-                      f"{program} with a {kind}: the roster is whole")
-                shutil.rmtree(work, ignore_errors=True)
-                continue
-            time.sleep(0.3)
-            alive = p.poll() is None
-            p.send_signal(signal.SIGTERM)
-            try:
-                code = p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                code = None
+                code = waited(p, 15)
+            else:
+                time.sleep(0.3)
+                alive = p.poll() is None
+                p.send_signal(signal.SIGTERM)
+                code = waited(p, 10)
             reader.join(5)
             err = "".join(lines)
             named = all(w in err for w in want)
-            check(alive and code == 0 and named,
-                  f"{program} with a {kind} for {', '.join(files)}: runs, ends by SIGTERM (exit {code}), "
-                  f"names them ({named})")
+            if ends:
+                check(code == 1 and named,
+                      f"{program} with a {kind} for {', '.join(files)}: ends by itself (exit {code}), "
+                      f"names them ({named})")
+            else:
+                check(alive and code == 0 and named,
+                      f"{program} with a {kind} for {', '.join(files)}: runs, ends by SIGTERM (exit {code}), "
+                      f"names them ({named})")
             check(banks(read(os.path.join(work, "iddata.dat"))) == banks(before),
                   f"{program} with a {kind}: the roster is whole")
             shutil.rmtree(work, ignore_errors=True)

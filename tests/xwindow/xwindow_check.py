@@ -12,7 +12,7 @@ is missing, 1 otherwise.
 """
 import os, queue, shutil, signal, subprocess, sys, tempfile, threading, time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xsession import SKIP, Checks, XSession, until  # noqa: E402
+from xsession import SKIP, Checks, XSession, until, waited  # noqa: E402
 
 check = Checks()
 failures = check.failures
@@ -225,14 +225,18 @@ def window_checks(prog, work, display):
                 "shift+Tab", "KP_Up", "KP_8", "F12", "1"]
         want = [97, 90, 32, 13, 13, 8, 27, 9, 0, 72, 0, 80, 0, 75, 0, 77, 0, 71, 0, 79, 0, 73, 0, 81,
                 0, 82, 0, 83, 0, 59, 0, 68, 0, 15, 0, 72, 56, 49]
+        def key_codes(n):
+            """The codes of the next n keys the program reports, and of any after them."""
+            got = []
+            while len(got) < n:
+                line = pr.wait_for(lambda l: l.startswith("key "), 10)
+                if line is None:
+                    break
+                got.append(int(line.split()[1]))
+            return got + [int(l.split()[1]) for l in pr.drain() if l.startswith("key ")]
+
         xdo("key", "--delay", "40", *keys)
-        got = []
-        while len(got) < len(want):
-            line = pr.wait_for(lambda l: l.startswith("key "), 10)
-            if line is None:
-                break
-            got.append(int(line.split()[1]))
-        got += [int(l.split()[1]) for l in pr.drain() if l.startswith("key ")]
+        got = key_codes(len(want))
         check(got == want, f"each key gives its one code, F12 none (got {got})")
 
         # Dead keys, as keyboards with accents type the ASCII signs: the dead
@@ -240,13 +244,7 @@ def window_checks(prog, work, display):
         xdo("key", "--delay", "40", "dead_acute", "space", "dead_circumflex", "space", "dead_diaeresis", "space",
             "dead_grave", "space", "dead_tilde", "space")
         want = [39, 94, 34, 96, 126]
-        got = []
-        while len(got) < len(want):
-            line = pr.wait_for(lambda l: l.startswith("key "), 10)
-            if line is None:
-                break
-            got.append(int(line.split()[1]))
-        got += [int(l.split()[1]) for l in pr.drain() if l.startswith("key ")]
+        got = key_codes(len(want))
         check(got == want, f"a dead key and the space bar make the ASCII sign (got {got})")
 
         shot = os.path.join(work, "screen001.png")
@@ -391,10 +389,7 @@ def window_checks(prog, work, display):
         # Closing the window goes through the close handler.
         pr.p.send_signal(signal.SIGTERM)
         check(pr.wait_for(lambda l: l == "close handler", 10) is not None, "closing calls the close handler")
-        try:
-            code = pr.p.wait(10)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = waited(pr.p, 10)
         check(code == 3, f"the close handler's Exit(3) ends the program (got {code})")
     finally:
         pr.kill()
@@ -407,10 +402,7 @@ def window_checks(prog, work, display):
         if ids:
             xdo("windowfocus", "--sync", ids[-1])
             xdo("key", "q")
-        try:
-            code = pr.p.wait(10)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = waited(pr.p, 10)
         check(code == 7, f"a program that returns 7 ends with exit code 7 (got {code})")
     finally:
         pr.kill()
@@ -468,10 +460,7 @@ def close_checks(prog, work, display):
                 time.sleep(0.1)  # well inside the 5 s pause
             subprocess.run([exe, ids[-1]], env=env)
             seen = pr.wait_for(lambda l: l == "close handler" or l == "long delay over", 10)
-            try:
-                code = pr.p.wait(10)
-            except subprocess.TimeoutExpired:
-                code = None
+            code = waited(pr.p, 10)
             check(seen == "close handler" and code == 3,
                   f"the close button during {during} calls the close handler and ends (saw {seen!r}, exit {code})")
         finally:
@@ -554,10 +543,7 @@ def fullscreen_checks(prog, work, with_wm):
             check((bw, bh) == (w0, h0), f"back from full screen {label} the window has its size again "
                   f"({w0}x{h0}, got {bw}x{bh})")
         xdo("key", "q")
-        try:
-            code = pr.p.wait(10)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = waited(pr.p, 10)
         check(code == 7, f"the program ends normally after the round trips {label} (got {code})")
     finally:
         if pr:
