@@ -488,7 +488,9 @@ def fullscreen_checks(prog, work, with_wm):
     try:
         pr = Program([prog, "window"], work, env)
         if pr.wait_for(lambda l: l == "ready", 10) is None:
-            check(False, f"the program starts {label}")
+            pr.kill()
+            said = " / ".join(pr.seen + pr.p.stderr.read().splitlines()[-3:])
+            check(False, f"the program starts {label} (it said: {said or 'nothing'})")
             return
         ids = until(lambda: xdo("search", "--onlyvisible", "--pid", pr.p.pid).split())
         win = ids[-1] if ids else None
