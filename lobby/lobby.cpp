@@ -37,6 +37,13 @@ int ChosenGame(const casino::Command& c) {
   return 0;
 }
 
+// "One moment, please..." goes, for a line that says why no game starts.
+void ClearMessageStrip() {
+  casino::HidePointer();
+  casino::DrawPlainBox(0, 222, 639, 235, 9);
+  casino::ShowPointer();
+}
+
 void PlayGame(int gameId) {
   const casino::GameInfo* game = GameForId(gameId);
   pc::Delay(250);
@@ -49,8 +56,7 @@ void PlayGame(int gameId) {
   if (casino::JournalWaiting()) {
     FinishCutShortRound();
     if (casino::JournalWaiting()) {
-      casino::HidePointer();
-      casino::DrawPlainBox(0, 222, 639, 235, 9);  // "One moment" goes
+      ClearMessageStrip();
       CentredText(320, 225, 15, "The game cannot start while a round cut short waits to be finished.");
       pc::Delay(2000);
       DrawIndex();
@@ -67,7 +73,7 @@ void PlayGame(int gameId) {
   if (!casino::WriteRoster()) {
     // The game would start on whatever the file holds: another evening's
     // players, perhaps. It is not started.
-    casino::DrawPlainBox(0, 222, 639, 235, 9);  // "One moment" goes
+    ClearMessageStrip();
     CentredText(320, 225, 15, "The game cannot start: the players' money could not be saved.");
     pc::Delay(2000);
     DrawIndex();

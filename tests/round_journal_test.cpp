@@ -584,6 +584,7 @@ TEST(RoundJournal, TheLauncherStartsNoGameWhileARoundWaits) {
   m.Keys("E");
   m.Run();
   EXPECT_EQ(m.ProgramsRun(), std::vector<std::string>{"drawhand.ahp"}) << "craps is not started";
+  EXPECT_TRUE(m.PointerVisible()) << "the index takes clicks again";
   EXPECT_EQ(m.ReadFile("iddata.dat"), l.killed.roster);
   EXPECT_EQ(m.ReadFile(casino::kJournalFile), l.killed.journal);
   EXPECT_TRUE(NoticeShows(m, 240, kWaitingLine));
