@@ -63,6 +63,15 @@ void PlayGame(int gameId) {
       if (!notice.empty()) ShowNotice(240, 15, notice);
       return;
     }
+    // Finished now: the players read what it paid before their game starts
+    // (in place of the line that said it waited).
+    if (!notice.empty()) {
+      casino::HidePointer();
+      casino::DrawPlainBox(0, 238, 639, 263, 9);
+      casino::ShowPointer();
+      ShowNotice(240, 15, notice);
+      pc::Delay(2000);
+    }
   }
 
   // The last game wrote the banks and bets; pick them up, name the new game.

@@ -597,8 +597,16 @@ TEST(RoundJournal, TheLauncherStartsNoGameWhileARoundWaits) {
   const std::string script = "#!/bin/sh\nmv finished.dat iddata.dat && rm iddata.jnl && echo '" + line + "'\n";
   m.WriteFile("drawhand.ahp", Bytes(script.begin(), script.end()));
   ASSERT_EQ(chmod((m.Dir() + "/drawhand.ahp").c_str(), 0755), 0);
+  bool told = false;
+  m.OnPause([&] {
+    if (told || !NoticeShows(m, 240, line)) return;
+    told = true;
+    m.SavePng(testing_support::PicturePath("finished_notice.png"));
+  });
   m.Keys("E");
   m.Run();
+  m.OnPause(nullptr);
+  EXPECT_TRUE(told) << "the players read what the finished round paid";
   EXPECT_EQ(m.ProgramsRun(), (std::vector<std::string>{"drawhand.ahp", "craps.ahp"}));
   ASSERT_EQ(l.found.size(), 2u);
   EXPECT_EQ(RosterBank(l.found[1], 1), 1005) << "craps starts on the finished round's roster";
