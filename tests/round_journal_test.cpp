@@ -106,6 +106,14 @@ Files Killed(const Game& g) {
   return f;
 }
 
+// A game directory as the kill left it: the installation, the roster and
+// the journal.
+void LeaveKilled(Machine& m, const Files& killed) {
+  m.InstallData();
+  m.WriteFile("iddata.dat", killed.roster);
+  m.WriteFile(casino::kJournalFile, killed.journal);
+}
+
 struct Finished {
   int code = -1;
   Bytes roster, history, own;
@@ -411,9 +419,7 @@ TEST(RoundJournal, TheLauncherFinishesTheRoundFirstAndSaysSo) {
   const Files killed = Killed(kVideoPokerDealt);
   const std::string line = "The round of Video Poker that was cut short has been finished: ANN -2.00";
   Machine m;
-  m.InstallData();
-  m.WriteFile("iddata.dat", killed.roster);
-  m.WriteFile(casino::kJournalFile, killed.journal);
+  LeaveKilled(m, killed);
   const std::string script = "#!/bin/sh\n[ \"$1\" = --finish-round ] || exit 9\nrm iddata.jnl\necho '" + line +
                              "'\n";
   m.WriteFile("drawhand.ahp", Bytes(script.begin(), script.end()));
@@ -430,9 +436,7 @@ TEST(RoundJournal, AGameStartedByHandFinishesTheRoundFirstAndPlaysOnTheFinishedR
   const Files killed = Killed(kVideoPokerDealt);
   const std::string line = "The round of Video Poker that was cut short has been finished: ANN +5.00";
   Machine m;
-  m.InstallData();
-  m.WriteFile("iddata.dat", killed.roster);
-  m.WriteFile(casino::kJournalFile, killed.journal);
+  LeaveKilled(m, killed);
   m.WriteFile("finished.dat", MakeRoster({{"ANN", 1005}, {"BOB", 500}}, 13));
   const std::string script = "#!/bin/sh\nmv finished.dat iddata.dat && rm iddata.jnl && echo '" + line + "'\n";
   m.WriteFile("drawhand.ahp", Bytes(script.begin(), script.end()));
@@ -454,9 +458,7 @@ TEST(RoundJournal, AGameDoesNotStartOverAJournalThatCouldNotBeFinished) {
   // game does not write one of its own over it.
   const Files killed = Killed(kVideoPokerDealt);
   Machine m;
-  m.InstallData();
-  m.WriteFile("iddata.dat", killed.roster);
-  m.WriteFile(casino::kJournalFile, killed.journal);
+  LeaveKilled(m, killed);
   m.Start(videopoker::Run);
   EXPECT_TRUE(m.Ended());
   EXPECT_EQ(m.ExitCode(), 1);
@@ -503,9 +505,7 @@ const char kSeatedOverLine[] =
 TEST(RoundJournal, ANewEveningSeatedOverARoundThatCouldNotBeFinishedKeepsItsRoster) {
   const Files killed = Killed(kVideoPokerDealt);
   Machine m;
-  m.InstallData();
-  m.WriteFile("iddata.dat", killed.roster);
-  m.WriteFile(casino::kJournalFile, killed.journal);
+  LeaveKilled(m, killed);
   ASSERT_TRUE(m.Start(lobby::Run));
   EXPECT_TRUE(NoticeShows(m, 270, kWaitingLine));
   m.SavePng(testing_support::PicturePath("title.png"));
@@ -538,9 +538,7 @@ TEST(RoundJournal, ANewEveningSeatedOverARoundThatCouldNotBeFinishedKeepsItsRost
 TEST(RoundJournal, ALauncherLeftBeforeTheSetupLeavesTheWaitingRoundAlone) {
   const Files killed = Killed(kVideoPokerDealt);
   Machine m;
-  m.InstallData();
-  m.WriteFile("iddata.dat", killed.roster);
-  m.WriteFile(casino::kJournalFile, killed.journal);
+  LeaveKilled(m, killed);
   m.Keys(" ANN");
   ASSERT_TRUE(m.Start(lobby::Run));
   m.CloseWindow();
