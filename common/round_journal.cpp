@@ -307,7 +307,6 @@ void StartFinishing() {
 // hand, the launcher seating new players: the round is not finished over it.
 bool FoundRosterIsOwn() {
   if (std::memcmp(g_found, g_start, kRosterSize) == 0) return true;
-  if (std::memcmp(g_found, rosterBuffer, kRosterSize) == 0) return true;
   for (const std::array<uint8_t, kRosterSize>& r : g_savesAgain)
     if (std::memcmp(g_found, r.data(), kRosterSize) == 0) return true;
   return false;

@@ -37,12 +37,16 @@ int ChosenGame(const casino::Command& c) {
   return 0;
 }
 
-// "One moment, please..." goes, for a line that says why no game starts.
-void ClearMessageStrip() {
+// A strip of the index cleared to its background, for a line in place of
+// the one there.
+void ClearStrip(int top, int bottom) {
   casino::HidePointer();
-  casino::DrawPlainBox(0, 222, 639, 235, 9);
+  casino::DrawPlainBox(0, top, 639, bottom, 9);
   casino::ShowPointer();
 }
+
+// "One moment, please..." goes, for a line that says why no game starts.
+void ClearMessageStrip() { ClearStrip(222, 235); }
 
 void PlayGame(int gameId) {
   const casino::GameInfo* game = GameForId(gameId);
@@ -66,9 +70,7 @@ void PlayGame(int gameId) {
     // Finished now: the players read what it paid before their game starts
     // (in place of the line that said it waited).
     if (!notice.empty()) {
-      casino::HidePointer();
-      casino::DrawPlainBox(0, 238, 639, 263, 9);
-      casino::ShowPointer();
+      ClearStrip(238, 263);
       ShowNotice(240, 15, notice);
       pc::Delay(2000);
     }
